@@ -1,0 +1,11 @@
+#pragma once
+// Export macro of BasePluginUtilities.
+#if defined(_WIN32)
+#  if defined(BASEPLUGINUTILITIES_BUILD)
+#    define BASEPLUGINUTILITIES_API __declspec(dllexport)
+#  else
+#    define BASEPLUGINUTILITIES_API __declspec(dllimport)
+#  endif
+#else
+#  define BASEPLUGINUTILITIES_API __attribute__((visibility("default")))
+#endif

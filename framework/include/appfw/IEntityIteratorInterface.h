@@ -1,0 +1,17 @@
+#pragma once
+#include "appfw/IEntityInterface.h"
+
+namespace zel::quill::appfw {
+
+class IEntityIteratorInterface : public VEK::VEKFrameworkObject {
+public:
+    VEK_INTERFACE_DEFAULTS("zel.quill.appfw.IEntityIterator", 0x4ef205c79bad3835ULL, 0xa11b746ecefc8e18ULL)
+
+    // Overwrites `entity` with the next entity; false when there is none.
+    virtual bool nextEntity(VEK::VEKSmartPointer<IEntityInterface>& entity) = 0;
+
+protected:
+    ~IEntityIteratorInterface() = default;
+};
+
+} // namespace zel::quill::appfw

@@ -1,0 +1,21 @@
+#pragma once
+#include "eom/IEOMAssemblyInterface.h"
+#include "eom/IEOMInstanceInterface.h"
+#include "eom/IEOMModelMappingInterface.h"
+
+namespace VEK::EOM {
+
+class IEOMModelInterface : public VEK::VEKFrameworkObject {
+public:
+    VEK_INTERFACE_DEFAULTS("VEK.EOM.IEOMModel", 0xbbb920bcdc3c3824ULL, 0xa70ef9c8fbcfd7b1ULL)
+
+    // May be empty.
+    virtual VEK::VEKSmartPointer<IEOMAssemblyInterface> getModelAssembly() = 0;
+    virtual VEK::FrameworkSequence<VEK::VEKSmartPointer<IEOMModelMappingInterface>>
+    getModelMappings(const VEK::VEKSmartPointer<IEOMInstanceInterface>& instance) = 0;
+
+protected:
+    ~IEOMModelInterface() = default;
+};
+
+} // namespace VEK::EOM

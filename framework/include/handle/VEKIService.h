@@ -1,0 +1,74 @@
+#pragma once
+// VEKIService: the untyped handle on a framework object. It owns exactly one
+// counted reference while it is not empty.
+//
+//   VEKIService a;            // empty
+//   VEKIService b = other;    // addReference() on other's object
+//   a = b;                    // release a's object, attach b's (no-op when the same)
+//   // destruction releases: releaseReference(), then dispose() of what is pending
+//
+// The held pointer is atomic so that a handle shared between threads never reads
+// a torn pointer. Loads are acquire and stores release: a handle that receives a
+// pointer sees the object as its publisher left it. One handle is still used by
+// one thread at a time; the object's own count does the cross-thread work.
+#include "kernel/VEKFrameworkObject.h"
+
+#include <atomic>
+
+namespace VEK {
+
+class VEKIService {
+public:
+    VEKIService() noexcept = default;
+    // Shares other's object: one more reference, no cast.
+    VEKIService(const VEKIService& other) noexcept : object_(other.heldObject())
+    {
+        if (VEKFrameworkObject* object = heldObject()) object->addReference();
+    }
+    // Takes other's reference over; other ends empty in the same atomic step.
+    VEKIService(VEKIService&& other) noexcept
+        : object_(other.object_.exchange(nullptr, std::memory_order_acq_rel))
+    {
+    }
+    virtual ~VEKIService() { release(); }
+
+    // Makes the handle refer to `object`, adding a reference when not null. It
+    // overwrites without releasing: callers empty the handle first. The typed
+    // pointer overrides this with the checked cast.
+    virtual void attach(VEKFrameworkObject* object, bool throwOnFailure)
+    {
+        static_cast<void>(throwOnFailure);
+        object_.store(object, std::memory_order_release);
+        if (object) object->addReference();
+    }
+
+    // Holding the same object already is a no-op; otherwise release, then attach
+    // through the virtual table, so a typed target performs the checked cast.
+    VEKIService& operator=(const VEKIService& other)
+    {
+        VEKFrameworkObject* source = other.heldObject();
+        if (heldObject() == source) return *this;
+        release();
+        attach(source, true);
+        return *this;
+    }
+
+    VEKFrameworkObject* heldObject() const noexcept { return object_.load(std::memory_order_acquire); }
+    bool isEmpty() const noexcept { return heldObject() == nullptr; }
+    explicit operator bool() const noexcept { return !isEmpty(); }
+
+protected:
+    // Drops the reference; reports nothing.
+    void release() noexcept
+    {
+        VEKFrameworkObject* object = heldObject();
+        if (!object) return;
+        VEKPendingObjectHandle pending = object->releaseReference();
+        if (pending.object) pending.object->dispose();
+        object_.store(nullptr, std::memory_order_release);
+    }
+
+    std::atomic<VEKFrameworkObject*> object_{nullptr};
+};
+
+} // namespace VEK

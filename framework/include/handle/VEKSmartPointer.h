@@ -1,0 +1,110 @@
+#pragma once
+// VEKSmartPointer<T>: the typed handle for interface T.
+//
+// Two ways in from another handle, and the call site says which:
+//   VEKSmartPointer<IEOMModelInterface> view(object);   // strict: raises VEKSystemException_22
+//   instance.assign(entity, false);                      // lenient: empty when T is missing
+//   if (instance) ...
+// Both give an empty pointer, without a query, for an empty source.
+//
+// Same-type copies and moves never cast and never carry an InterfaceInfo
+// record; a record, when present, replaces T's default name and id.
+//
+// T must derive from VEKFrameworkObject and carry VEK_INTERFACE_DEFAULTS.
+#include "handle/InterfaceInfo.h"
+#include "handle/VEKIService.h"
+#include "handle/detail/CastFailure.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace VEK {
+
+template <class T>
+class VEKSmartPointer : public VEKIService {
+public:
+    VEKSmartPointer() noexcept = default;
+    // One more reference on the same object; no record.
+    VEKSmartPointer(const VEKSmartPointer& other) noexcept : VEKIService(other) {}
+    // Takes the object over; other ends empty; no record.
+    VEKSmartPointer(VEKSmartPointer&& other) noexcept : VEKIService(std::move(other)) {}
+    // Strict cast from a handle of any type.
+    explicit VEKSmartPointer(const VEKIService& source) { attach(source.heldObject(), true); }
+
+    ~VEKSmartPointer() override = default; // frees the record, then the base releases
+
+    // Same type: no-op for the same object, else release and share; no cast;
+    // the record stays as it was.
+    VEKSmartPointer& operator=(const VEKSmartPointer& other) noexcept
+    {
+        VEKFrameworkObject* source = other.heldObject();
+        if (heldObject() == source) return *this;
+        release();
+        object_.store(source, std::memory_order_release);
+        if (source) source->addReference();
+        return *this;
+    }
+
+    // Same type: the two handles exchange their objects; no count changes.
+    VEKSmartPointer& operator=(VEKSmartPointer&& other) noexcept
+    {
+        VEKFrameworkObject* mine = heldObject();
+        VEKFrameworkObject* theirs = other.object_.exchange(mine, std::memory_order_acq_rel);
+        object_.store(theirs, std::memory_order_release);
+        return *this;
+    }
+
+    // Another type: the strict cast (no-op when the same object is held).
+    VEKSmartPointer& operator=(const VEKIService& source)
+    {
+        VEKIService::operator=(source);
+        return *this;
+    }
+
+    // Always releases, then casts `source`'s object; with throwOnFailure false
+    // a missing interface leaves the pointer empty.
+    void assign(const VEKIService& source, bool throwOnFailure)
+    {
+        VEKFrameworkObject* object = source.heldObject();
+        release();
+        attach(object, throwOnFailure);
+    }
+
+    // The checked cast. Overwrites without releasing, like the base.
+    void attach(VEKFrameworkObject* object, bool throwOnFailure) override
+    {
+        if (!object) {
+            object_.store(nullptr, std::memory_order_release);
+            return;
+        }
+        const VEKInterfaceId id = interfaceInfo_ ? interfaceInfo_->id : T::defaultInterfaceId();
+        VEKFrameworkObject* found = nullptr;
+        const std::int32_t status = object->queryInterface(&id, &found);
+        if (status == 0) {
+            object_.store(found, std::memory_order_release);
+            found->addReference();
+            return;
+        }
+        object_.store(nullptr, std::memory_order_release);
+        if (throwOnFailure) detail::raiseCastFailure(status, getInterfaceName());
+    }
+
+    std::string getInterfaceName() const
+    {
+        return interfaceInfo_ ? interfaceInfo_->name : std::string(T::defaultInterfaceName());
+    }
+
+    // For the framework: ask under another name and id from now on.
+    void setInterfaceInfo(std::unique_ptr<InterfaceInfo> info) noexcept { interfaceInfo_ = std::move(info); }
+    const InterfaceInfo* interfaceInfo() const noexcept { return interfaceInfo_.get(); }
+
+    T* get() const noexcept { return static_cast<T*>(heldObject()); }
+    T* operator->() const noexcept { return get(); }
+    T& operator*() const noexcept { return *get(); }
+
+private:
+    std::unique_ptr<InterfaceInfo> interfaceInfo_;
+};
+
+} // namespace VEK
