@@ -1,0 +1,22 @@
+#pragma once
+// Kernel-internal services shared between the kernel's translation units.
+// Nothing here is exported.
+#include "kernel/VEKTypeCode_22_9.h"
+
+#include <cstdint>
+#include <string>
+
+namespace VEK::kernel {
+
+// Error number of a type-code lookup that finds no registered type.
+inline constexpr std::int32_t unknownTypeErrorNumber = 2020000001;
+
+// The registered type under `name`, without recording the lookup (the
+// kernel's own uses are not what the framework's clients asked for). Raises
+// like getCachedTypeCode_22_9 when the name is unknown.
+VEKTypeCode_22_9 kernelTypeCode(const std::string& name);
+
+// Raises a VEKSystemException_22 through its throwit.
+[[noreturn]] void raiseSystemException(std::int32_t code, const std::string& message);
+
+} // namespace VEK::kernel
