@@ -51,7 +51,10 @@ public:
 
     void push_back(const T& value)
     {
-        makeOwn();
+        // `value` may be an element of the block being left; the left share
+        // keeps it alive until it is copied, even if the other handles of that
+        // block go meanwhile on other threads.
+        const FrameworkSequence left = makeOwn();
         if (last() == capacityEnd()) grow(value);
         else ::new (static_cast<void*>(last())) T(value);
         block_->end = last() + 1;
@@ -140,18 +143,36 @@ private:
         Sequence::freeSeqData_22_9(block);
     }
 
-    // Before every change: a shared block is copied first and left after, so the
-    // elements are read while this handle still keeps them alive.
-    void makeOwn()
+    // Takes over `block`, whose count already includes this handle.
+    struct Adopt {};
+    FrameworkSequence(Adopt, SeqData* block) noexcept : block_(block) {}
+
+    // Before every change: gives this handle a block of its own. A shared block
+    // is copied first and left after, so its elements are read while this
+    // handle still keeps them alive; the share left is handed back to the
+    // caller. A handle that holds nothing (moved from) takes a fresh block.
+    FrameworkSequence makeOwn()
     {
-        if (!isShared()) return;
+        if (!block_) {
+            block_ = newBlock();
+            return FrameworkSequence(Adopt{}, nullptr);
+        }
+        if (!isShared()) return FrameworkSequence(Adopt{}, nullptr);
+        // The copy owns its block from the start, so a failed allocation or
+        // element copy releases exactly what was made so far.
+        FrameworkSequence copy(Adopt{}, newBlock());
         const std::size_t count = size();
-        Buffer buffer(count ? Allocator().allocate(count) : nullptr, BufferDeleter{count});
-        if (count) std::uninitialized_copy(first(), last(), buffer.get());
-        SeqData* fresh = newBlock();
-        fresh->begin = buffer.get();
-        fresh->end = fresh->capacityEnd = buffer.release() + count;
-        releaseBlock(std::exchange(block_, fresh));
+        if (count) {
+            T* buffer = Allocator().allocate(count);
+            copy.block_->begin = copy.block_->end = buffer;
+            copy.block_->capacityEnd = buffer + count;
+            for (const T& element : *this) {
+                ::new (static_cast<void*>(copy.last())) T(element);
+                copy.block_->end = copy.last() + 1;
+            }
+        }
+        std::swap(block_, copy.block_);
+        return copy;
     }
 
     // Grows as an array does (capacity + capacity / 2, at least size + 1) and
