@@ -1,0 +1,21 @@
+#pragma once
+// The framework exception "VEK.EOM.DependencyManagerException",
+// created by name through the framework's registry while this library is
+// loaded. Its detail is a 32-bit integer.
+#include "exceptions/FrameworkUserException.h"
+
+#include <cstdint>
+
+namespace VEK::EOM {
+
+class BASEPLUGINUTILITIES_API DependencyManagerException final
+    : public ::VEK::FrameworkUserException<DependencyManagerException, std::int32_t> {
+public:
+    static constexpr const char* dottedName() noexcept { return "VEK.EOM.DependencyManagerException"; }
+
+    using FrameworkUserException::FrameworkUserException;
+};
+
+} // namespace VEK::EOM
+
+extern template class ::VEK::FrameworkUserException<VEK::EOM::DependencyManagerException, std::int32_t>;
