@@ -98,6 +98,7 @@ TEST_F(ThrowitTest, HeapObjectIsFreedBeforeTheHandlerRuns)
         heap->throwit("VEKException");
     } catch (const VEKSystemException_22& caught) {
         EXPECT_EQ(liveExceptionCount(), liveBefore_ + 1) << "only the raised copy may be alive";
+        EXPECT_FALSE(caught.isHeapObject()) << "a raised copy must never be deleted by a later throwit";
         EXPECT_EQ(caught.code(), 2010000001);
         EXPECT_EQ(caught.message(), "Cast failed");
         EXPECT_EQ(caught.what(), "Cast failed");

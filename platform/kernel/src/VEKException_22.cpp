@@ -126,8 +126,10 @@ VEKException_22::VEKException_22(std::int32_t code, std::string message, bool on
     liveExceptions_.fetch_add(1, std::memory_order_relaxed);
 }
 
+// A copy is never a creator's heap object, whatever its source was: throwit on
+// a caught copy must not delete it.
 VEKException_22::VEKException_22(const VEKException_22& other)
-    : code_(other.code_), message_(other.message_), onHeap_(other.onHeap_), thrown_(other.thrown_)
+    : code_(other.code_), message_(other.message_), onHeap_(false), thrown_(other.thrown_)
 {
     liveExceptions_.fetch_add(1, std::memory_order_relaxed);
 }
