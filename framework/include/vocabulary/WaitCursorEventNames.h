@@ -1,0 +1,12 @@
+#pragma once
+// Names of the events that show and hide the wait cursor, for the application's modules.
+#include "Utilities/BasePluginUtilitiesExport.h"
+
+#include <string>
+
+namespace zel::quill::vocabulary {
+
+BASEPLUGINUTILITIES_API extern const std::string pushShowWaitCursorEventName; // "PushShowWaitCursor"
+BASEPLUGINUTILITIES_API extern const std::string popShowWaitCursorEventName; // "PopShowWaitCursor"
+
+} // namespace zel::quill::vocabulary

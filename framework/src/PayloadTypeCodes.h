@@ -1,0 +1,16 @@
+#pragma once
+// The library's type codes of the two framework data types that the marker
+// events carry. Each is fetched from the kernel on its first use and held until
+// the library unloads; a code never used is never fetched (and so never
+// released). Safe to call from several threads: the first use is serialised.
+// Internal to the library.
+#include "kernel/VEKTypeCode_22_9.h"
+
+namespace zel::quill::plugin::baseplugin::detail {
+
+// The payload record of an entity event.
+const VEK::VEKTypeCode_22_9& entityEventDataTypeCode();
+// The element type of the payload's property sequence.
+const VEK::VEKTypeCode_22_9& namedPropertyTypeCode();
+
+} // namespace zel::quill::plugin::baseplugin::detail
