@@ -1,0 +1,50 @@
+#pragma once
+// The adapter-manager service: isEntityReferenceLess is a strict weak order of
+// its own over entity references (the handle is not looked at):
+//   Ascending  — by partA, then partB, then partC (the default)
+//   Descending — the reverse of Ascending
+//   Custom     — a given predicate (it must be a strict weak order)
+// Calls are counted; the argument pairs are recorded (uncounted) on request.
+#include "application/FrameworkObject.h"
+#include "application/ReferenceRecord.h"
+#include "appfw/IInterfaceAdapterManagerInterface.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bpu::app {
+
+enum class ReferenceOrder { Ascending, Descending, Custom };
+
+class AdapterManager : public FrameworkObject<zel::quill::appfw::IInterfaceAdapterManagerInterface> {
+public:
+    using Predicate = std::function<bool(const VEK::PersistenceFW::CAEData::EntityReference&,
+                                         const VEK::PersistenceFW::CAEData::EntityReference&)>;
+
+    explicit AdapterManager(std::string name);
+
+    void setOrder(ReferenceOrder order) noexcept { order_ = order; }
+    void setOrder(Predicate custom) { custom_ = std::move(custom), order_ = ReferenceOrder::Custom; }
+    void recordArguments(bool record) noexcept { recording_ = record; }
+    const std::vector<std::pair<ReferenceRecord, ReferenceRecord>>& arguments() const noexcept { return pairs_; }
+    long comparisons() const noexcept { return comparisons_; }
+    void clearRecord() noexcept { pairs_.clear(), comparisons_ = 0; }
+
+    bool isEntityReferenceLess(const VEK::PersistenceFW::CAEData::EntityReference& first,
+                               const VEK::PersistenceFW::CAEData::EntityReference& second) override;
+
+private:
+    ReferenceOrder order_ = ReferenceOrder::Ascending;
+    Predicate custom_;
+    bool recording_ = false;
+    long comparisons_ = 0;
+    std::vector<std::pair<ReferenceRecord, ReferenceRecord>> pairs_;
+};
+
+// The Ascending order, for tests that predict the library's output order.
+bool referenceAscending(const VEK::PersistenceFW::CAEData::EntityReference& first,
+                        const VEK::PersistenceFW::CAEData::EntityReference& second) noexcept;
+
+} // namespace bpu::app

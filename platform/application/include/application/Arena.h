@@ -1,0 +1,60 @@
+#pragma once
+// Arena: owner of the memory of in-memory framework objects. Releases never
+// free an object; the arena does, when it goes or when reclaim() finds a
+// transient object (made at run time: lists, iterators) released and disposed.
+//
+// Destruction order: first every object drops the references it holds on
+// others (dropCountedState), then objects are freed; one that is still
+// referenced is recorded as a leak and handed to the ledger as an orphan, so a
+// stale handle released later touches live memory.
+#include "application/FrameworkObject.h"
+
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace bpu::app {
+
+class Arena {
+public:
+    Arena() = default;
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+    ~Arena();
+
+    // An object that lives as long as the arena.
+    template <class T, class... Args>
+    T& make(Args&&... args)
+    {
+        return adopt(std::make_unique<T>(std::forward<Args>(args)...), false);
+    }
+    // An object that reclaim() may free once it is released and disposed.
+    template <class T, class... Args>
+    T& makeTransient(Args&&... args)
+    {
+        return adopt(std::make_unique<T>(std::forward<Args>(args)...), true);
+    }
+
+    // Frees transient objects at count 0 whose pending objects were all
+    // disposed; returns how many. Raw pointers to them become invalid.
+    std::size_t reclaim();
+    // dropCountedState on every object.
+    void dropCountedState();
+
+    std::size_t size() const noexcept { return owned_.size() + transient_.size(); }
+
+private:
+    template <class T>
+    T& adopt(std::unique_ptr<T> object, bool transient)
+    {
+        T& result = *object;
+        (transient ? transient_ : owned_).push_back(std::move(object));
+        return result;
+    }
+
+    std::vector<std::unique_ptr<ObjectBase>> owned_;
+    std::vector<std::unique_ptr<ObjectBase>> transient_;
+};
+
+} // namespace bpu::app

@@ -1,0 +1,55 @@
+#pragma once
+// An entity-reference list of the selection manager: keeps copies of the
+// references added, in order (each copy counts on its entity), plus an
+// uncounted record of each, which stays readable after the list was released
+// and disposed (dispose drops the counted copies).
+//
+// addEntityReferences(list, second) appends the references of `list` when it is
+// an in-memory list; a foreign list is counted in foreignAppends() and adds
+// nothing. `second` is only looked at for being empty or not.
+#include "application/FrameworkObject.h"
+#include "application/ReferenceRecord.h"
+#include "persistence/IEntityReferenceConstListInterface.h"
+#include "persistence/IEntityReferenceListInterface.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace bpu::app {
+
+class EntityReferenceList
+    : public FrameworkObject<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface,
+                             VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface> {
+public:
+    explicit EntityReferenceList(std::string name);
+
+    // The counted copies (empty once the list was disposed).
+    const std::vector<VEK::PersistenceFW::CAEData::EntityReference>& references() const noexcept
+    {
+        return references_;
+    }
+    // Every reference added, in order, uncounted; kept after dispose.
+    const std::vector<ReferenceRecord>& records() const noexcept { return records_; }
+    std::vector<std::string> names() const;
+    std::size_t nonEmptySecondArguments() const noexcept { return nonEmptySeconds_; }
+    std::size_t foreignAppends() const noexcept { return foreignAppends_; }
+
+    // IEntityReferenceListInterface
+    void addEntityReference(const VEK::PersistenceFW::CAEData::EntityReference& reference) override;
+    void addEntityReferences(
+        const VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface>& references,
+        const VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface>& second) override;
+    // IEntityReferenceConstListInterface
+    std::int64_t getCount() override;
+
+    void dropCountedState() override;
+
+private:
+    std::vector<VEK::PersistenceFW::CAEData::EntityReference> references_;
+    std::vector<ReferenceRecord> records_;
+    std::size_t nonEmptySeconds_ = 0;
+    std::size_t foreignAppends_ = 0;
+};
+
+} // namespace bpu::app

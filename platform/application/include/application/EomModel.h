@@ -1,0 +1,39 @@
+#pragma once
+// The object model's view of a model: an IEOMObjectInterface (what the object
+// factory hands out) that is also the IEOMModelInterface (withhold it to drive
+// the strict cast's failure). getModelMappings answers the mappings registered
+// for the instance, by the identity of the instance's IEOMInstanceInterface.
+#include "application/FrameworkObject.h"
+#include "eom/IEOMModelInterface.h"
+#include "eom/IEOMObjectInterface.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bpu::app {
+
+class EomModel : public FrameworkObject<VEK::EOM::IEOMObjectInterface, VEK::EOM::IEOMModelInterface> {
+public:
+    explicit EomModel(std::string name);
+
+    // Not counted; null: getModelAssembly gives an empty pointer.
+    void setAssembly(VEK::EOM::IEOMAssemblyInterface* assembly) noexcept { assembly_ = assembly; }
+    void addMapping(const VEK::EOM::IEOMInstanceInterface* instance, VEK::EOM::IEOMModelMappingInterface* mapping);
+    // The instances getModelMappings was asked about, in order (not counted).
+    const std::vector<const VEK::EOM::IEOMInstanceInterface*>& mappingQueries() const noexcept { return queries_; }
+
+    // IEOMObjectInterface: "Model::Model"
+    icu::UnicodeString getClassName() override;
+    // IEOMModelInterface
+    VEK::VEKSmartPointer<VEK::EOM::IEOMAssemblyInterface> getModelAssembly() override;
+    VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingInterface>>
+    getModelMappings(const VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>& instance) override;
+
+private:
+    VEK::EOM::IEOMAssemblyInterface* assembly_ = nullptr;
+    std::map<const VEK::EOM::IEOMInstanceInterface*, std::vector<VEK::EOM::IEOMModelMappingInterface*>> mappings_;
+    std::vector<const VEK::EOM::IEOMInstanceInterface*> queries_;
+};
+
+} // namespace bpu::app

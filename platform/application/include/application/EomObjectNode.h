@@ -1,0 +1,55 @@
+#pragma once
+// The object of an instance: its class name decides the dress-up walk. It is
+// also an entity and, for parts, an IEOMPartInterface with representations
+// (hasRepresentation answers by exact UnicodeString equality and records each
+// question). Either answer can be withheld per object.
+#include "application/EntityIdentity.h"
+#include "application/FrameworkObject.h"
+#include "eom/IEOMObjectInterface.h"
+#include "eom/IEOMPartInterface.h"
+
+#include <unicode/unistr.h>
+
+#include <string>
+#include <vector>
+
+namespace bpu::app {
+
+// Class names and representation classes the library looks for.
+inline constexpr const char* assemblyClassName = "Assembly::Assembly";
+inline constexpr const char* partClassName = "Part::Part";
+inline constexpr const char* concentratedRepresentation = "Part::ConcentratedPartRep";
+inline constexpr const char* computationalRepresentation = "CompPart::ComputationalPartRep";
+
+class EomObjectNode
+    : public FrameworkObject<VEK::EOM::IEOMObjectInterface, zel::quill::appfw::IEntityInterface,
+                             VEK::EOM::IEOMPartInterface> {
+public:
+    EomObjectNode(std::string name, std::int32_t id, icu::UnicodeString className);
+
+    EntityIdentity& identity() noexcept { return identity_; }
+    void setClassName(icu::UnicodeString className) { className_ = std::move(className); }
+    const icu::UnicodeString& className() const noexcept { return className_; }
+    void addRepresentation(icu::UnicodeString representation);
+    // The representation classes asked for, in order.
+    const std::vector<icu::UnicodeString>& representationQueries() const noexcept { return queries_; }
+
+    // IEOMObjectInterface
+    icu::UnicodeString getClassName() override;
+    // IEntityInterface
+    VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> getParent() override;
+    VEK::PersistenceFW::CAEData::EntityReference getEntityReference() override;
+    // IEOMPartInterface
+    bool hasRepresentation(const icu::UnicodeString& representationClass) override;
+
+private:
+    EntityIdentity identity_;
+    icu::UnicodeString className_;
+    std::vector<icu::UnicodeString> representations_;
+    std::vector<icu::UnicodeString> queries_;
+};
+
+// UTF-8 text as the UnicodeString the object model uses.
+icu::UnicodeString unicode(const std::string& text);
+
+} // namespace bpu::app

@@ -1,0 +1,84 @@
+#pragma once
+// The event-manager service.
+//
+// lookupDomainId answers per name: an id with success, or a failure that
+// writes a given value or nothing. Names without an answer of their own get the
+// default answer; without one, every new name succeeds with the next id of a
+// counter (1, 2, ...) and keeps it. Lookups are counted per name, and an
+// optional hook runs inside each lookup (before the answer is written) so a
+// test can re-enter the library.
+//
+// raiseEvent decodes and records every event (RecordedEvent) and answers
+// success unless the event's number (1 for the first raise) was set to fail.
+#include "application/FrameworkObject.h"
+#include "application/RecordedEvent.h"
+#include "eventmanager/VEKIEventManagerInterface.h"
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace bpu::app {
+
+struct DomainAnswer {
+    bool ok = true;
+    std::optional<long long> writes; // value written to the out-parameter; nullopt: nothing
+
+    static DomainAnswer success(long long id) { return {true, id}; }
+    static DomainAnswer failure(std::optional<long long> written = std::nullopt) { return {false, written}; }
+};
+
+// Well-known domain of the marker events.
+inline constexpr const char* entityDomainName = "zel.quill.appfw.Entity";
+
+class EventManager : public FrameworkObject<VEK::Framework::VEKIEventManagerInterface> {
+public:
+    explicit EventManager(std::string name);
+
+    void answer(const std::string& domain, DomainAnswer answer) { answers_[domain] = answer; }
+    // nullopt: fresh ids for unknown names (the default).
+    void answerUnknown(std::optional<DomainAnswer> answer) { unknownAnswer_ = answer; }
+    void setLookupHook(std::function<void(const std::string& domain)> hook) { hook_ = std::move(hook); }
+    long lookups(const std::string& domain) const;
+    long lookups() const noexcept { return totalLookups_; }
+    // The names asked for, in order.
+    const std::vector<std::string>& lookupOrder() const noexcept { return lookupOrder_; }
+
+    // The n-th raise (counted from 1 over the manager's life) answers failure.
+    void failRaise(std::size_t n) { failingRaises_.insert(n); }
+    void failAllRaises(bool fail) noexcept { failAll_ = fail; }
+    std::size_t raises() const noexcept { return raises_; }
+
+    const std::vector<RecordedEvent>& events() const noexcept { return events_; }
+    // Releases every reference the recorded events hold.
+    void clearEvents() noexcept;
+
+    VEK::VEKResult_22_9 lookupDomainId(std::string name, long long& id) override;
+    VEK::VEKResult_22_9 raiseEvent(const VEK::Framework::DomainEvent& event, std::int32_t options) override;
+
+    void dropCountedState() override { clearEvents(); }
+
+protected:
+    // Recorded events outlive the manager's own release (tests read them after
+    // the service cache let go); the owner clears them.
+    void disposed() override {}
+
+private:
+    std::map<std::string, DomainAnswer> answers_;
+    std::optional<DomainAnswer> unknownAnswer_;
+    std::map<std::string, long long> freshIds_;
+    std::map<std::string, long> lookupCounts_;
+    std::vector<std::string> lookupOrder_;
+    std::function<void(const std::string&)> hook_;
+    long totalLookups_ = 0;
+    std::set<std::size_t> failingRaises_;
+    bool failAll_ = false;
+    std::size_t raises_ = 0;
+    std::vector<RecordedEvent> events_;
+};
+
+} // namespace bpu::app

@@ -1,0 +1,70 @@
+#pragma once
+// The process-wide fault injector and call counter of the in-memory application.
+//
+//   faults().throwOnCall("IEOMInstanceInterface.getObject", 3);
+//   // the third getObject after this line raises VEKSystemException_22
+//   // (code injectedFailureCode) through throwit; later calls behave again
+//   faults().fired();   // true once it has raised
+//
+// One fault is armed at a time; arming replaces the previous one. A loop that
+// drives every error path ends on the injector's own word:
+//
+//   for (long n = 1;; ++n) {
+//       faults().throwOnCall(op, n);
+//       try { run(); } catch (const VEK::VEKException_22&) {}
+//       if (!faults().fired()) break;   // the operation ran fewer than n times
+//       ...check what the failure left behind...
+//   }
+//
+// Every in-memory operation enters through enter(): it is counted here (and on
+// its object) and it raises when the armed fault is due. Unknown operation
+// names are rejected (std::invalid_argument), so a typo cannot make a loop end
+// at once and look like a pass.
+#include "application/Operation.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace bpu::app {
+
+// Error number of an injected failure.
+inline constexpr std::int32_t injectedFailureCode = 2090000001;
+
+class FaultInjector {
+public:
+    // Arms: the n-th subsequent call (n >= 1) of `operation` raises.
+    void throwOnCall(std::string_view operation, long n);
+    void throwOnCall(Operation operation, long n);
+    // Disarms without forgetting whether it fired.
+    void disarm() noexcept;
+    // True when the fault armed last has raised.
+    bool fired() const noexcept { return fired_.load(std::memory_order_relaxed); }
+    // The operation armed last, "" when none was.
+    std::string armedOperation() const;
+
+    // Calls of `operation` since the last reset, on all objects.
+    long calls(std::string_view operation) const;
+    long calls(Operation operation) const noexcept;
+
+    // Disarms, forgets firing and zeroes the counters.
+    void reset() noexcept;
+
+    // Entry check of every in-memory operation: counts, and raises when due.
+    void enter(Operation operation);
+
+private:
+    [[noreturn]] void raise(Operation operation);
+
+    std::atomic<bool> armed_{false};
+    std::atomic<bool> fired_{false};
+    std::atomic<long> remaining_{0};
+    std::atomic<Operation> target_{Operation::getParent};
+    std::atomic<long> calls_[operationCount] = {};
+};
+
+// The one injector of the process (defined in the application library).
+FaultInjector& faults() noexcept;
+
+} // namespace bpu::app

@@ -1,0 +1,51 @@
+#pragma once
+// An object-model instance. Besides IEOMInstanceInterface it is an entity (so
+// it can be listed, be a mapping key or be mapped, and be a parent) and an
+// object-model assembly (so it can be a parent that is, or is not, the root
+// assembly). Each of the three answers can be withheld per node.
+//
+// getSubInstances builds a fresh sequence of counted pointers on every call.
+#include "application/EntityIdentity.h"
+#include "application/FrameworkObject.h"
+#include "eom/IEOMAssemblyInterface.h"
+#include "eom/IEOMInstanceInterface.h"
+
+#include <string>
+#include <vector>
+
+namespace bpu::app {
+
+class InstanceNode
+    : public FrameworkObject<VEK::EOM::IEOMInstanceInterface, zel::quill::appfw::IEntityInterface,
+                             VEK::EOM::IEOMAssemblyInterface> {
+public:
+    InstanceNode(std::string name, std::int32_t id);
+
+    EntityIdentity& identity() noexcept { return identity_; }
+    const EntityIdentity& identity() const noexcept { return identity_; }
+
+    // Not counted; null: getObject gives an empty pointer.
+    void setObject(VEK::EOM::IEOMObjectInterface* object) noexcept { object_ = object; }
+    VEK::EOM::IEOMObjectInterface* object() const noexcept { return object_; }
+    // Appends; null elements are not allowed (the walk calls every sub-instance).
+    void addSubInstance(VEK::EOM::IEOMInstanceInterface* instance);
+    std::vector<VEK::EOM::IEOMInstanceInterface*>& subInstances() noexcept { return subInstances_; }
+    void setRootAssembly(bool root) noexcept { root_ = root; }
+
+    // IEOMInstanceInterface
+    VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>> getSubInstances() override;
+    VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface> getObject() override;
+    // IEntityInterface
+    VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> getParent() override;
+    VEK::PersistenceFW::CAEData::EntityReference getEntityReference() override;
+    // IEOMAssemblyInterface
+    bool isRootAssembly() override;
+
+private:
+    EntityIdentity identity_;
+    VEK::EOM::IEOMObjectInterface* object_ = nullptr;
+    std::vector<VEK::EOM::IEOMInstanceInterface*> subInstances_;
+    bool root_ = false;
+};
+
+} // namespace bpu::app

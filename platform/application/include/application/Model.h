@@ -1,0 +1,101 @@
+#pragma once
+// Model: one in-memory application — the five services, the persistence chain
+// up to the current model, the object-model model with its root assembly and
+// entity list, and whatever the builder adds. It owns every object through its
+// arena; objects refer to each other by plain pointers.
+//
+// Wiring of a fresh model (every link can be changed or cut afterwards):
+//   frameworkAccess -> persistenceFramework -> session -> persistenceModel
+//   objectFactory -> eomModel -> assembly -> entityList
+// The selection, event and adapter managers stand alone.
+//
+// Destruction clears recorded events and list contents first, then frees the
+// objects; one still referenced is recorded in the ledger as a leak.
+#include "application/AdapterManager.h"
+#include "application/Arena.h"
+#include "application/EntityList.h"
+#include "application/EntityNode.h"
+#include "application/EomModel.h"
+#include "application/EomObjectNode.h"
+#include "application/EventManager.h"
+#include "application/InstanceNode.h"
+#include "application/ModelAssembly.h"
+#include "application/ModelMapping.h"
+#include "application/ObjectFactory.h"
+#include "application/Persistence.h"
+#include "application/SelectionManager.h"
+
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace bpu::app {
+
+class Model {
+public:
+    Model();
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
+    ~Model();
+
+    Arena& arena() noexcept { return arena_; }
+
+    FrameworkAccess& frameworkAccess() noexcept { return *frameworkAccess_; }
+    PersistenceFramework& persistenceFramework() noexcept { return *persistenceFramework_; }
+    PersistenceSession& session() noexcept { return *session_; }
+    PersistenceModel& persistenceModel() noexcept { return *persistenceModel_; }
+    ObjectFactory& objectFactory() noexcept { return *objectFactory_; }
+    EomModel& eomModel() noexcept { return *eomModel_; }
+    ModelAssembly& assembly() noexcept { return *assembly_; }
+    EntityList& entityList() noexcept { return *entityList_; }
+    SelectionManager& selectionManager() noexcept { return *selectionManager_; }
+    EventManager& eventManager() noexcept { return *eventManager_; }
+    AdapterManager& adapterManager() noexcept { return *adapterManager_; }
+
+    // Objects by the name they were made with; std::out_of_range when there is
+    // no object of that name and type.
+    template <class T>
+    T& get(std::string_view name) const
+    {
+        if (T* object = dynamic_cast<T*>(find(name))) return *object;
+        throw std::out_of_range("no such object in the model: " + std::string(name));
+    }
+    InstanceNode& instance(std::string_view name) const { return get<InstanceNode>(name); }
+    EntityNode& entity(std::string_view name) const { return get<EntityNode>(name); }
+    // The object of the instance `name` ("<name>.object").
+    EomObjectNode& objectOf(std::string_view name) const { return get<EomObjectNode>(std::string(name) + ".object"); }
+    ObjectBase* find(std::string_view name) const noexcept;
+
+    // --- for builders -------------------------------------------------------
+    // Makes an object owned by the model, remembered under its name.
+    template <class T, class... Args>
+    T& make(Args&&... args)
+    {
+        T& object = arena_.make<T>(std::forward<Args>(args)...);
+        names_.emplace(object.name(), &object);
+        return object;
+    }
+    // Entity ids are unique within the model, from 1 (0 is the empty reference's).
+    std::int32_t nextId() noexcept { return ++lastId_; }
+
+private:
+    Arena arena_; // first member: it outlives every pointer below
+    std::map<std::string, ObjectBase*, std::less<>> names_;
+    std::int32_t lastId_ = 0;
+    FrameworkAccess* frameworkAccess_;
+    PersistenceFramework* persistenceFramework_;
+    PersistenceSession* session_;
+    PersistenceModel* persistenceModel_;
+    ObjectFactory* objectFactory_;
+    EomModel* eomModel_;
+    ModelAssembly* assembly_;
+    EntityList* entityList_;
+    SelectionManager* selectionManager_;
+    EventManager* eventManager_;
+    AdapterManager* adapterManager_;
+};
+
+} // namespace bpu::app

@@ -1,0 +1,64 @@
+#pragma once
+// ModelBuilder: assembles a Model in a few lines.
+//
+//   ModelBuilder b;
+//   InstanceNode& top = b.assembly("Top");                    // listed, parent: the root assembly
+//   b.part("Bolt", &top, {concentratedRepresentation});       // sub-instance of Top
+//   InstanceNode& nut = b.part("Nut");                         // listed part, no representation
+//   b.entity("Note");                                          // listed, not an instance
+//   b.entry(b.mapping(top), &nut, {&top, nullptr});           // Top's mapping: Nut -> Top, empty
+//   std::unique_ptr<Model> model = b.build();
+//
+// A node without a parent is top-level: it is appended to the entity list and
+// its parent is the model's root assembly. A node with a parent is appended to
+// the parent's sub-instances and names it as its parent (the parent answers
+// IEOMAssemblyInterface with isRootAssembly false). Every instance has an
+// object "<name>.object" of its class; the object of a part answers
+// IEOMPartInterface, the others withhold it. Ids are assigned in order of
+// creation (instance first, then its object).
+#include "application/Model.h"
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bpu::app {
+
+class ModelBuilder {
+public:
+    ModelBuilder();
+
+    // An instance whose object is an assembly ("Assembly::Assembly").
+    InstanceNode& assembly(const std::string& name, InstanceNode* parent = nullptr);
+    // An instance whose object is a part ("Part::Part") with these representations.
+    InstanceNode& part(const std::string& name, InstanceNode* parent = nullptr,
+                       const std::vector<std::string>& representations = {});
+    // An instance whose object has `className`; nullopt: no object at all.
+    InstanceNode& instance(const std::string& name, const std::optional<std::string>& className,
+                           InstanceNode* parent = nullptr);
+    // An instance in no tree and no entity list, without an object (mapping keys).
+    InstanceNode& detachedInstance(const std::string& name);
+    // An entity that is not an instance, appended to the entity list.
+    EntityNode& entity(const std::string& name);
+
+    // A mapping that getModelMappings answers for `owner` (in creation order).
+    ModelMapping& mapping(InstanceNode& owner);
+    // An entry of `mapping`; null key or null mapped elements are empty ones.
+    MappingEntry& entry(ModelMapping& mapping, InstanceNode* key, const std::vector<InstanceNode*>& mapped);
+
+    // The model under construction (configure anything not covered above).
+    Model& model() noexcept { return *model_; }
+    // Hands the model over; the builder must not be used afterwards.
+    std::unique_ptr<Model> build() noexcept { return std::move(model_); }
+
+private:
+    InstanceNode& place(InstanceNode& node, InstanceNode* parent);
+
+    std::unique_ptr<Model> model_;
+    std::map<const ModelMapping*, std::size_t> entryCounts_;
+};
+
+} // namespace bpu::app

@@ -1,0 +1,29 @@
+#pragma once
+// Large generated models for the benchmarks and the host's --generate option.
+//
+// Shape: `instances` top-level assemblies, each the top of a chain of `depth`
+// nested assemblies whose innermost one holds one part with a concentrated
+// representation (so every top-level instance qualifies; depth 0 puts the part
+// directly below the top-level instance). Each top-level instance i has
+// `mappingsPerInstance` mappings of `entriesPerMapping` entries; entry j of
+// mapping m keys on top-level instance (i + m + j) % instances (so keys repeat
+// across instances, as in real models) and maps the parts of the next
+// `mappedPerEntry` top-level instances. Everything is deterministic.
+#include "application/Model.h"
+
+#include <cstddef>
+#include <memory>
+
+namespace bpu::app {
+
+struct ModelShape {
+    std::size_t instances = 100;
+    std::size_t depth = 2;
+    std::size_t mappingsPerInstance = 1;
+    std::size_t entriesPerMapping = 2;
+    std::size_t mappedPerEntry = 2;
+};
+
+std::unique_ptr<Model> generateModel(const ModelShape& shape);
+
+} // namespace bpu::app

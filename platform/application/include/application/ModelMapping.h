@@ -1,0 +1,57 @@
+#pragma once
+// Model mappings and their entries. Conditions default to true; keys, entries
+// and mapped instances are plain pointers and may be null (an empty element).
+#include "application/FrameworkObject.h"
+#include "eom/IEOMModelMappingEntryInterface.h"
+#include "eom/IEOMModelMappingInterface.h"
+
+#include <string>
+#include <vector>
+
+namespace bpu::app {
+
+class MappingEntry : public FrameworkObject<VEK::EOM::IEOMModelMappingEntryInterface> {
+public:
+    MappingEntry(std::string name, VEK::EOM::IEOMInstanceInterface* key,
+                 std::vector<VEK::EOM::IEOMInstanceInterface*> mapped);
+
+    void setConditions(bool first, bool second) noexcept { first_ = first, second_ = second; }
+    void setKey(VEK::EOM::IEOMInstanceInterface* key) noexcept { key_ = key; }
+    std::vector<VEK::EOM::IEOMInstanceInterface*>& mapped() noexcept { return mapped_; }
+
+    bool firstEntryCondition() override;
+    bool secondEntryCondition() override;
+    VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface> getKeyInstance() override;
+    VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>> getMappedInstances() override;
+
+private:
+    VEK::EOM::IEOMInstanceInterface* key_;
+    std::vector<VEK::EOM::IEOMInstanceInterface*> mapped_;
+    bool first_ = true;
+    bool second_ = true;
+};
+
+class ModelMapping : public FrameworkObject<VEK::EOM::IEOMModelMappingInterface> {
+public:
+    explicit ModelMapping(std::string name);
+
+    void setConditions(bool first, bool second, bool third) noexcept
+    {
+        first_ = first, second_ = second, third_ = third;
+    }
+    std::vector<VEK::EOM::IEOMModelMappingEntryInterface*>& entries() noexcept { return entries_; }
+
+    bool firstMappingCondition() override;
+    bool secondMappingCondition() override;
+    bool thirdMappingCondition() override;
+    VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingEntryInterface>>
+    getMappingEntries() override;
+
+private:
+    std::vector<VEK::EOM::IEOMModelMappingEntryInterface*> entries_;
+    bool first_ = true;
+    bool second_ = true;
+    bool third_ = true;
+};
+
+} // namespace bpu::app

@@ -1,0 +1,83 @@
+#pragma once
+// The process-wide ledger of in-memory framework objects.
+//
+// Every ObjectBase registers itself for its whole life. The ledger keeps the
+// faults that cannot be seen later (an over-release, a second dispose, an
+// object destroyed while still referenced or with a release whose pending
+// object was never disposed) and, on request, adds what is wrong now (a live
+// object with a non-zero count or an undisposed pending object).
+//
+//   EXPECT_TRUE(ledger().balanced()) << ledger().report();
+//
+// "Balanced" means: no recorded fault, every live object at count 0, every
+// pending object handed out disposed exactly once.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bpu::app {
+
+class ObjectBase;
+
+enum class ProblemKind {
+    Leak,           // count above 0 now, or when the object was destroyed
+    OverRelease,    // released more often than referenced
+    MissingDispose, // a pending object handed out and not disposed
+    DoubleDispose,  // a pending object disposed more often than handed out
+};
+
+const char* problemKindName(ProblemKind kind) noexcept;
+
+struct Problem {
+    ProblemKind kind;
+    std::string object; // the object's name
+    std::string type;   // the object's kind, e.g. "InstanceNode"
+    long count = 0;     // the count when the problem was seen
+    std::string text() const;
+};
+
+struct LiveObject {
+    const ObjectBase* object;
+    std::string name;
+    std::string type;
+    long count;
+};
+
+class ObjectLedger {
+public:
+    // Recorded faults, then the present state's problems.
+    std::vector<Problem> problems() const;
+    bool balanced() const { return problems().empty(); }
+    bool has(ProblemKind kind) const;
+    // One line per problem; empty when balanced.
+    std::string report() const;
+
+    std::vector<LiveObject> liveObjects() const;
+    std::size_t liveCount() const;
+
+    // Forgets the recorded faults and frees the orphans. Live objects stay.
+    void reset();
+
+    // --- for ObjectBase and Arena -------------------------------------------
+    void enrol(ObjectBase* object);
+    void withdraw(ObjectBase* object);
+    void record(Problem problem);
+    // Keeps an object whose owner went away while it was still referenced, so
+    // that late releases through stale handles stay defined; freed by reset().
+    void adoptOrphan(std::unique_ptr<ObjectBase> object);
+
+    ObjectLedger();
+    ~ObjectLedger();
+    ObjectLedger(const ObjectLedger&) = delete;
+    ObjectLedger& operator=(const ObjectLedger&) = delete;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The one ledger of the process (defined in the application library).
+ObjectLedger& ledger();
+
+} // namespace bpu::app

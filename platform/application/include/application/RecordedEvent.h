@@ -1,0 +1,60 @@
+#pragma once
+// RecordedEvent: one raiseEvent call as the event manager decoded it.
+//
+// The payload is read from the kernel's record of the writes into the event's
+// Any, expected as: type code (entity event data), object reference (leading
+// list), length n, n times {type code (named property), string (name), Any
+// (value)}, object reference (target list). Anything else marks the event
+// malformed (with the reason) and leaves the fields not reached at their
+// defaults; decoding never fails.
+//
+// A recorded event holds counted references: on the target list and in the
+// copies of its references. Clearing the recorder releases them.
+#include "handle/VEKIService.h"
+#include "kernel/KernelInspection.h"
+#include "persistence/EntityReference.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bpu::app {
+
+struct RecordedProperty {
+    std::string name;
+    std::optional<int> value; // nullopt when the Any holds no int
+};
+
+struct RecordedEvent {
+    std::int64_t domainId = 0;
+    std::int32_t kind = 0;
+    std::int32_t options = 0;
+    bool accepted = true;     // what raiseEvent answered
+
+    std::string dataType;     // the type name of the event's Any
+    std::vector<VEK::standin::MarshalToken::Kind> tokens; // every write, in order
+    std::vector<std::string> typeCodes;                   // names of the type codes written, in order
+
+    bool malformed = false;
+    std::string malformation; // why; "" when well formed
+
+    const VEK::VEKFrameworkObject* leadingList = nullptr; // as written, not counted
+    std::uint32_t propertyCount = 0;                      // the count written by writeLength
+    std::vector<RecordedProperty> properties;
+
+    const VEK::VEKFrameworkObject* targetListObject = nullptr; // as written
+    VEK::VEKIService targetList;                                 // counted handle on it
+    // Snapshot of the target list's references when it is an in-memory list.
+    std::vector<VEK::PersistenceFW::CAEData::EntityReference> references;
+    std::vector<std::string> entityNames;
+
+    // The value of the property `name`, nullopt when absent or not an int.
+    std::optional<int> property(const std::string& name) const;
+};
+
+// Decodes `tokens` into `event` (the fields above except domainId, kind,
+// options, accepted and dataType). Exposed for tests of the decoder.
+void decodePayload(const std::vector<VEK::standin::MarshalToken>& tokens, RecordedEvent& event);
+
+} // namespace bpu::app

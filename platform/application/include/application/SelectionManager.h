@@ -1,0 +1,41 @@
+#pragma once
+// The selection-manager service: createEntityReferenceList makes a new, empty
+// EntityReferenceList (a transient object of its arena) on every call.
+// Configurable to give an empty pointer, or lists that withhold
+// IEntityReferenceConstListInterface.
+#include "application/EntityReferenceList.h"
+#include "application/FrameworkObject.h"
+#include "appfw/ISelectionManagerInterface.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace bpu::app {
+
+class Arena;
+
+class SelectionManager : public FrameworkObject<zel::quill::appfw::ISelectionManagerInterface> {
+public:
+    SelectionManager(std::string name, Arena& arena);
+
+    void setYieldsList(bool yields) noexcept { yieldsList_ = yields; }
+    void setListsAnswerConstInterface(bool answer) noexcept { constInterface_ = answer; }
+
+    // The lists made, in order. Valid until the arena reclaims them.
+    const std::vector<EntityReferenceList*>& lists() const noexcept { return lists_; }
+    std::size_t listsCreated() const noexcept { return lists_.size(); }
+    // Forgets the lists made (they stay the arena's).
+    void forgetLists() noexcept { lists_.clear(); }
+
+    VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface>
+    createEntityReferenceList() override;
+
+private:
+    Arena& arena_;
+    std::vector<EntityReferenceList*> lists_;
+    bool yieldsList_ = true;
+    bool constInterface_ = true;
+};
+
+} // namespace bpu::app
