@@ -1,0 +1,306 @@
+#include "sequence/FrameworkSequence.h"
+
+#include "ReplacedNew.h"
+#include "TrackedElement.h"
+#include "kernel/KernelInspection.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using bpu::test::TrackedElement;
+using VEK::FrameworkSequence;
+using VEK::standin::outstandingSeqBlocks;
+
+template <class E>
+std::vector<int> values(const FrameworkSequence<E>& sequence)
+{
+    std::vector<int> result;
+    for (const E& element : sequence) result.push_back(element.value());
+    return result;
+}
+
+template <class E>
+FrameworkSequence<E> sequenceOf(std::initializer_list<int> list)
+{
+    FrameworkSequence<E> sequence;
+    for (int value : list) sequence.push_back(E(value));
+    return sequence;
+}
+
+TEST(FrameworkSequenceTest, DefaultHandlesShareOneEmptyBlockMadeOnFirstUse)
+{
+    using E = TrackedElement<struct EmptyBlockTag>;
+    const long before = outstandingSeqBlocks();
+    {
+        FrameworkSequence<E> a;
+        EXPECT_EQ(outstandingSeqBlocks(), before + 1);
+        FrameworkSequence<E> b;
+        EXPECT_EQ(outstandingSeqBlocks(), before + 1) << "a second default handle must not make a block";
+        EXPECT_TRUE(a.isSharedWith(b));
+        // The library keeps a share of its own, so even a lone default handle
+        // may not change the empty block in place.
+        EXPECT_TRUE(a.isShared());
+        EXPECT_EQ(a.size(), 0u);
+        EXPECT_EQ(a.begin(), a.end());
+    }
+    FrameworkSequence<E> later;
+    EXPECT_EQ(outstandingSeqBlocks(), before + 1) << "the empty block outlives its handles";
+    EXPECT_TRUE(later.isShared());
+}
+
+TEST(FrameworkSequenceTest, ChangingADefaultHandleLeavesTheEmptyBlockAlone)
+{
+    using E = TrackedElement<struct DefaultChangeTag>;
+    FrameworkSequence<E> untouched;
+    FrameworkSequence<E> appended;
+    appended.push_back(E(1));
+    FrameworkSequence<E> cleared;
+    cleared.clear();
+
+    EXPECT_FALSE(appended.isSharedWith(untouched));
+    EXPECT_FALSE(cleared.isSharedWith(untouched));
+    EXPECT_FALSE(cleared.isShared());
+    EXPECT_EQ(untouched.size(), 0u);
+    EXPECT_EQ(values(appended), std::vector<int>{1});
+    EXPECT_TRUE(FrameworkSequence<E>().isSharedWith(untouched));
+}
+
+TEST(FrameworkSequenceTest, CopiesShareTheBlockWithoutCopyingElements)
+{
+    using E = TrackedElement<struct ShareTag>;
+    const FrameworkSequence<E> a = sequenceOf<E>({1, 2, 3});
+    const long copies = E::copies();
+    const long blocks = outstandingSeqBlocks();
+
+    FrameworkSequence<E> b = a;
+    FrameworkSequence<E> c;
+    c = b;
+
+    EXPECT_TRUE(b.isSharedWith(a));
+    EXPECT_TRUE(c.isSharedWith(a));
+    EXPECT_TRUE(a.isShared());
+    EXPECT_EQ(E::copies(), copies);
+    EXPECT_EQ(outstandingSeqBlocks(), blocks);
+    EXPECT_EQ(values(c), (std::vector<int>{1, 2, 3}));
+}
+
+// A change through one handle of a shared block never shows through the other.
+TEST(FrameworkSequenceTest, ChangingASharedSequenceLeavesTheOtherHandleAlone)
+{
+    using E = TrackedElement<struct CopyOnWriteTag>;
+    struct Case {
+        const char* change;
+        std::function<void(FrameworkSequence<E>&)> apply;
+        std::vector<int> changed;
+    };
+    const Case cases[] = {
+        {"append", [](FrameworkSequence<E>& s) { s.push_back(E(4)); }, {1, 2, 3, 4}},
+        {"clear", [](FrameworkSequence<E>& s) { s.clear(); }, {}},
+        {"append own element", [](FrameworkSequence<E>& s) { s.push_back(s[0]); }, {1, 2, 3, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const FrameworkSequence<E> original = sequenceOf<E>({1, 2, 3});
+        FrameworkSequence<E> changed = original;
+        const long blocks = outstandingSeqBlocks();
+
+        c.apply(changed);
+
+        EXPECT_EQ(values(original), (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(values(changed), c.changed);
+        EXPECT_FALSE(changed.isSharedWith(original));
+        EXPECT_FALSE(original.isShared());
+        EXPECT_FALSE(changed.isShared());
+        EXPECT_EQ(outstandingSeqBlocks(), blocks + 1);
+    }
+    EXPECT_EQ(E::live(), 0);
+}
+
+TEST(FrameworkSequenceTest, ClearingAnOwnSequenceDestroysItsElementsAndKeepsTheBlock)
+{
+    using E = TrackedElement<struct ClearTag>;
+    FrameworkSequence<E> s = sequenceOf<E>({1, 2});
+    const long blocks = outstandingSeqBlocks();
+
+    s.clear();
+
+    EXPECT_EQ(E::live(), 0);
+    EXPECT_EQ(s.size(), 0u);
+    EXPECT_EQ(s.begin(), s.end());
+    EXPECT_EQ(outstandingSeqBlocks(), blocks);
+    s.push_back(E(7));
+    EXPECT_EQ(values(s), std::vector<int>{7});
+}
+
+TEST(FrameworkSequenceTest, TheLastHandleDestroysEachElementOnceAndReturnsTheBlock)
+{
+    using E = TrackedElement<struct LastHandleTag>;
+    FrameworkSequence<E>{}; // the empty block exists before the count is taken
+    const long blocks = outstandingSeqBlocks();
+    {
+        auto a = std::make_unique<FrameworkSequence<E>>(sequenceOf<E>({1, 2, 3}));
+        auto b = std::make_unique<FrameworkSequence<E>>(*a);
+        FrameworkSequence<E> c = *b;
+        EXPECT_EQ(outstandingSeqBlocks(), blocks + 1);
+
+        a.reset();
+        b.reset();
+        EXPECT_EQ(E::live(), 3) << "a shared block outlives all but its last handle";
+        EXPECT_EQ(values(c), (std::vector<int>{1, 2, 3}));
+    }
+    EXPECT_EQ(E::live(), 0);
+    EXPECT_EQ(outstandingSeqBlocks(), blocks);
+}
+
+TEST(FrameworkSequenceTest, AMovedFromHandleHoldsNothingAndCanBeFilledAgain)
+{
+    using E = TrackedElement<struct MoveTag>;
+    FrameworkSequence<E> source = sequenceOf<E>({1, 2});
+    const long blocks = outstandingSeqBlocks();
+
+    FrameworkSequence<E> target = std::move(source);
+
+    EXPECT_EQ(values(target), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(target.isShared());
+    EXPECT_EQ(source.size(), 0u); // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    EXPECT_EQ(source.begin(), source.end());
+    EXPECT_EQ(outstandingSeqBlocks(), blocks);
+
+    source.push_back(E(9));
+    EXPECT_EQ(values(source), std::vector<int>{9});
+    EXPECT_EQ(outstandingSeqBlocks(), blocks + 1);
+}
+
+// Capacity grows to capacity + capacity / 2, at least size + 1, and a growth
+// copies every element into the new buffer. Counting the copies of each append
+// shows where the buffer grew: 0 -> 1 -> 2 -> 3 -> 4 -> 6 -> 9 -> 13 -> 19 -> 28.
+TEST(FrameworkSequenceTest, GrowsByHalfItsCapacity)
+{
+    using E = TrackedElement<struct GrowthTag>;
+    const std::vector<std::size_t> growsAtSize = {0, 1, 2, 3, 4, 6, 9, 13, 19};
+    FrameworkSequence<E> s;
+    const E value(0);
+    for (std::size_t size = 0; size < 25; ++size) {
+        const long before = E::copies();
+        s.push_back(value);
+        const bool grew = std::find(growsAtSize.begin(), growsAtSize.end(), size) != growsAtSize.end();
+        EXPECT_EQ(E::copies() - before, grew ? static_cast<long>(size) + 1 : 1) << "append at size " << size;
+    }
+    EXPECT_EQ(s.size(), 25u);
+}
+
+// A block made own holds exactly its copies: the next append grows it.
+TEST(FrameworkSequenceTest, AppendToASharedSequenceCopiesIntoAnExactBufferThenGrows)
+{
+    using E = TrackedElement<struct OwnCapacityTag>;
+    const FrameworkSequence<E> original = sequenceOf<E>({1, 2, 3, 4, 5}); // capacity 6
+    FrameworkSequence<E> s = original;
+    const E value(6);
+
+    long before = E::copies();
+    s.push_back(value);
+    EXPECT_EQ(E::copies() - before, 5 + 6) << "5 into the own block, then 5 + the new one into 7";
+
+    before = E::copies();
+    s.push_back(value);
+    EXPECT_EQ(E::copies() - before, 1) << "room for 7";
+    EXPECT_EQ(values(s), (std::vector<int>{1, 2, 3, 4, 5, 6, 6}));
+}
+
+TEST(FrameworkSequenceTest, AppendingItsOwnElementAcrossAGrowthCopiesALiveElement)
+{
+    using E = TrackedElement<struct AliasTag>;
+    FrameworkSequence<E> s = sequenceOf<E>({5, 6}); // full at capacity 2
+    s.push_back(s[0]);
+    s.push_back(s[2]);
+    EXPECT_EQ(values(s), (std::vector<int>{5, 6, 5, 5}));
+}
+
+// Every allocation and every element copy of a change may fail. A failed change
+// leaves the elements of both handles as they were and, once the handles go,
+// no element and no block behind.
+TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
+{
+    using E = TrackedElement<struct FailureTag>;
+    using Seq = FrameworkSequence<E>;
+    struct Case {
+        const char* change;
+        std::function<std::pair<Seq, Seq>()> make; // the handle changed, and a second one
+        std::function<void(Seq&)> apply;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {"append to a shared sequence", [] { Seq a = sequenceOf<E>({1, 2, 3}); Seq b = a; return std::pair{a, b}; },
+         [](Seq& s) { s.push_back(E(4)); }, {1, 2, 3, 4}},
+        {"append to a full own sequence", [] { return std::pair{sequenceOf<E>({1, 2, 3}), Seq()}; },
+         [](Seq& s) { s.push_back(E(4)); }, {1, 2, 3, 4}},
+        {"append to a default sequence", [] { return std::pair{Seq(), Seq()}; }, [](Seq& s) { s.push_back(E(1)); },
+         {1}},
+        {"clear a shared sequence", [] { Seq a = sequenceOf<E>({1, 2}); Seq b = a; return std::pair{a, b}; },
+         [](Seq& s) { s.clear(); }, {}},
+    };
+    struct Fault {
+        const char* kind;
+        std::function<void(long)> arm;
+        std::function<bool()> fired;
+        bool everyChange; // every change above meets this fault at least once
+    };
+    const Fault faults[] = {
+        {"allocation", [](long n) { bpu::test::failAllocation(n); }, [] { return bpu::test::allocationFailureFired(); },
+         true},
+        {"element copy", [](long n) { E::failCopy(n); }, [] { return !E::copyFailureArmed(); }, false},
+    };
+    Seq{}; // the empty block exists before the first count is taken
+    for (const Case& c : cases) {
+        for (const Fault& fault : faults) {
+            SCOPED_TRACE(std::string(c.change) + ", failing " + fault.kind);
+            for (long n = 1;; ++n) {
+                const long blocks = outstandingSeqBlocks();
+                bool fired = false;
+                {
+                    auto [changed, other] = c.make();
+                    const std::vector<int> changedBefore = values(changed);
+                    const std::vector<int> otherBefore = values(other);
+
+                    fault.arm(n);
+                    bool threw = false;
+                    try {
+                        c.apply(changed);
+                    } catch (const std::bad_alloc&) {
+                        threw = true;
+                    } catch (const std::runtime_error&) {
+                        threw = true;
+                    }
+                    fired = fault.fired();
+                    fault.arm(0);
+                    SCOPED_TRACE("fault at " + std::to_string(n));
+                    EXPECT_EQ(threw, fired);
+                    EXPECT_EQ(values(changed), fired ? changedBefore : c.after);
+                    EXPECT_EQ(values(other), otherBefore);
+                }
+                // Whatever a failure left half made went with the handles.
+                EXPECT_EQ(E::live(), 0);
+                EXPECT_EQ(outstandingSeqBlocks(), blocks);
+                if (!fired) {
+                    if (fault.everyChange) {
+                        EXPECT_GT(n, 1) << "the fault never fired";
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(E::live(), 0);
+}
+
+} // namespace

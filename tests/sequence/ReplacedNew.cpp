@@ -1,0 +1,45 @@
+#include "ReplacedNew.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> allocations_{0};
+std::atomic<long> failIn_{0};
+std::atomic<bool> fired_{false};
+
+void* allocate(std::size_t size)
+{
+    allocations_.fetch_add(1, std::memory_order_relaxed);
+    if (failIn_.load(std::memory_order_relaxed) > 0 && failIn_.fetch_sub(1, std::memory_order_relaxed) == 1) {
+        fired_.store(true, std::memory_order_relaxed);
+        throw std::bad_alloc();
+    }
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+} // namespace
+
+namespace bpu::test {
+
+long allocationCount() noexcept { return allocations_.load(std::memory_order_relaxed); }
+
+void failAllocation(long n) noexcept
+{
+    fired_.store(false, std::memory_order_relaxed);
+    failIn_.store(n, std::memory_order_relaxed);
+}
+
+bool allocationFailureFired() noexcept { return fired_.load(std::memory_order_relaxed); }
+
+} // namespace bpu::test
+
+// The plain forms; the array and nothrow forms of the standard library forward
+// to these. Aligned forms are left to the library: nothing here over-aligns.
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
