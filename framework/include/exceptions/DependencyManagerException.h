@@ -7,6 +7,15 @@
 #include <cstdint>
 
 namespace VEK::EOM {
+class DependencyManagerException;
+} // namespace VEK::EOM
+
+// Declared before the class derives from it, so that the export reaches the
+// one instantiation, which the library defines.
+extern template class BASEPLUGINUTILITIES_API
+    ::VEK::FrameworkUserException<VEK::EOM::DependencyManagerException, std::int32_t>;
+
+namespace VEK::EOM {
 
 class BASEPLUGINUTILITIES_API DependencyManagerException final
     : public ::VEK::FrameworkUserException<DependencyManagerException, std::int32_t> {
@@ -17,5 +26,3 @@ public:
 };
 
 } // namespace VEK::EOM
-
-extern template class ::VEK::FrameworkUserException<VEK::EOM::DependencyManagerException, std::int32_t>;

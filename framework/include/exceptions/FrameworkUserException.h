@@ -19,7 +19,10 @@
 //
 // Member definitions and the explicit instantiations live in the library;
 // users see the declarations only, so each class has one vtable and one set
-// of creators, those of the library.
+// of creators, those of the library. Each class's header declares its
+// instantiation exported before the class derives from it: the template
+// itself carries no export, because an instantiation would otherwise take the
+// visibility of its detail type (icu::UnicodeString is not marked on Linux).
 #include "Utilities/BasePluginUtilitiesExport.h"
 #include "kernel/VEKUserException_22.h"
 
@@ -28,7 +31,7 @@
 namespace VEK {
 
 template <class Self, class Detail>
-class BASEPLUGINUTILITIES_API FrameworkUserException : public VEKUserException_22 {
+class FrameworkUserException : public VEKUserException_22 {
 public:
     using DetailType = Detail;
 

@@ -7,6 +7,15 @@
 #include <unicode/unistr.h>
 
 namespace VEK::Util::SystemUtils {
+class IncompatiblePathsException;
+} // namespace VEK::Util::SystemUtils
+
+// Declared before the class derives from it, so that the export reaches the
+// one instantiation, which the library defines.
+extern template class BASEPLUGINUTILITIES_API
+    ::VEK::FrameworkUserException<VEK::Util::SystemUtils::IncompatiblePathsException, icu::UnicodeString>;
+
+namespace VEK::Util::SystemUtils {
 
 class BASEPLUGINUTILITIES_API IncompatiblePathsException final
     : public ::VEK::FrameworkUserException<IncompatiblePathsException, icu::UnicodeString> {
@@ -17,5 +26,3 @@ public:
 };
 
 } // namespace VEK::Util::SystemUtils
-
-extern template class ::VEK::FrameworkUserException<VEK::Util::SystemUtils::IncompatiblePathsException, icu::UnicodeString>;

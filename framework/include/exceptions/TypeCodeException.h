@@ -7,6 +7,15 @@
 #include <string>
 
 namespace VEK::Framework::Reflection {
+class TypeCodeException;
+} // namespace VEK::Framework::Reflection
+
+// Declared before the class derives from it, so that the export reaches the
+// one instantiation, which the library defines.
+extern template class BASEPLUGINUTILITIES_API
+    ::VEK::FrameworkUserException<VEK::Framework::Reflection::TypeCodeException, std::string>;
+
+namespace VEK::Framework::Reflection {
 
 class BASEPLUGINUTILITIES_API TypeCodeException final
     : public ::VEK::FrameworkUserException<TypeCodeException, std::string> {
@@ -17,5 +26,3 @@ public:
 };
 
 } // namespace VEK::Framework::Reflection
-
-extern template class ::VEK::FrameworkUserException<VEK::Framework::Reflection::TypeCodeException, std::string>;

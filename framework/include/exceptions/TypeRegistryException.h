@@ -6,6 +6,15 @@
 #include "kernel/VEKResult_22_9.h"
 
 namespace VEK::Services::TypeRegistry {
+class TypeRegistryException;
+} // namespace VEK::Services::TypeRegistry
+
+// Declared before the class derives from it, so that the export reaches the
+// one instantiation, which the library defines.
+extern template class BASEPLUGINUTILITIES_API
+    ::VEK::FrameworkUserException<VEK::Services::TypeRegistry::TypeRegistryException, VEK::VEKResult_22_9>;
+
+namespace VEK::Services::TypeRegistry {
 
 class BASEPLUGINUTILITIES_API TypeRegistryException final
     : public ::VEK::FrameworkUserException<TypeRegistryException, VEK::VEKResult_22_9> {
@@ -16,5 +25,3 @@ public:
 };
 
 } // namespace VEK::Services::TypeRegistry
-
-extern template class ::VEK::FrameworkUserException<VEK::Services::TypeRegistry::TypeRegistryException, VEK::VEKResult_22_9>;

@@ -6,6 +6,15 @@
 #include "kernel/VEKResult_22_9.h"
 
 namespace zel::quill::appfw {
+class UndoRedoFWException;
+} // namespace zel::quill::appfw
+
+// Declared before the class derives from it, so that the export reaches the
+// one instantiation, which the library defines.
+extern template class BASEPLUGINUTILITIES_API
+    ::VEK::FrameworkUserException<zel::quill::appfw::UndoRedoFWException, VEK::VEKResult_22_9>;
+
+namespace zel::quill::appfw {
 
 class BASEPLUGINUTILITIES_API UndoRedoFWException final
     : public ::VEK::FrameworkUserException<UndoRedoFWException, VEK::VEKResult_22_9> {
@@ -16,5 +25,3 @@ public:
 };
 
 } // namespace zel::quill::appfw
-
-extern template class ::VEK::FrameworkUserException<zel::quill::appfw::UndoRedoFWException, VEK::VEKResult_22_9>;
