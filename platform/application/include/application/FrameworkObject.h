@@ -45,8 +45,8 @@ public:
     void rename(std::string name) { name_ = std::move(name); }
     long count() const noexcept { return count_.load(std::memory_order_acquire); }
     // Pending objects handed out and disposes received, over the object's life.
-    long pendingHandedOut() const noexcept { return pendings_; }
-    long disposals() const noexcept { return disposals_; }
+    long pendingHandedOut() const noexcept { return pendings_.load(std::memory_order_acquire); }
+    long disposals() const noexcept { return disposals_.load(std::memory_order_acquire); }
 
     // Failure injection for casts: the status queryInterface gives for `id`
     // (0 restores a C++ interface; anything else refuses it).
@@ -96,6 +96,7 @@ private:
     private:
         ObjectBase& owner_;
     };
+    void onDispose();
     struct QueryAnswer {
         VEK::VEKInterfaceId id;
         std::int32_t status;
@@ -104,8 +105,8 @@ private:
     std::string name_;
     std::string type_;
     std::atomic<long> count_{0};
-    long pendings_ = 0;
-    long disposals_ = 0;
+    std::atomic<long> pendings_{0};
+    std::atomic<long> disposals_{0};
     long queries_ = 0;
     Pending pending_{*this};
     std::vector<QueryAnswer> answers_;           // overrides; empty in the common case

@@ -75,13 +75,16 @@ public:
     T& make(Args&&... args)
     {
         T& object = arena_.make<T>(std::forward<Args>(args)...);
-        names_.emplace(object.name(), &object);
+        remember(object);
         return object;
     }
     // Entity ids are unique within the model, from 1 (0 is the empty reference's).
     std::int32_t nextId() noexcept { return ++lastId_; }
 
 private:
+    // Names are unique within a model: std::invalid_argument for a second one.
+    void remember(ObjectBase& object);
+
     Arena arena_; // first member: it outlives every pointer below
     std::map<std::string, ObjectBase*, std::less<>> names_;
     std::int32_t lastId_ = 0;

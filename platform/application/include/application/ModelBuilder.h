@@ -18,8 +18,6 @@
 // creation (instance first, then its object).
 #include "application/Model.h"
 
-#include <cstddef>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,8 +55,10 @@ public:
 private:
     InstanceNode& place(InstanceNode& node, InstanceNode* parent);
 
+    // `stem` + "1", "2", ...: the first name not taken in the model.
+    std::string freshName(const std::string& stem) const;
+
     std::unique_ptr<Model> model_;
-    std::map<const ModelMapping*, std::size_t> entryCounts_;
 };
 
 } // namespace bpu::app

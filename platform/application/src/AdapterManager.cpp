@@ -1,0 +1,29 @@
+#include "application/AdapterManager.h"
+
+#include <tuple>
+
+namespace bpu::app {
+
+bool referenceAscending(const VEK::PersistenceFW::CAEData::EntityReference& first,
+                        const VEK::PersistenceFW::CAEData::EntityReference& second) noexcept
+{
+    return std::tie(first.partA, first.partB, first.partC) < std::tie(second.partA, second.partB, second.partC);
+}
+
+AdapterManager::AdapterManager(std::string name) : FrameworkObject(std::move(name), "AdapterManager") {}
+
+bool AdapterManager::isEntityReferenceLess(const VEK::PersistenceFW::CAEData::EntityReference& first,
+                                           const VEK::PersistenceFW::CAEData::EntityReference& second)
+{
+    enter(Operation::isEntityReferenceLess);
+    ++comparisons_;
+    if (recording_) pairs_.emplace_back(recordOf(first), recordOf(second));
+    switch (order_) {
+    case ReferenceOrder::Ascending: return referenceAscending(first, second);
+    case ReferenceOrder::Descending: return referenceAscending(second, first);
+    case ReferenceOrder::Custom: return custom_ ? custom_(first, second) : false;
+    }
+    return false;
+}
+
+} // namespace bpu::app

@@ -1,0 +1,36 @@
+#include "application/EntityList.h"
+
+#include "application/Arena.h"
+#include "application/CountedPointer.h"
+
+namespace bpu::app {
+
+EntityIterator::EntityIterator(std::string name, std::vector<zel::quill::appfw::IEntityInterface*> entities)
+    : FrameworkObject(std::move(name), "EntityIterator"), entities_(std::move(entities))
+{
+}
+
+bool EntityIterator::nextEntity(VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface>& entity)
+{
+    enter(Operation::nextEntity);
+    if (next_ == entities_.size()) return false;
+    // The move swaps: the caller's former entity leaves with the temporary.
+    entity = counted(entities_[next_++]);
+    return true;
+}
+
+EntityList::EntityList(std::string name, Arena& arena) : FrameworkObject(std::move(name), "EntityList"), arena_(arena)
+{
+}
+
+VEK::VEKSmartPointer<zel::quill::appfw::IEntityIteratorInterface> EntityList::getIterator()
+{
+    enter(Operation::getIterator);
+    if (!yieldsIterator_) return {};
+    ++iteratorsMade_;
+    EntityIterator& iterator =
+        arena_.makeTransient<EntityIterator>(name() + ".iterator" + std::to_string(iteratorsMade_), entities_);
+    return counted<zel::quill::appfw::IEntityIteratorInterface>(&iterator);
+}
+
+} // namespace bpu::app

@@ -1,0 +1,81 @@
+#include "application/FaultInjector.h"
+
+#include "kernel/VEKSystemException_22.h"
+
+#include <stdexcept>
+
+namespace bpu::app {
+
+FaultInjector& faults() noexcept
+{
+    static FaultInjector injector;
+    return injector;
+}
+
+namespace {
+
+Operation knownOperation(std::string_view name)
+{
+    if (std::optional<Operation> operation = findOperation(name)) return *operation;
+    throw std::invalid_argument("no in-memory operation is named \"" + std::string(name) + "\"");
+}
+
+} // namespace
+
+void FaultInjector::throwOnCall(std::string_view operation, long n)
+{
+    throwOnCall(knownOperation(operation), n);
+}
+
+void FaultInjector::throwOnCall(Operation operation, long n)
+{
+    if (n < 1) throw std::invalid_argument("throwOnCall counts calls from 1");
+    armed_.store(false, std::memory_order_relaxed);
+    fired_.store(false, std::memory_order_relaxed);
+    target_.store(operation, std::memory_order_relaxed);
+    remaining_.store(n, std::memory_order_relaxed);
+    armed_.store(true, std::memory_order_release);
+}
+
+void FaultInjector::disarm() noexcept { armed_.store(false, std::memory_order_release); }
+
+std::string FaultInjector::armedOperation() const
+{
+    if (!armed_.load(std::memory_order_acquire) && !fired()) return {};
+    return std::string(operationName(target_.load(std::memory_order_relaxed)));
+}
+
+long FaultInjector::calls(std::string_view operation) const { return calls(knownOperation(operation)); }
+
+long FaultInjector::calls(Operation operation) const noexcept
+{
+    return calls_[static_cast<std::size_t>(operation)].load(std::memory_order_relaxed);
+}
+
+void FaultInjector::reset() noexcept
+{
+    armed_.store(false, std::memory_order_relaxed);
+    fired_.store(false, std::memory_order_relaxed);
+    remaining_.store(0, std::memory_order_relaxed);
+    for (std::atomic<long>& count : calls_) count.store(0, std::memory_order_relaxed);
+}
+
+void FaultInjector::enter(Operation operation)
+{
+    calls_[static_cast<std::size_t>(operation)].fetch_add(1, std::memory_order_relaxed);
+    if (!armed_.load(std::memory_order_acquire)) return;
+    if (target_.load(std::memory_order_relaxed) != operation) return;
+    if (remaining_.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    armed_.store(false, std::memory_order_relaxed);
+    fired_.store(true, std::memory_order_relaxed);
+    raise(operation);
+}
+
+void FaultInjector::raise(Operation operation)
+{
+    VEK::VEKSystemException_22 failure(injectedFailureCode,
+                                       "Injected failure in " + std::string(operationName(operation)), false);
+    failure.throwit("VEKException");
+}
+
+} // namespace bpu::app

@@ -1,0 +1,52 @@
+#include "application/InstanceNode.h"
+
+#include "application/CountedPointer.h"
+
+#include <stdexcept>
+
+namespace bpu::app {
+
+InstanceNode::InstanceNode(std::string name, std::int32_t id) : FrameworkObject(std::move(name), "InstanceNode")
+{
+    identity_.id = id;
+}
+
+void InstanceNode::addSubInstance(VEK::EOM::IEOMInstanceInterface* instance)
+{
+    if (!instance) throw std::invalid_argument("a sub-instance cannot be empty");
+    subInstances_.push_back(instance);
+}
+
+VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>> InstanceNode::getSubInstances()
+{
+    enter(Operation::getSubInstances);
+    VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>> instances;
+    for (VEK::EOM::IEOMInstanceInterface* instance : subInstances_) instances.push_back(counted(instance));
+    return instances;
+}
+
+VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface> InstanceNode::getObject()
+{
+    enter(Operation::getObject);
+    return counted(object_);
+}
+
+VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> InstanceNode::getParent()
+{
+    enter(Operation::getParent);
+    return identity_.parentPointer();
+}
+
+VEK::PersistenceFW::CAEData::EntityReference InstanceNode::getEntityReference()
+{
+    enter(Operation::getEntityReference);
+    return identity_.referenceOf(this);
+}
+
+bool InstanceNode::isRootAssembly()
+{
+    enter(Operation::isRootAssembly);
+    return root_;
+}
+
+} // namespace bpu::app

@@ -1,0 +1,84 @@
+#include "application/ModelBuilder.h"
+
+namespace bpu::app {
+
+ModelBuilder::ModelBuilder() : model_(std::make_unique<Model>()) {}
+
+InstanceNode& ModelBuilder::instance(const std::string& name, const std::optional<std::string>& className,
+                                     InstanceNode* parent)
+{
+    InstanceNode& node = model_->make<InstanceNode>(name, model_->nextId());
+    if (className) {
+        EomObjectNode& object = model_->make<EomObjectNode>(name + ".object", model_->nextId(), unicode(*className));
+        object.identity().parent = &node;
+        if (*className != partClassName) object.withhold<VEK::EOM::IEOMPartInterface>();
+        node.setObject(&object);
+    }
+    return place(node, parent);
+}
+
+InstanceNode& ModelBuilder::assembly(const std::string& name, InstanceNode* parent)
+{
+    return instance(name, std::string(assemblyClassName), parent);
+}
+
+InstanceNode& ModelBuilder::part(const std::string& name, InstanceNode* parent,
+                                 const std::vector<std::string>& representations)
+{
+    InstanceNode& node = instance(name, std::string(partClassName), parent);
+    EomObjectNode& object = model_->objectOf(name);
+    for (const std::string& representation : representations) object.addRepresentation(unicode(representation));
+    return node;
+}
+
+InstanceNode& ModelBuilder::detachedInstance(const std::string& name)
+{
+    return model_->make<InstanceNode>(name, model_->nextId());
+}
+
+EntityNode& ModelBuilder::entity(const std::string& name)
+{
+    EntityNode& node = model_->make<EntityNode>(name, model_->nextId());
+    node.identity().parent = &model_->assembly();
+    model_->entityList().entities().push_back(&node);
+    return node;
+}
+
+ModelMapping& ModelBuilder::mapping(InstanceNode& owner)
+{
+    ModelMapping& mapping = model_->make<ModelMapping>(freshName(owner.name() + ".mapping"));
+    model_->eomModel().addMapping(&owner, &mapping);
+    return mapping;
+}
+
+MappingEntry& ModelBuilder::entry(ModelMapping& mapping, InstanceNode* key, const std::vector<InstanceNode*>& mapped)
+{
+    std::vector<VEK::EOM::IEOMInstanceInterface*> instances;
+    instances.reserve(mapped.size());
+    for (InstanceNode* node : mapped) instances.push_back(node);
+    MappingEntry& entry = model_->make<MappingEntry>(freshName(mapping.name() + ".entry"), key, std::move(instances));
+    mapping.entries().push_back(&entry);
+    return entry;
+}
+
+InstanceNode& ModelBuilder::place(InstanceNode& node, InstanceNode* parent)
+{
+    if (parent) {
+        parent->addSubInstance(&node);
+        node.identity().parent = parent;
+    } else {
+        model_->entityList().entities().push_back(&node);
+        node.identity().parent = &model_->assembly();
+    }
+    return node;
+}
+
+std::string ModelBuilder::freshName(const std::string& stem) const
+{
+    for (std::size_t n = 1;; ++n) {
+        std::string name = stem + std::to_string(n);
+        if (!model_->find(name)) return name;
+    }
+}
+
+} // namespace bpu::app

@@ -1,0 +1,17 @@
+#include "application/ObjectFactory.h"
+
+#include "application/CountedPointer.h"
+
+namespace bpu::app {
+
+ObjectFactory::ObjectFactory(std::string name) : FrameworkObject(std::move(name), "ObjectFactory") {}
+
+VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface>
+ObjectFactory::getEOMObject(const VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IModelInterface>& model)
+{
+    enter(Operation::getEOMObject);
+    asked_.push_back(model.heldObject());
+    return counted(object_);
+}
+
+} // namespace bpu::app

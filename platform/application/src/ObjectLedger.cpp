@@ -1,0 +1,133 @@
+#include "application/ObjectLedger.h"
+
+#include "application/FrameworkObject.h"
+
+#include <atomic>
+#include <mutex>
+#include <unordered_set>
+#include <utility>
+
+namespace bpu::app {
+
+struct ObjectLedger::State {
+    mutable std::mutex mutex;
+    std::unordered_set<ObjectBase*> live;
+    std::vector<Problem> recorded;
+    std::vector<std::unique_ptr<ObjectBase>> orphans;
+    // While orphans are freed by reset(): their destructors would report again
+    // what was reported when they were orphaned.
+    std::atomic<bool> quiet{false};
+};
+
+ObjectLedger::ObjectLedger() : state_(std::make_unique<State>()) {}
+ObjectLedger::~ObjectLedger() = default;
+
+// Never destroyed: objects with static storage may outlive any other static.
+ObjectLedger& ledger()
+{
+    static ObjectLedger* const instance = new ObjectLedger;
+    return *instance;
+}
+
+const char* problemKindName(ProblemKind kind) noexcept
+{
+    switch (kind) {
+    case ProblemKind::Leak: return "leak";
+    case ProblemKind::OverRelease: return "over-release";
+    case ProblemKind::MissingDispose: return "missing dispose";
+    case ProblemKind::DoubleDispose: return "double dispose";
+    }
+    return "problem";
+}
+
+std::string Problem::text() const
+{
+    return std::string(problemKindName(kind)) + ": " + type + " \"" + object + "\" (count " + std::to_string(count) +
+           ")";
+}
+
+void ObjectLedger::enrol(ObjectBase* object)
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->live.insert(object);
+}
+
+void ObjectLedger::withdraw(ObjectBase* object)
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->live.erase(object);
+}
+
+void ObjectLedger::record(Problem problem)
+{
+    if (state_->quiet.load(std::memory_order_acquire)) return;
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->recorded.push_back(std::move(problem));
+}
+
+void ObjectLedger::adoptOrphan(std::unique_ptr<ObjectBase> object)
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->orphans.push_back(std::move(object));
+}
+
+std::vector<Problem> ObjectLedger::problems() const
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    std::vector<Problem> found = state_->recorded;
+    for (const ObjectBase* object : state_->live) {
+        const long count = object->count();
+        if (count > 0) found.push_back({ProblemKind::Leak, object->name(), object->type(), count});
+        if (object->pendingHandedOut() > object->disposals()) {
+            found.push_back({ProblemKind::MissingDispose, object->name(), object->type(), count});
+        }
+    }
+    return found;
+}
+
+bool ObjectLedger::has(ProblemKind kind) const
+{
+    for (const Problem& problem : problems()) {
+        if (problem.kind == kind) return true;
+    }
+    return false;
+}
+
+std::string ObjectLedger::report() const
+{
+    std::string text;
+    for (const Problem& problem : problems()) text += problem.text() + "\n";
+    return text;
+}
+
+std::vector<LiveObject> ObjectLedger::liveObjects() const
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    std::vector<LiveObject> objects;
+    objects.reserve(state_->live.size());
+    for (const ObjectBase* object : state_->live) {
+        objects.push_back({object, object->name(), object->type(), object->count()});
+    }
+    return objects;
+}
+
+std::size_t ObjectLedger::liveCount() const
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->live.size();
+}
+
+void ObjectLedger::reset()
+{
+    std::vector<std::unique_ptr<ObjectBase>> orphans;
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        orphans.swap(state_->orphans);
+        state_->recorded.clear();
+    }
+    state_->quiet.store(true, std::memory_order_release);
+    orphans.clear(); // destructors withdraw under the lock, so it is not held here
+    state_->quiet.store(false, std::memory_order_release);
+}
+
+} // namespace bpu::app

@@ -1,0 +1,89 @@
+#include "application/ServiceInstaller.h"
+
+#include "application/CountedPointer.h"
+#include "application/Model.h"
+#include "servicecache/ServiceCacheBasePlugin.h"
+
+namespace bpu::app {
+
+using Cache = zel::quill::plugin::baseplugin::ServiceCacheBasePlugin;
+
+namespace {
+
+template <class Pointer>
+void empty(Pointer& member) noexcept
+{
+    member = Pointer();
+}
+
+constexpr Service everyService[] = {Service::FrameworkAccess, Service::ObjectFactory, Service::SelectionManager,
+                                    Service::EventManager, Service::AdapterManager};
+
+} // namespace
+
+ServiceInstaller::ServiceInstaller(Model& model, ServiceSet services) : model_(model)
+{
+    for (Service service : everyService) {
+        if (services.contains(service)) install(service);
+    }
+}
+
+ServiceInstaller::~ServiceInstaller() { emptyCache(); }
+
+void ServiceInstaller::install(Service service)
+{
+    switch (service) {
+    case Service::FrameworkAccess: replace(&model_.frameworkAccess()); break;
+    case Service::ObjectFactory: replace(&model_.objectFactory()); break;
+    case Service::SelectionManager: replace(&model_.selectionManager()); break;
+    case Service::EventManager: replace(&model_.eventManager()); break;
+    case Service::AdapterManager: replace(&model_.adapterManager()); break;
+    }
+}
+
+void ServiceInstaller::remove(Service service)
+{
+    switch (service) {
+    case Service::FrameworkAccess: replace(static_cast<zel::quill::appfw::IFrameworkAccessInterface*>(nullptr)); break;
+    case Service::ObjectFactory: replace(static_cast<VEK::EOM::IEOMObjectFactoryInterface*>(nullptr)); break;
+    case Service::SelectionManager: replace(static_cast<zel::quill::appfw::ISelectionManagerInterface*>(nullptr)); break;
+    case Service::EventManager: replace(static_cast<VEK::Framework::VEKIEventManagerInterface*>(nullptr)); break;
+    case Service::AdapterManager:
+        replace(static_cast<zel::quill::appfw::IInterfaceAdapterManagerInterface*>(nullptr));
+        break;
+    }
+}
+
+// Each assignment moves a fresh counted handle in; the member's former object
+// leaves with the temporary, which releases it.
+void ServiceInstaller::replace(zel::quill::appfw::IFrameworkAccessInterface* service)
+{
+    Cache::frameworkAccess_ = counted(service);
+}
+void ServiceInstaller::replace(VEK::EOM::IEOMObjectFactoryInterface* service)
+{
+    Cache::eomObjectFactory_ = counted(service);
+}
+void ServiceInstaller::replace(zel::quill::appfw::ISelectionManagerInterface* service)
+{
+    Cache::selectionManager_ = counted(service);
+}
+void ServiceInstaller::replace(VEK::Framework::VEKIEventManagerInterface* service)
+{
+    Cache::eventManager_ = counted(service);
+}
+void ServiceInstaller::replace(zel::quill::appfw::IInterfaceAdapterManagerInterface* service)
+{
+    Cache::adapterManager_ = counted(service);
+}
+
+void ServiceInstaller::emptyCache() noexcept
+{
+    empty(Cache::frameworkAccess_);
+    empty(Cache::eomObjectFactory_);
+    empty(Cache::selectionManager_);
+    empty(Cache::eventManager_);
+    empty(Cache::adapterManager_);
+}
+
+} // namespace bpu::app
