@@ -1,0 +1,35 @@
+// The comparators' assignments are the library's own exported functions:
+// linking this program against the library's hidden-by-default build proves
+// they are exported, and each returns its target unchanged.
+#include "Utilities/EntityCompare.h"
+#include "Utilities/EntityReferenceCompare.h"
+#include "Utilities/UStringLessCompare.h"
+
+#include <gtest/gtest.h>
+
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+namespace bp = zel::quill::plugin::baseplugin;
+
+static_assert(std::is_same_v<bp::UStringLessCompare::first_argument_type, icu::UnicodeString>);
+static_assert(std::is_same_v<bp::UStringLessCompare::second_argument_type, icu::UnicodeString>);
+static_assert(std::is_same_v<bp::UStringLessCompare::result_type, bool>);
+
+template <class Comparator>
+class ComparatorAssignmentTest : public ::testing::Test {};
+using Comparators = ::testing::Types<bp::EntityCompare, bp::EntityReferenceCompare, bp::UStringLessCompare>;
+TYPED_TEST_SUITE(ComparatorAssignmentTest, Comparators);
+
+TYPED_TEST(ComparatorAssignmentTest, AssignmentReturnsTheTarget)
+{
+    static_assert(std::is_empty_v<TypeParam>, "a comparator holds no state");
+    TypeParam target;
+    TypeParam source;
+    EXPECT_EQ(&(target = source), &target);
+    EXPECT_EQ(&(target = std::move(source)), &target);
+}
+
+} // namespace
