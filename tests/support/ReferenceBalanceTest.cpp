@@ -9,6 +9,7 @@ namespace bpu::test {
 
 void ReferenceBalanceTest::SetUp()
 {
+    app::faults().reset();
     resultDataAtStart_ = VEK::standin::liveResultData();
 }
 

@@ -17,7 +17,9 @@
 //       ...
 //   }
 //
-// A test that overrides SetUp or TearDown calls the fixture's too.
+// A test that overrides SetUp or TearDown calls the fixture's too. Counted
+// handles kept in a derived fixture's members are released in its TearDown
+// before the fixture's, which checks the balance.
 #include "application/Model.h"
 
 #include <gtest/gtest.h>

@@ -14,6 +14,7 @@ struct ObjectLedger::State {
     std::unordered_set<ObjectBase*> live;
     std::vector<Problem> recorded;
     std::vector<std::unique_ptr<ObjectBase>> orphans;
+    std::unordered_set<const ObjectBase*> orphaned; // their leak is recorded already
     // While orphans are freed by reset(): their destructors would report again
     // what was reported when they were orphaned.
     std::atomic<bool> quiet{false};
@@ -68,6 +69,7 @@ void ObjectLedger::record(Problem problem)
 void ObjectLedger::adoptOrphan(std::unique_ptr<ObjectBase> object)
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->orphaned.insert(object.get());
     state_->orphans.push_back(std::move(object));
 }
 
@@ -76,6 +78,7 @@ std::vector<Problem> ObjectLedger::problems() const
     std::lock_guard<std::mutex> lock(state_->mutex);
     std::vector<Problem> found = state_->recorded;
     for (const ObjectBase* object : state_->live) {
+        if (state_->orphaned.count(object) != 0) continue;
         const long count = object->count();
         if (count > 0) found.push_back({ProblemKind::Leak, object->name(), object->type(), count});
         if (object->pendingHandedOut() > object->disposals()) {
@@ -119,14 +122,21 @@ std::size_t ObjectLedger::liveCount() const
 
 void ObjectLedger::reset()
 {
-    std::vector<std::unique_ptr<ObjectBase>> orphans;
+    std::vector<std::unique_ptr<ObjectBase>> freed;
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
-        orphans.swap(state_->orphans);
         state_->recorded.clear();
+        // An orphan still referenced stays: some handle may release it yet.
+        std::vector<std::unique_ptr<ObjectBase>> kept;
+        for (std::unique_ptr<ObjectBase>& orphan : state_->orphans) {
+            const bool settled = orphan->count() == 0 && orphan->pendingHandedOut() == orphan->disposals();
+            if (settled) state_->orphaned.erase(orphan.get());
+            (settled ? freed : kept).push_back(std::move(orphan));
+        }
+        state_->orphans.swap(kept);
     }
     state_->quiet.store(true, std::memory_order_release);
-    orphans.clear(); // destructors withdraw under the lock, so it is not held here
+    freed.clear(); // destructors withdraw under the lock, so it is not held here
     state_->quiet.store(false, std::memory_order_release);
 }
 

@@ -56,7 +56,9 @@ public:
     std::vector<LiveObject> liveObjects() const;
     std::size_t liveCount() const;
 
-    // Forgets the recorded faults and frees the orphans. Live objects stay.
+    // Forgets the recorded faults and frees the orphans nothing references
+    // any more. Live objects stay; a referenced orphan stays too, left out of
+    // later reports (its leak was reported when it was orphaned).
     void reset();
 
     // --- for ObjectBase and Arena -------------------------------------------
@@ -64,7 +66,7 @@ public:
     void withdraw(ObjectBase* object);
     void record(Problem problem);
     // Keeps an object whose owner went away while it was still referenced, so
-    // that late releases through stale handles stay defined; freed by reset().
+    // that late releases through stale handles stay defined.
     void adoptOrphan(std::unique_ptr<ObjectBase> object);
 
     ObjectLedger();

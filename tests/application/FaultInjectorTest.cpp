@@ -1,0 +1,89 @@
+// The fault injector raises on exactly the n-th call of the armed operation
+// and says so; loops over n end on its word.
+#include "ReferenceBalanceTest.h"
+#include "application/Application.h"
+#include "kernel/VEKSystemException_22.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace bpu::app {
+namespace {
+
+using VEK::EOM::IEOMInstanceInterface;
+
+class FaultInjectorTest : public test::ReferenceBalanceTest {};
+
+TEST_F(FaultInjectorTest, RaisesOnTheNthCallOnlyAndSaysItFired)
+{
+    Arena arena;
+    InstanceNode& node = arena.make<InstanceNode>("node", 1);
+    faults().throwOnCall("IEOMInstanceInterface.getObject", 3);
+
+    EXPECT_NO_THROW(node.getObject());
+    EXPECT_NO_THROW(node.getSubInstances()); // another operation does not count
+    EXPECT_NO_THROW(node.getObject());
+    EXPECT_FALSE(faults().fired());
+    try {
+        node.getObject();
+        ADD_FAILURE() << "the third call did not raise";
+    } catch (const VEK::VEKSystemException_22& failure) {
+        EXPECT_EQ(failure.code(), injectedFailureCode);
+        EXPECT_NE(failure.message().find("IEOMInstanceInterface.getObject"), std::string::npos);
+    }
+    EXPECT_TRUE(faults().fired());
+    EXPECT_NO_THROW(node.getObject()); // fires once
+    EXPECT_EQ(node.calls("IEOMInstanceInterface.getObject"), 4);
+    EXPECT_EQ(faults().calls(Operation::getObject), 4);
+}
+
+TEST_F(FaultInjectorTest, RejectsNamesNoObjectHas)
+{
+    EXPECT_THROW(faults().throwOnCall("IEOMInstanceInterface.getObjects", 1), std::invalid_argument);
+    EXPECT_THROW(faults().throwOnCall("IEOMInstanceInterface.getObject", 0), std::invalid_argument);
+    for (Operation operation : allOperations()) {
+        EXPECT_EQ(findOperation(operationName(operation)), operation) << operationName(operation);
+    }
+}
+
+// A walk over the builder's tree that releases what it holds when a call raises.
+int countParts(const VEK::VEKSmartPointer<IEOMInstanceInterface>& instance)
+{
+    int parts = 0;
+    for (const VEK::VEKSmartPointer<IEOMInstanceInterface>& sub : instance->getSubInstances()) {
+        const VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface> object = sub->getObject();
+        if (object && object->getClassName() == unicode(partClassName)) ++parts;
+        parts += countParts(sub);
+    }
+    return parts;
+}
+
+TEST_F(FaultInjectorTest, ALoopOverEveryCallEndsWhenTheFaultNoLongerFires)
+{
+    ModelBuilder b;
+    InstanceNode& top = b.assembly("Top");
+    InstanceNode& hub = b.assembly("Hub", &top);
+    b.part("Bolt", &hub);
+    b.part("Nut", &top);
+    Model& model = adopt(b.build());
+    const VEK::VEKSmartPointer<IEOMInstanceInterface> root = counted<IEOMInstanceInterface>(&model.instance("Top"));
+    ASSERT_EQ(countParts(root), 2);
+    const long callsPerWalk = faults().calls(Operation::getSubInstances);
+
+    long failures = 0;
+    for (long n = 1;; ++n) {
+        faults().throwOnCall(Operation::getSubInstances, n);
+        try {
+            countParts(root);
+        } catch (const VEK::VEKSystemException_22&) {
+            ++failures;
+        }
+        if (!faults().fired()) break;
+        ASSERT_EQ(model.instance("Bolt").count(), 0) << "a sub-instance leaked at call " << n;
+    }
+    EXPECT_EQ(failures, callsPerWalk);
+}
+
+} // namespace
+} // namespace bpu::app

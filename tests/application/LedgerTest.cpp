@@ -1,0 +1,159 @@
+// The ledger is what every other test trusts to catch a missed or extra
+// release; these tests make each fault on purpose and read its verdict.
+#include "ReferenceBalanceTest.h"
+#include "application/Application.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace bpu::app {
+namespace {
+
+using zel::quill::appfw::IEntityInterface;
+
+struct FaultCase {
+    const char* name;
+    ProblemKind expected;
+    std::function<void(VEK::VEKFrameworkObject*)> misuse;
+    // Brings the count back to 0, so that no orphan outlives the case.
+    std::function<void(VEK::VEKFrameworkObject*)> repair = [](VEK::VEKFrameworkObject*) {};
+};
+
+class LedgerTest : public test::ReferenceBalanceTest {};
+
+TEST_F(LedgerTest, CatchesEveryKindOfMisuseThroughHandles)
+{
+    const FaultCase cases[] = {
+        {"a handle attached twice releases once", ProblemKind::Leak,
+         [](VEK::VEKFrameworkObject* object) {
+             VEK::VEKIService handle;
+             handle.attach(object, false);
+             handle.attach(object, false); // overwrites without releasing
+         },
+         [](VEK::VEKFrameworkObject* object) {
+             VEK::VEKPendingObjectHandle pending = object->releaseReference();
+             if (pending.object) pending.object->dispose();
+         }},
+        {"a reference dropped behind the handle's back", ProblemKind::OverRelease,
+         [](VEK::VEKFrameworkObject* object) {
+             VEK::VEKIService handle;
+             handle.attach(object, false);
+             VEK::VEKPendingObjectHandle pending = object->releaseReference();
+             if (pending.object) pending.object->dispose();
+         },
+         [](VEK::VEKFrameworkObject* object) { object->addReference(); }},
+        {"a pending object that is dropped", ProblemKind::MissingDispose,
+         [](VEK::VEKFrameworkObject* object) {
+             object->addReference();
+             static_cast<void>(object->releaseReference());
+         }},
+        {"a pending object disposed twice", ProblemKind::DoubleDispose,
+         [](VEK::VEKFrameworkObject* object) {
+             object->addReference();
+             VEK::VEKPendingObjectHandle pending = object->releaseReference();
+             pending.object->dispose();
+             pending.object->dispose();
+         }},
+    };
+
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Arena arena;
+            EntityNode& probe = arena.make<EntityNode>("probe", 1);
+            ASSERT_TRUE(ledger().balanced()) << ledger().report();
+            c.misuse(static_cast<IEntityInterface*>(&probe));
+            EXPECT_FALSE(ledger().balanced());
+            EXPECT_TRUE(ledger().has(c.expected)) << ledger().report();
+            EXPECT_NE(ledger().report().find("\"probe\""), std::string::npos) << ledger().report();
+            c.repair(static_cast<IEntityInterface*>(&probe));
+        }
+        ledger().reset();
+        EXPECT_TRUE(ledger().balanced()) << ledger().report();
+        EXPECT_EQ(ledger().liveCount(), 0u);
+    }
+}
+
+TEST_F(LedgerTest, OrdinaryHandleTrafficStaysBalanced)
+{
+    Arena arena;
+    EntityNode& probe = arena.make<EntityNode>("probe", 1);
+    {
+        VEK::VEKSmartPointer<IEntityInterface> a = counted<IEntityInterface>(&probe);
+        VEK::VEKSmartPointer<IEntityInterface> b = a;             // copy
+        VEK::VEKSmartPointer<IEntityInterface> c(std::move(b));   // move
+        VEK::VEKIService untyped;
+        untyped = c;                                               // untyped assignment
+        VEK::VEKSmartPointer<IEntityInterface> cast(untyped);     // strict cast
+        EXPECT_EQ(probe.count(), 4);
+        EXPECT_FALSE(ledger().balanced()); // referenced objects are not balanced yet
+    }
+    EXPECT_EQ(probe.count(), 0);
+    EXPECT_EQ(probe.pendingHandedOut(), 1);
+    EXPECT_EQ(probe.disposals(), 1);
+    EXPECT_TRUE(ledger().balanced()) << ledger().report();
+}
+
+TEST_F(LedgerTest, AModelDestroyedWhileReferencedIsALeakAndStaleHandlesStaySafe)
+{
+    VEK::VEKSmartPointer<IEntityInterface> stale;
+    {
+        ModelBuilder b;
+        stale = counted<IEntityInterface>(&b.assembly("Top"));
+    } // the model goes with the builder
+    EXPECT_TRUE(ledger().has(ProblemKind::Leak)) << ledger().report();
+    // The orphan is still alive: the late release counts and disposes normally.
+    stale = VEK::VEKSmartPointer<IEntityInterface>();
+    ledger().reset();
+    EXPECT_TRUE(ledger().balanced()) << ledger().report();
+}
+
+TEST_F(LedgerTest, ReclaimFreesOnlyReleasedTransientObjects)
+{
+    Arena arena;
+    SelectionManager& selection = arena.make<SelectionManager>("selection", arena);
+    auto kept = selection.createEntityReferenceList();
+    static_cast<void>(selection.createEntityReferenceList()); // released at once
+    EXPECT_EQ(arena.reclaim(), 1u);
+    EXPECT_EQ(arena.size(), 2u); // the manager and the list still held
+    kept = decltype(kept)();
+    EXPECT_EQ(arena.reclaim(), 1u);
+}
+
+// The fixture must turn a leak into a failed test; run its TearDown against a
+// leak under a fake reporter and read the failure it reports.
+class ExposedFixture : public test::ReferenceBalanceTest {
+public:
+    void TestBody() override {}
+    void runSetUp() { SetUp(); }
+    void runTearDown() { TearDown(); }
+};
+
+TEST_F(LedgerTest, TheFixtureFailsALeakingTestAndResetsTheLedger)
+{
+    static ExposedFixture* fixture = nullptr;
+    ExposedFixture inner;
+    fixture = &inner;
+    inner.runSetUp();
+    VEK::VEKFrameworkObject* leaky = nullptr;
+    {
+        ModelBuilder b;
+        leaky = static_cast<IEntityInterface*>(&b.part("Leaky"));
+        leaky->addReference(); // a reference the test drops only later
+    } // the model goes with the builder; the referenced instance becomes an orphan
+    EXPECT_NONFATAL_FAILURE(fixture->runTearDown(), "leak: InstanceNode \"Leaky\" (count 1)");
+    EXPECT_TRUE(ledger().balanced()) << ledger().report();
+
+    // Still referenced, the orphan outlived the reset; once released it goes.
+    VEK::VEKPendingObjectHandle pending = leaky->releaseReference();
+    ASSERT_NE(pending.object, nullptr);
+    pending.object->dispose();
+    ledger().reset();
+    EXPECT_EQ(ledger().liveCount(), 0u);
+}
+
+} // namespace
+} // namespace bpu::app
