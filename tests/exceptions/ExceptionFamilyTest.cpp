@@ -1,5 +1,6 @@
 // The library's framework exception classes: creators, raising, cloning and
 // data copies, run over all seven classes.
+#include "ReferenceBalanceTest.h"
 #include "exceptions/FrameworkExceptions.h"
 #include "kernel/KernelInspection.h"
 
@@ -67,22 +68,27 @@ bool sameDetail(const VEKResult_22_9& a, const VEKResult_22_9& b)
 
 // Owns the raw pointers that creators and clone() hand out.
 template <class X>
-std::unique_ptr<X> adopt(VEKException_22* object)
+std::unique_ptr<X> owned(VEKException_22* object)
 {
     return std::unique_ptr<X>(dynamic_cast<X*>(object));
 }
 
 template <class X>
-class ExceptionFamilyTest : public ::testing::Test {
+class ExceptionFamilyTest : public bpu::test::ReferenceBalanceTest {
 protected:
     using Detail = typename X::DetailType;
 
     void SetUp() override
     {
+        ReferenceBalanceTest::SetUp();
         VEK::standin::clearAppliedPolicies();
         liveBefore_ = liveExceptionCount();
     }
-    void TearDown() override { EXPECT_EQ(liveExceptionCount(), liveBefore_) << "an exception object leaked"; }
+    void TearDown() override
+    {
+        EXPECT_EQ(liveExceptionCount(), liveBefore_) << "an exception object leaked";
+        ReferenceBalanceTest::TearDown();
+    }
 
     long liveBefore_ = 0;
     // Details compare by value; results share this one's data.
@@ -114,7 +120,7 @@ TYPED_TEST(ExceptionFamilyTest, CreatorMakesAValueInitialisedHeapObjectThatNames
     std::memset(dirty, 0xA5, sizeof(X));
     ::operator delete(dirty);
 
-    const std::unique_ptr<X> made = adopt<X>(X::newInstance());
+    const std::unique_ptr<X> made = owned<X>(X::newInstance());
     ASSERT_NE(made, nullptr) << "the creator must make its own class";
     EXPECT_TRUE(typeid(*made) == typeid(X));
     EXPECT_TRUE(made->isHeapObject());
@@ -182,6 +188,7 @@ TYPED_TEST(ExceptionFamilyTest, RaisedObjectIsCaughtAsItselfAndAsEitherBase)
     EXPECT_THROW(raise(), X);
     EXPECT_THROW(raise(), VEKUserException_22);
     EXPECT_THROW(raise(), VEKException_22);
+    bool reachedRoot = false;
     try {
         try {
             raise();
@@ -189,9 +196,11 @@ TYPED_TEST(ExceptionFamilyTest, RaisedObjectIsCaughtAsItselfAndAsEitherBase)
             ADD_FAILURE() << "caught as " << Other::dottedName();
         }
     } catch (const VEKException_22& root) {
+        reachedRoot = true;
         EXPECT_TRUE(typeid(root) == typeid(X));
         EXPECT_EQ(root.getTypeCode().name(), X::dottedName());
     }
+    EXPECT_TRUE(reachedRoot);
 }
 
 TYPED_TEST(ExceptionFamilyTest, CloneIsAnIndependentCopyOfTheSameClass)

@@ -1,0 +1,124 @@
+// The library's two payload type-code caches at unload: a cache that an event
+// filled gives its reference back, one that nothing used gives back nothing.
+// The library is loaded as the dependency of a small plug-in module, so this
+// program never links it.
+#include "application/Model.h"
+#include "application/ObjectLedger.h"
+#include "application/ServiceInstaller.h"
+#include "kernel/KernelInspection.h"
+#include "kernel/VEKTypeCode_22_9.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const char* const libraryPath = BPU_LIBRARY_PATH;
+const char* const driverPath = BPU_MARKER_DRIVER_PATH;
+
+const std::vector<std::string> payloadTypes = {VEK::standin::entityEventDataTypeName,
+                                               VEK::standin::namedPropertyTypeName};
+
+bool isResident(const char* path)
+{
+    void* handle = dlopen(path, RTLD_NOW | RTLD_NOLOAD);
+    if (handle == nullptr) return false;
+    dlclose(handle);
+    return true;
+}
+
+std::vector<long> payloadTypeReferences()
+{
+    std::vector<long> references;
+    for (const std::string& type : payloadTypes) references.push_back(VEK::standin::typeCodeReferences(type));
+    return references;
+}
+
+std::vector<long> plusOne(std::vector<long> references)
+{
+    for (long& count : references) ++count;
+    return references;
+}
+
+// The plug-in module, loaded for the test's scope at most.
+class MarkerDriver {
+public:
+    using SwitchMarkers = void (*)(bool);
+
+    MarkerDriver() : handle_(dlopen(driverPath, RTLD_NOW | RTLD_LOCAL)) {}
+    MarkerDriver(const MarkerDriver&) = delete;
+    MarkerDriver& operator=(const MarkerDriver&) = delete;
+    ~MarkerDriver() { close(); }
+
+    bool isOpen() const { return handle_ != nullptr; }
+    SwitchMarkers switchMarkers() const
+    {
+        return reinterpret_cast<SwitchMarkers>(dlsym(handle_, "bpuSwitchMarkers"));
+    }
+    int close() { return handle_ != nullptr ? dlclose(std::exchange(handle_, nullptr)) : 0; }
+
+private:
+    void* handle_;
+};
+
+class TypeCodeCacheUnloadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(isResident(libraryPath)) << "the library must not be loaded before the test loads it";
+    }
+    void TearDown() override
+    {
+        EXPECT_FALSE(isResident(driverPath));
+        EXPECT_FALSE(isResident(libraryPath)) << "something keeps the library in memory after unload";
+    }
+
+    // References of the test's own, so that a release the library does not
+    // owe would show as a drop below them.
+    std::vector<VEK::VEKTypeCode_22_9> held_ = {VEK::getCachedTypeCode_22_9(payloadTypes[0], false),
+                                               VEK::getCachedTypeCode_22_9(payloadTypes[1], false)};
+};
+
+TEST_F(TypeCodeCacheUnloadTest, UnusedCachesReleaseNothingAtUnload)
+{
+    const std::vector<long> before = payloadTypeReferences();
+    MarkerDriver driver;
+    ASSERT_TRUE(driver.isOpen()) << dlerror();
+    ASSERT_TRUE(isResident(libraryPath));
+    EXPECT_EQ(payloadTypeReferences(), before) << "no cache may be filled at load";
+
+    ASSERT_EQ(driver.close(), 0) << dlerror();
+    EXPECT_EQ(payloadTypeReferences(), before);
+}
+
+TEST_F(TypeCodeCacheUnloadTest, CachesFilledByAnEventAreReleasedAtUnload)
+{
+    const std::vector<long> before = payloadTypeReferences();
+    const long blocksBefore = VEK::standin::outstandingSeqBlocks();
+    MarkerDriver driver;
+    ASSERT_TRUE(driver.isOpen()) << dlerror();
+    const MarkerDriver::SwitchMarkers switchMarkers = driver.switchMarkers();
+    ASSERT_NE(switchMarkers, nullptr) << dlerror();
+    {
+        bpu::app::Model model;
+        bpu::app::ServiceInstaller services(model);
+        switchMarkers(false);
+        ASSERT_EQ(model.eventManager().raises(), 1u);
+        // The model's end releases the recorded event's copies of the payload,
+        // leaving only the library's own references.
+    }
+    EXPECT_EQ(payloadTypeReferences(), plusOne(before)) << "each cache holds one reference while loaded";
+    EXPECT_EQ(bpu::app::ledger().report(), "");
+
+    ASSERT_EQ(driver.close(), 0) << dlerror();
+    EXPECT_EQ(payloadTypeReferences(), before) << "a filled cache must give its reference back at unload";
+    EXPECT_EQ(VEK::standin::outstandingSeqBlocks(), blocksBefore) << "the library's storage blocks outlived it";
+}
+
+} // namespace
