@@ -14,8 +14,10 @@
 //  - throwit() applies the error policy and always raises a Self. A heap
 //    object frees itself first, so the handler holds the only object left; a
 //    stack object stays where it is.
-//  - clone() gives a new heap Self owned by the caller; copyData() assigns the
-//    framework base's data and the detail of another Self.
+//  - clone() gives a new Self on the heap, owned by the caller; its heap flag
+//    is whatever the kernel's copy constructor gives (the stand-in clears it,
+//    so throwit() on a clone leaves the freeing to the caller). copyData()
+//    assigns the framework base's data and the detail of another Self.
 //
 // Member definitions and the explicit instantiations live in the library;
 // users see the declarations only, so each class has one vtable and one set
@@ -60,6 +62,8 @@ private:
     Self& self() noexcept { return static_cast<Self&>(*this); }
     const Self& self() const noexcept { return static_cast<const Self&>(*this); }
 
+    // Value-initialised: the copy constructor and clone() read it, so a
+    // creator's 32-bit detail must not be left indeterminate.
     Detail detail_{};
 };
 
