@@ -43,7 +43,8 @@ public:
 
     std::int32_t code() const noexcept { return code_; }
     const std::string& message() const noexcept { return message_; }
-    // True for objects made on the heap by a creator or clone().
+    // True only for objects a creator made; copies and clones are false, so a
+    // clone is freed by its owner, never by its own throwit.
     bool isHeapObject() const noexcept { return onHeap_; }
     bool isThrown() const noexcept { return thrown_; }
 
