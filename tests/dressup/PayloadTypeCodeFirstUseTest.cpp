@@ -1,0 +1,168 @@
+// The first use of the library's payload type codes, from several threads at
+// once. Its own program: the codes are fetched once per load, so only a
+// process in which no event was raised yet can watch the first fetch.
+#include "DressUpTesting.h"
+
+#include "eventmanager/VEKIEventManagerInterface.h"
+#include "kernel/KernelInspection.h"
+#include "persistence/IEntityReferenceConstListInterface.h"
+#include "persistence/IEntityReferenceListInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace bpu::test {
+namespace {
+
+using ConstList = VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface>;
+using List = VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface>;
+
+// An event manager that may be called from several threads: it answers every
+// lookup with id 1 and keeps the type names of each payload it receives.
+class ConcurrentEventManager : public app::FrameworkObject<VEK::Framework::VEKIEventManagerInterface> {
+public:
+    ConcurrentEventManager() : FrameworkObject("concurrent event manager", "ConcurrentEventManager") {}
+
+    VEK::VEKResult_22_9 lookupDomainId(std::string, long long& id) override
+    {
+        id = 1;
+        return VEK::VEKResult_22_9();
+    }
+
+    VEK::VEKResult_22_9 raiseEvent(const VEK::Framework::DomainEvent& event, std::int32_t) override
+    {
+        std::vector<std::string> types{event.data.getTypeCode().name()};
+        for (const VEK::standin::MarshalToken& token : VEK::standin::recordedStream(event.data)) {
+            if (token.kind == VEK::standin::MarshalToken::Kind::TypeCode) types.push_back(token.typeName);
+        }
+        const std::lock_guard<std::mutex> lock(mutex_);
+        payloadTypes_.push_back(std::move(types));
+        return VEK::VEKResult_22_9();
+    }
+
+    std::vector<std::vector<std::string>> payloadTypes() const
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return payloadTypes_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::vector<std::string>> payloadTypes_;
+};
+
+long countOf(const std::vector<std::string>& names, const char* name)
+{
+    return static_cast<long>(std::count(names.begin(), names.end(), name));
+}
+
+// What a racing first use got wrong, or nothing.
+enum RaceOutcome : int {
+    fetchedOnce = 0,
+    alreadyFetched,
+    payloadFetchedAgain,
+    propertyFetchedAgain,
+    eventsLost,
+    wrongPayloadTypes,
+    referencesLeft,
+};
+
+const char* describe(int outcome)
+{
+    switch (outcome) {
+    case fetchedOnce: return "each type code fetched once";
+    case alreadyFetched: return "an event was raised in this process before";
+    case payloadFetchedAgain: return "the payload type code was fetched more than once";
+    case propertyFetchedAgain: return "the property type code was fetched more than once";
+    case eventsLost: return "not every thread raised its event";
+    case wrongPayloadTypes: return "an event carried other type codes";
+    case referencesLeft: return "type-code references beyond the caches' own";
+    default: return "the race did not finish";
+    }
+}
+
+// Threads that each raise their first marker event at the same moment. Each
+// has a Utilities object and a one-reference list of its own; only the
+// library's caches are shared.
+int raceFirstUses(std::size_t threadCount)
+{
+    const char* const payload = VEK::standin::entityEventDataTypeName;
+    const char* const property = VEK::standin::namedPropertyTypeName;
+    if (VEK::standin::typeCodeReferences(payload) != 0 || VEK::standin::typeCodeReferences(property) != 0) {
+        return alreadyFetched;
+    }
+    VEK::standin::clearTypeCodeLookups();
+
+    std::unique_ptr<app::Model> model = sampleModel();
+    ConcurrentEventManager events;
+    app::ServiceInstaller services(*model);
+    services.replace(&events);
+
+    std::vector<std::unique_ptr<zel::quill::plugin::baseplugin::Utilities>> utilities;
+    std::vector<ConstList> lists;
+    for (std::size_t i = 0; i < threadCount; ++i) {
+        utilities.push_back(zel::quill::plugin::baseplugin::BasePluginComponent::makeUtilities());
+        const List list = model->selectionManager().createEntityReferenceList();
+        list->addEntityReference(model->instance("K1").getEntityReference());
+        lists.emplace_back(list);
+    }
+
+    std::atomic<std::size_t> ready{0};
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < threadCount; ++i) {
+        threads.emplace_back([&, i] {
+            ready.fetch_add(1);
+            while (!go.load(std::memory_order_acquire)) std::this_thread::yield();
+            zel::quill::plugin::baseplugin::BasePluginComponent::notifyMarker(*utilities[i], lists[i], ConstList(),
+                                                                              true);
+        });
+    }
+    while (ready.load() != threadCount) std::this_thread::yield();
+    go.store(true, std::memory_order_release);
+    for (std::thread& thread : threads) thread.join();
+
+    const std::vector<std::string> lookups = VEK::standin::typeCodeLookups();
+    if (countOf(lookups, payload) != 1) return payloadFetchedAgain;
+    if (countOf(lookups, property) != 1) return propertyFetchedAgain;
+    const std::vector<std::vector<std::string>> received = events.payloadTypes();
+    if (received.size() != threadCount) return eventsLost;
+    for (const std::vector<std::string>& types : received) {
+        if (types != std::vector<std::string>{payload, payload, property}) return wrongPayloadTypes;
+    }
+    // The events' copies went with the events: only the caches' own remain.
+    if (VEK::standin::typeCodeReferences(payload) != 1 || VEK::standin::typeCodeReferences(property) != 1) {
+        return referencesLeft;
+    }
+    return fetchedOnce;
+}
+
+// A lost race is a matter of timing, so it is run in several children of this
+// process, each starting with empty caches as this process still has them.
+TEST_F(DressUpTest, RacingFirstUsesFetchEachTypeCodeOnce)
+{
+    constexpr int runs = 10;
+    for (int run = 0; run < runs; ++run) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) _exit(raceFirstUses(12));
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const int outcome = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        EXPECT_EQ(outcome, fetchedOnce) << "run " << run << ": " << describe(outcome);
+    }
+    EXPECT_EQ(VEK::standin::typeCodeReferences(VEK::standin::entityEventDataTypeName), 0);
+}
+
+} // namespace
+} // namespace bpu::test
