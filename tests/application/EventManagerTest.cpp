@@ -106,6 +106,7 @@ TEST_F(EventManagerTest, DecodesAHandMarshalledPayload)
     EXPECT_EQ(e.targetListObject, list_.get());
     EXPECT_EQ(e.entityNames, (std::vector<std::string>{"Nut", "Bolt"}));
     EXPECT_EQ(list_->getCount(), 2);
+    EXPECT_EQ(describe(e), "domain 7 kind 2 DressupVisibilityControl=2 targets [Nut, Bolt]");
     // The record holds the list and the copies of its references.
     EXPECT_EQ(model_->instance("Nut").count(), 2);
     list_ = decltype(list_)();

@@ -121,6 +121,13 @@ TEST_F(LedgerTest, ReclaimFreesOnlyReleasedTransientObjects)
     EXPECT_EQ(arena.size(), 2u); // the manager and the list still held
     kept = decltype(kept)();
     EXPECT_EQ(arena.reclaim(), 1u);
+
+    // A model recycles the same way, and forgets the lists it freed.
+    Model& model = adopt(std::make_unique<Model>());
+    const auto held = model.selectionManager().createEntityReferenceList();
+    static_cast<void>(model.selectionManager().createEntityReferenceList());
+    EXPECT_EQ(model.recycle(), 1u);
+    EXPECT_TRUE(model.selectionManager().lists().empty());
 }
 
 // The fixture must turn a leak into a failed test; run its TearDown against a

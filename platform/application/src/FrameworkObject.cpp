@@ -47,7 +47,7 @@ void ObjectBase::onDispose()
 
 std::int32_t ObjectBase::query(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found)
 {
-    ++queries_;
+    queries_.fetch_add(1, std::memory_order_relaxed);
     if (found) *found = nullptr;
     if (!id || !found) return 1;
     VEK::VEKFrameworkObject* subobject = implementation(*id);

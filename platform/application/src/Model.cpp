@@ -32,6 +32,13 @@ ObjectBase* Model::find(std::string_view name) const noexcept
     return found == names_.end() ? nullptr : found->second;
 }
 
+std::size_t Model::recycle()
+{
+    eventManager_->clearEvents();
+    selectionManager_->forgetLists();
+    return arena_.reclaim();
+}
+
 void Model::remember(ObjectBase& object)
 {
     if (!names_.emplace(object.name(), &object).second) {

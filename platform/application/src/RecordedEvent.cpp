@@ -12,6 +12,23 @@ std::optional<int> RecordedEvent::property(const std::string& name) const
     return std::nullopt;
 }
 
+std::string describe(const RecordedEvent& event)
+{
+    std::string text = "domain " + std::to_string(event.domainId) + " kind " + std::to_string(event.kind);
+    for (const RecordedProperty& property : event.properties) {
+        text += " " + property.name + "=" + (property.value ? std::to_string(*property.value) : std::string("?"));
+    }
+    text += " targets [";
+    for (std::size_t i = 0; i < event.entityNames.size(); ++i) {
+        if (i) text += ", ";
+        text += event.entityNames[i];
+    }
+    text += "]";
+    if (!event.accepted) text += " (refused)";
+    if (event.malformed) text += " malformed: " + event.malformation;
+    return text;
+}
+
 namespace {
 
 // Reads the expected sequence of writes one token at a time; the first

@@ -20,6 +20,9 @@
 // The set of interfaces an object answers starts as all of its C++ interfaces
 // with status 0; withhold / answerQuery / answerNormally change it per object.
 // An id the object does not implement answers 1 whatever is configured.
+//
+// Threads: counting, queries and dispose may run on any thread; the
+// operations and the configuration are for one thread at a time.
 #include "application/FaultInjector.h"
 #include "application/Operation.h"
 #include "kernel/VEKFrameworkObject.h"
@@ -65,7 +68,7 @@ public:
     long calls(Operation operation) const noexcept;
     long calls(std::string_view operation) const;
     // queryInterface calls on this object.
-    long queries() const noexcept { return queries_; }
+    long queries() const noexcept { return queries_.load(std::memory_order_relaxed); }
 
     // Drops references this object holds on others (contents of lists,
     // recorded events). Called by the owner before objects are freed, so that
@@ -107,7 +110,7 @@ private:
     std::atomic<long> count_{0};
     std::atomic<long> pendings_{0};
     std::atomic<long> disposals_{0};
-    long queries_ = 0;
+    std::atomic<long> queries_{0};
     Pending pending_{*this};
     std::vector<QueryAnswer> answers_;           // overrides; empty in the common case
     std::unique_ptr<long[]> calls_;              // per operation, allocated on first call

@@ -25,6 +25,7 @@
 #include "application/Persistence.h"
 #include "application/SelectionManager.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -68,6 +69,11 @@ public:
     // The object of the instance `name` ("<name>.object").
     EomObjectNode& objectOf(std::string_view name) const { return get<EomObjectNode>(std::string(name) + ".object"); }
     ObjectBase* find(std::string_view name) const noexcept;
+
+    // Between runs over the same model (benchmarks, the host's loops): clears
+    // the recorded events, forgets the lists made and frees the transient
+    // objects nothing references any more. Returns how many were freed.
+    std::size_t recycle();
 
     // --- for builders -------------------------------------------------------
     // Makes an object owned by the model, remembered under its name.

@@ -53,6 +53,11 @@ struct RecordedEvent {
     std::optional<int> property(const std::string& name) const;
 };
 
+// One line for people: domain, kind, properties and the entities carried, e.g.
+//   domain 1 kind 2 DressupVisibilityControl=1 targets [Top, Nut]
+// with "(refused)" when raiseEvent answered failure and the reason when malformed.
+std::string describe(const RecordedEvent& event);
+
 // Decodes `tokens` into `event` (the fields above except domainId, kind,
 // options, accepted and dataType). Exposed for tests of the decoder.
 void decodePayload(const std::vector<VEK::standin::MarshalToken>& tokens, RecordedEvent& event);
