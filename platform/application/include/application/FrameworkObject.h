@@ -12,6 +12,14 @@
 //   // object, the handle disposes it; the object is NOT deleted (its owner,
 //   // usually an Arena, frees it)
 //
+// A GoogleMock object keeps this counting and mocks only the operations:
+//   class MockEntity : public FrameworkObject<IEntityInterface> {
+//   public:
+//       MockEntity() : FrameworkObject("mock", "MockEntity") {}
+//       MOCK_METHOD(VEKSmartPointer<IEntityInterface>, getParent, (), (override));
+//       MOCK_METHOD(EntityReference, getEntityReference, (), (override));
+//   };
+//
 // Invariants: count() >= 0 unless a fault was recorded; every pending object
 // handed out is disposed exactly once (a second dispose is recorded); memory is
 // never freed by a release. Relations between in-memory objects are plain
