@@ -1,0 +1,183 @@
+// Descriptions the reader must refuse: each names what is wrong and where,
+// and leaves nothing behind.
+#include "ReferenceBalanceTest.h"
+#include "dressup/ModelReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bpu::test {
+namespace {
+
+struct Malformed {
+    const char* label;
+    const char* text;
+    const char* where;   // the JSON pointer (or text position) reported
+    const char* message; // a fragment of the message
+};
+
+// A tree that is fine by itself, for the cases that need a valid neighbour.
+#define BPU_TREE                                                                                     \
+    R"("instances": [{"name": "A", "class": "Assembly::Assembly", "subInstances": ["P"]},)"         \
+    R"({"name": "P", "class": "Part::Part"}, {"name": "K", "class": null}])"
+
+const Malformed malformedCases[] = {
+    // Not JSON, or not the expected document.
+    {"truncated", R"({"instances": [)", "line 1, column 16", "not valid JSON"},
+    {"empty text", "", "line 1, column 1", "not valid JSON"},
+    {"trailing comma", R"({"instances": [],})", "line 1, column 18", "not valid JSON"},
+    {"document is an array", "[]", "(document)", "expected an object, found array"},
+    {"key twice", R"({"instances": [{"name": "A", "class": null, "name": "B"}]})", "/instances/0",
+     "the key \"name\" occurs twice"},
+    {"key twice at the top", R"({"entityList": [], "entityList": null})", "(document)",
+     "the key \"entityList\" occurs twice"},
+
+    // Unknown keys and missing ones.
+    {"unknown top-level key", R"({"instance": []})", "(document)", "unknown key \"instance\""},
+    {"unknown instance key", R"({"instances": [{"name": "A", "clas": "Part::Part"}]})", "/instances/0",
+     "unknown key \"clas\""},
+    {"unknown assembly key", R"({"assembly": {"isRoot": false}})", "/assembly", "unknown key \"isRoot\""},
+    {"unknown failure key", R"({"domains": {"d": {"failure": {"write": 1}}}})", "/domains/d/failure",
+     "unknown key \"write\""},
+    {"instance without name", R"({"instances": [{"class": null}]})", "/instances/0", "\"name\" is missing"},
+    {"instance without class", R"({"instances": [{"name": "A"}]})", "/instances/0", "\"class\" is missing"},
+    {"entry without key", "{" BPU_TREE R"(, "mappings": [{"owner": "A", "entries": [{"mapped": []}]}]})",
+     "/mappings/0/entries/0", "\"key\" is missing"},
+
+    // Wrong types.
+    {"instances not an array", R"({"instances": {}})", "/instances", "expected an array, found object"},
+    {"class a number", R"({"instances": [{"name": "A", "class": 5}]})", "/instances/0/class",
+     "expected a class name (a string) or null"},
+    {"flag a string", R"({"instances": [{"name": "A", "class": null, "isEntity": "yes"}]})",
+     "/instances/0/isEntity", "expected true or false, found string"},
+    {"representation not a string", R"({"instances": [{"name": "A", "class": "Part::Part", "representations": [1]}]})",
+     "/instances/0/representations/0", "expected a string, found number"},
+    {"entity list an object", R"({"entityList": {}})", "/entityList", "expected an array, found object"},
+    {"entry condition a number",
+     "{" BPU_TREE R"(, "mappings": [{"owner": "A", "entries": [{"key": "K", "conditions": [true, 1]}]}]})",
+     "/mappings/0/entries/0/conditions/1", "expected true or false, found number"},
+    {"three entry conditions",
+     "{" BPU_TREE R"(, "mappings": [{"owner": "A", "entries": [{"key": "K", "conditions": [true, true, true]}]}]})",
+     "/mappings/0/entries/0/conditions", "expected 2 conditions"},
+    {"two mapping conditions", "{" BPU_TREE R"(, "mappings": [{"owner": "A", "conditions": [true, false]}]})",
+     "/mappings/0/conditions", "expected 3 conditions"},
+    {"order unknown", R"({"referenceOrder": "sideways"})", "/referenceOrder", "expected \"ascending\", \"descending\""},
+    {"order a number", R"({"referenceOrder": 1})", "/referenceOrder", "expected \"ascending\", \"descending\""},
+    {"domain id fractional", R"({"domains": {"d": {"id": 1.5}}})", "/domains/d/id",
+     "expected an integer, found a fractional number"},
+    {"domain id too large", R"({"domains": {"d": {"id": 9223372036854775808}}})", "/domains/d/id",
+     "out of the signed 64-bit range"},
+    {"domain written value a string", R"({"domains": {"d": {"failure": {"writes": "42"}}}})",
+     "/domains/d/failure/writes", "expected an integer, found string"},
+    {"domain answer both ways", R"({"domains": {"d": {"id": 1, "failure": {}}}})", "/domains/d",
+     "expected either \"id\""},
+    {"domain answer neither way", R"({"domains": {"d": {}}})", "/domains/d", "expected either \"id\""},
+    {"domain name escaped in the pointer", R"({"domains": {"a/b~c": {"id": "7"}}})", "/domains/a~1b~0c/id",
+     "expected an integer"},
+
+    // Inconsistent: names.
+    {"name used twice", R"({"instances": [{"name": "A", "class": null}, {"name": "A", "class": null}]})",
+     "/instances/1/name", "\"A\" is defined twice (first at /instances/0/name)"},
+    {"other entity named like an instance",
+     R"({"instances": [{"name": "A", "class": null}], "otherEntities": [{"name": "A"}]})", "/otherEntities/0/name",
+     "defined twice (first at /instances/0/name)"},
+    {"name of an instance's object",
+     R"({"instances": [{"name": "A.object", "class": null}, {"name": "A", "class": "Part::Part"}]})",
+     "/instances/1/name", "would be named \"A.object\", which is defined already (at /instances/0/name)"},
+    {"other entity named like an object",
+     R"({"instances": [{"name": "A", "class": "Part::Part"}], "otherEntities": [{"name": "A.object"}]})",
+     "/otherEntities/0/name", "is the name of the object of the instance at /instances/0/name"},
+    {"name of the application's own", R"({"otherEntities": [{"name": "EntityList"}]})", "/otherEntities/0/name",
+     "taken by an object of the application itself"},
+    {"empty name", R"({"instances": [{"name": "", "class": null}]})", "/instances/0/name", "must not be empty"},
+    {"object keys without an object", R"({"instances": [{"name": "A", "class": null, "objectIsPart": true}]})",
+     "/instances/0/objectIsPart", "\"class\" is null (no object)"},
+
+    // Inconsistent: references.
+    {"undefined sub-instance", R"({"instances": [{"name": "A", "class": null, "subInstances": ["B"]}]})",
+     "/instances/0/subInstances/0", "\"B\" names nothing defined"},
+    {"sub-instance not an instance",
+     R"({"instances": [{"name": "A", "class": null, "subInstances": ["N"]}], "otherEntities": [{"name": "N"}]})",
+     "/instances/0/subInstances/0", "\"N\" is not an instance"},
+    {"sub-instance is an object",
+     R"({"instances": [{"name": "A", "class": "Part::Part", "subInstances": ["A.object"]}]})",
+     "/instances/0/subInstances/0", "is the object of an instance"},
+    {"undefined parent", R"({"instances": [{"name": "A", "class": null, "parent": "Z"}]})", "/instances/0/parent",
+     "\"Z\" names nothing defined"},
+    {"undefined entity in the list", "{" BPU_TREE R"(, "entityList": ["A", "Q"]})", "/entityList/1",
+     "\"Q\" names nothing defined"},
+    {"owner not an instance", "{" BPU_TREE R"(, "otherEntities": [{"name": "N"}], "mappings": [{"owner": "N"}]})",
+     "/mappings/0/owner", "\"N\" is not an instance"},
+    {"undefined key", "{" BPU_TREE R"(, "mappings": [{"owner": "A", "entries": [{"key": "Z"}]}]})",
+     "/mappings/0/entries/0/key", "\"Z\" names nothing defined"},
+    {"undefined mapped instance",
+     "{" BPU_TREE R"(, "mappings": [{"owner": "A", "entries": [{"key": "K", "mapped": [null, "Z"]}]}]})",
+     "/mappings/0/entries/0/mapped/1", "\"Z\" names nothing defined"},
+    {"undefined ranked name", "{" BPU_TREE R"(, "referenceOrder": ["K", "Z"]})", "/referenceOrder/1",
+     "\"Z\" names nothing defined"},
+    {"name ranked twice", "{" BPU_TREE R"(, "referenceOrder": ["K", "A", "K"]})", "/referenceOrder/2",
+     "\"K\" is ranked twice"},
+
+    // Inconsistent: the shape of the tree and of the parent chains.
+    {"sub-instance of two instances",
+     R"({"instances": [{"name": "A", "class": null, "subInstances": ["C"]},)"
+     R"({"name": "B", "class": null, "subInstances": ["C"]}, {"name": "C", "class": null}]})",
+     "/instances/1/subInstances/0", "\"C\" is a sub-instance of \"A\" already (/instances/0/subInstances/0)"},
+    {"instance below itself", R"({"instances": [{"name": "A", "class": null, "subInstances": ["A"]}]})",
+     "/instances/0/subInstances/0", "cycle in the instance tree: A -> A"},
+    {"cycle in the tree",
+     R"({"instances": [{"name": "A", "class": "Assembly::Assembly", "subInstances": ["B"]},)"
+     R"({"name": "B", "class": "Assembly::Assembly", "subInstances": ["C"]},)"
+     R"({"name": "C", "class": "Assembly::Assembly", "subInstances": ["A"]}]})",
+     "/instances/2/subInstances/0", "cycle in the instance tree: A -> B -> C -> A"},
+    {"cycle of parents",
+     R"({"instances": [{"name": "A", "class": null, "parent": "B"}, {"name": "B", "class": null, "parent": "A"}]})",
+     "/instances/0/parent", "cycle in the parent chain: A -> B -> A"},
+    {"cycle of parents through the tree and an other entity",
+     R"({"instances": [{"name": "A", "class": null, "subInstances": ["B"], "parent": "N"},)"
+     R"({"name": "B", "class": null}], "otherEntities": [{"name": "N", "parent": "B"}]})",
+     "/instances/0/parent", "cycle in the parent chain: A -> N -> B -> A"},
+};
+
+void PrintTo(const Malformed& c, std::ostream* out) { *out << c.label; }
+
+class ModelReaderErrorTest : public ReferenceBalanceTest, public ::testing::WithParamInterface<Malformed> {};
+
+TEST_P(ModelReaderErrorTest, NamesTheProblemAndWhere)
+{
+    const Malformed& c = GetParam();
+    try {
+        demo::readModel(c.text);
+        FAIL() << "read without complaint";
+    } catch (const demo::ModelFileError& error) {
+        EXPECT_EQ(error.where(), c.where) << error.what();
+        EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        EXPECT_EQ(std::string(error.what()).rfind(c.where, 0), 0u) << "the message starts with where: " << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, ModelReaderErrorTest, ::testing::ValuesIn(malformedCases),
+                         [](const ::testing::TestParamInfo<Malformed>& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.label)) {
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
+
+class ModelFileTest : public ReferenceBalanceTest {};
+
+TEST_F(ModelFileTest, AFileThatCannotBeOpenedIsAModelFileError)
+{
+    try {
+        demo::readModelFile("/nonexistent/dressup-model.json");
+        FAIL() << "read without complaint";
+    } catch (const demo::ModelFileError& error) {
+        EXPECT_EQ(error.where(), "");
+        EXPECT_STREQ(error.what(), "cannot open the file");
+    }
+}
+
+} // namespace
+} // namespace bpu::test

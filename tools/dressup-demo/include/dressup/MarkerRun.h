@@ -1,0 +1,55 @@
+#pragma once
+// MarkerRun: what the host does with a model. It installs the model's services
+// in the service cache, switches the dress-up visibility markers on and then
+// off through the given Utilities object, and empties the cache again.
+//
+//   MarkerRun run = runMarkers(*loaded.model, loaded.services, *utilities);
+//   for (const app::RecordedEvent* event : eventsOf(loaded.model->eventManager().events(), run.on)) ...
+//
+// A framework exception that leaves a call is caught and kept with its phase
+// (the library passes such failures to its caller, and the host is that
+// caller); the markers are switched off all the same.
+#include "Utilities/Utilities.h"
+#include "application/Model.h"
+#include "application/RecordedEvent.h"
+#include "application/ServiceInstaller.h"
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace bpu::demo {
+
+struct MarkerPhase {
+    bool show = false;
+    // The phase's events: [firstEvent, firstEvent + eventCount) of the event
+    // manager's record.
+    std::size_t firstEvent = 0;
+    std::size_t eventCount = 0;
+    std::chrono::steady_clock::duration elapsed{};
+    // The framework exception that left the call ("" when none): its type,
+    // error number and message.
+    std::string failure;
+};
+
+struct MarkerRun {
+    MarkerPhase on;
+    MarkerPhase off;
+    // The instances found to carry dress-up content, in the order they were
+    // delivered (the operation asks for the mappings of exactly these).
+    std::vector<std::string> dressUpInstances;
+    // The event manager's domain lookups over both calls.
+    long domainLookups = 0;
+
+    bool failed() const noexcept { return !on.failure.empty() || !off.failure.empty(); }
+};
+
+MarkerRun runMarkers(app::Model& model, app::ServiceSet services,
+                     zel::quill::plugin::baseplugin::Utilities& utilities);
+
+// The events of one phase among the event manager's `recorded` ones.
+std::vector<const app::RecordedEvent*> eventsOf(const std::vector<app::RecordedEvent>& recorded,
+                                                const MarkerPhase& phase);
+
+} // namespace bpu::demo

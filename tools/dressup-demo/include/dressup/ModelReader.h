@@ -1,0 +1,40 @@
+#pragma once
+// Reads a model description (JSON) into an in-memory application model.
+//
+//   LoadedModel loaded = readModel(text);          // throws ModelFileError
+//   app::ServiceInstaller services(*loaded.model, loaded.services);
+//
+// The format (documented with the sample in docs/host-program.md) names every
+// object the dress-up operation looks at: the instance tree with each object's
+// class, representations and interfaces, the entity list, parents and root
+// assemblies, model mappings with their conditions and entries, the adapter
+// manager's order of references (or its absence) and the event manager's
+// answers to domain lookups. Everything is checked before anything is built:
+// unknown keys, wrong types, names used twice, names that are not defined or
+// not of the kind wanted, and cycles in the instance tree or the parent chain
+// are errors that name the JSON pointer of the offending value. Nothing else
+// escapes the reader but std::bad_alloc.
+#include "application/Model.h"
+#include "application/ServiceInstaller.h"
+#include "dressup/ModelFileError.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace bpu::demo {
+
+struct LoadedModel {
+    std::unique_ptr<app::Model> model;
+    // The services to install; the adapter manager is missing when the
+    // description says the order of references is absent.
+    app::ServiceSet services = app::ServiceSet::all();
+};
+
+// `text` is the JSON document.
+LoadedModel readModel(std::string_view text);
+// Reads the file at `path` first; a file that cannot be read is a
+// ModelFileError too.
+LoadedModel readModelFile(const std::string& path);
+
+} // namespace bpu::demo

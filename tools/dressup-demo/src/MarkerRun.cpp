@@ -1,0 +1,56 @@
+#include "dressup/MarkerRun.h"
+
+#include "application/ReferenceRecord.h"
+#include "kernel/VEKException_22.h"
+
+namespace bpu::demo {
+namespace {
+
+MarkerPhase runPhase(app::Model& model, zel::quill::plugin::baseplugin::Utilities& utilities, bool show)
+{
+    MarkerPhase phase;
+    phase.show = show;
+    phase.firstEvent = model.eventManager().events().size();
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        utilities.showDressUpVisibilityControlMarker(show);
+    } catch (const VEK::VEKException_22& failure) {
+        phase.failure = failure.getTypeCode().name() + " " + std::to_string(failure.code()) + ": " + failure.what();
+    }
+    phase.elapsed = std::chrono::steady_clock::now() - start;
+    phase.eventCount = model.eventManager().events().size() - phase.firstEvent;
+    return phase;
+}
+
+} // namespace
+
+MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities)
+{
+    const long lookupsBefore = model.eventManager().lookups();
+    const std::size_t queriesBefore = model.eomModel().mappingQueries().size();
+    MarkerRun run;
+    {
+        app::ServiceInstaller installed(model, services);
+        run.on = runPhase(model, utilities, true);
+        run.off = runPhase(model, utilities, false);
+    }
+    const auto& queries = model.eomModel().mappingQueries();
+    for (std::size_t i = queriesBefore; i < queries.size(); ++i) {
+        const app::ObjectBase* instance = app::objectBehind(queries[i]);
+        run.dressUpInstances.push_back(instance ? instance->name() : std::string("<foreign>"));
+    }
+    run.domainLookups = model.eventManager().lookups() - lookupsBefore;
+    return run;
+}
+
+std::vector<const app::RecordedEvent*> eventsOf(const std::vector<app::RecordedEvent>& recorded,
+                                                const MarkerPhase& phase)
+{
+    std::vector<const app::RecordedEvent*> result;
+    for (std::size_t i = phase.firstEvent; i < phase.firstEvent + phase.eventCount && i < recorded.size(); ++i) {
+        result.push_back(&recorded[i]);
+    }
+    return result;
+}
+
+} // namespace bpu::demo

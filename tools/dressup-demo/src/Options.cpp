@@ -1,0 +1,138 @@
+#include "Options.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace bpu::demo {
+namespace {
+
+// Generated models are held in memory at once; beyond this they would only
+// exhaust it.
+constexpr std::size_t largestCount = 1000000;
+constexpr double largestObjects = 2.0e7;
+constexpr double largestReferences = 1.0e8;
+
+std::size_t count(std::string_view option, const std::string& text)
+{
+    std::size_t value = 0;
+    if (text.empty()) throw UsageError(std::string(option) + " needs a number");
+    for (const char c : text) {
+        if (c < '0' || c > '9') throw UsageError(std::string(option) + ": \"" + text + "\" is not a whole number");
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+        if (value > largestCount) {
+            throw UsageError(std::string(option) + ": " + text + " is above the limit of " + std::to_string(largestCount));
+        }
+    }
+    return value;
+}
+
+void checkSize(const app::ModelShape& shape)
+{
+    const double instances = static_cast<double>(shape.instances);
+    const double mappings = instances * static_cast<double>(shape.mappingsPerInstance);
+    const double objects = instances * 2.0 * (static_cast<double>(shape.depth) + 2.0) +
+                           mappings * (1.0 + static_cast<double>(shape.entriesPerMapping));
+    const double references =
+        mappings * static_cast<double>(shape.entriesPerMapping) * static_cast<double>(shape.mappedPerEntry);
+    if (objects > largestObjects || references > largestReferences) {
+        throw UsageError("the generated model would be too large (about " + std::to_string(static_cast<long long>(objects)) +
+                         " objects and " + std::to_string(static_cast<long long>(references)) +
+                         " mapped references; the limits are " + std::to_string(static_cast<long long>(largestObjects)) +
+                         " and " + std::to_string(static_cast<long long>(largestReferences)) + ")");
+    }
+}
+
+} // namespace
+
+Options parseOptions(int argc, const char* const* argv)
+{
+    Options options;
+    bool generate = false;
+    bool sized = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::optional<std::string> inlineValue;
+        if (const std::size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string_view::npos) {
+            inlineValue = std::string(arg.substr(eq + 1));
+            arg = arg.substr(0, eq);
+        }
+        const auto value = [&]() -> std::string {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= argc) throw UsageError(std::string(arg) + " needs a value");
+            return argv[++i];
+        };
+        const auto flagOnly = [&] {
+            if (inlineValue) throw UsageError(std::string(arg) + " takes no value");
+        };
+
+        if (arg == "--help" || arg == "-h") {
+            flagOnly();
+            options.help = true;
+        } else if (arg == "--json") {
+            flagOnly();
+            options.json = true;
+        } else if (arg == "--model") {
+            if (options.source == ModelSource::File) throw UsageError("--model is given twice");
+            options.source = ModelSource::File;
+            options.modelFile = value();
+            if (options.modelFile.empty()) throw UsageError("--model needs a file name");
+        } else if (arg == "--generate") {
+            flagOnly();
+            generate = true;
+        } else if (arg == "--instances") {
+            options.shape.instances = count(arg, value()), sized = true;
+        } else if (arg == "--depth") {
+            options.shape.depth = count(arg, value()), sized = true;
+        } else if (arg == "--mappings") {
+            options.shape.mappingsPerInstance = count(arg, value()), sized = true;
+        } else if (arg == "--entries") {
+            options.shape.entriesPerMapping = count(arg, value()), sized = true;
+        } else if (arg == "--mapped") {
+            options.shape.mappedPerEntry = count(arg, value()), sized = true;
+        } else {
+            throw UsageError("unknown option \"" + std::string(argv[i]) + "\"");
+        }
+    }
+    if (generate && options.source == ModelSource::File) throw UsageError("--model and --generate exclude each other");
+    if (sized && !generate) throw UsageError("the size options go with --generate");
+    if (generate) {
+        options.source = ModelSource::Generated;
+        checkSize(options.shape);
+    }
+    return options;
+}
+
+const char* usageText() noexcept
+{
+    return "Usage: dressup-demo [--model FILE | --generate [SIZE...]] [--json]\n"
+           "\n"
+           "Plays the base plug-in over an in-memory application: installs its services,\n"
+           "builds a model, switches the dress-up visibility control markers on and then\n"
+           "off through BasePluginUtilities, and prints every event raised, decoded.\n"
+           "\n"
+           "Model (the built-in sample by default):\n"
+           "  --model FILE      read the model from a JSON description (see\n"
+           "                    docs/host-program.md; tools/dressup-demo/sample-model.json\n"
+           "                    is the built-in sample)\n"
+           "  --generate        generate a large model and print a summary of each call\n"
+           "                    (events, keys, references, time taken) instead of every\n"
+           "                    reference\n"
+           "Size of a generated model:\n"
+           "  --instances N     top-level instances, each with dress-up content (100)\n"
+           "  --depth N         nested assemblies above each instance's part (2)\n"
+           "  --mappings N      model mappings per instance (1)\n"
+           "  --entries N       entries per mapping (2)\n"
+           "  --mapped N        mapped instances per entry (2)\n"
+           "Output:\n"
+           "  --json            one JSON object a line: per event, or per call with\n"
+           "                    --generate\n"
+           "  --help            this text\n"
+           "\n"
+           "Exit status: 0 done; 1 bad command line; 2 the model description is\n"
+           "unreadable or inconsistent; 3 a call raised a framework exception (the\n"
+           "events raised before it are printed); 4 a framework object was not\n"
+           "released as often as it was referenced; 5 anything else (out of memory).\n";
+}
+
+} // namespace bpu::demo

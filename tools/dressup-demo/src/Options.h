@@ -1,0 +1,30 @@
+#pragma once
+// The command line of dressup-demo.
+#include "application/ModelGenerator.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace bpu::demo {
+
+enum class ModelSource { Sample, File, Generated };
+
+struct Options {
+    ModelSource source = ModelSource::Sample;
+    std::string modelFile;   // ModelSource::File
+    app::ModelShape shape;   // ModelSource::Generated
+    bool json = false;
+    bool help = false;
+};
+
+// A command line that cannot be followed; what() says why.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws UsageError.
+Options parseOptions(int argc, const char* const* argv);
+const char* usageText() noexcept;
+
+} // namespace bpu::demo

@@ -1,0 +1,134 @@
+// dressup-demo: the base plug-in's part played over the in-memory application,
+// so that a user sees what BasePluginUtilities does with a model.
+#include "BasePluginComponent.h"
+#include "Options.h"
+#include "application/ModelGenerator.h"
+#include "application/ObjectLedger.h"
+#include "dressup/EventPrinter.h"
+#include "dressup/MarkerRun.h"
+#include "dressup/ModelReader.h"
+#include "dressup/SampleModel.h"
+#include "kernel/KernelInspection.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <new>
+
+namespace {
+
+using namespace bpu;
+
+enum Exit { done = 0, badCommandLine = 1, badModel = 2, callRaised = 3, outOfBalance = 4, otherFailure = 5 };
+
+std::string counted(std::size_t count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string generatedTitle(const app::ModelShape& shape, double milliseconds)
+{
+    char built[32];
+    std::snprintf(built, sizeof built, "%.3f", milliseconds);
+    return "generated: " + counted(shape.instances, "instance", "instances") + ", nesting depth " +
+           std::to_string(shape.depth) + ", " + counted(shape.mappingsPerInstance, "mapping", "mappings") +
+           " per instance, " + counted(shape.entriesPerMapping, "entry", "entries") + " per mapping, " +
+           counted(shape.mappedPerEntry, "mapped instance", "mapped instances") + " per entry (built in " + built +
+           " ms)";
+}
+
+int run(int argc, const char* const* argv)
+{
+    const demo::Options options = demo::parseOptions(argc, argv);
+    if (options.help) {
+        std::cout << demo::usageText();
+        return done;
+    }
+    const long resultDataBefore = VEK::standin::liveResultData();
+
+    demo::LoadedModel loaded;
+    std::string title;
+    switch (options.source) {
+    case demo::ModelSource::Sample:
+        loaded = demo::readModel(demo::sampleModelText());
+        title = "the built-in sample (tools/dressup-demo/sample-model.json)";
+        break;
+    case demo::ModelSource::File:
+        try {
+            loaded = demo::readModelFile(options.modelFile);
+        } catch (const demo::ModelFileError& error) {
+            std::cerr << "dressup-demo: " << options.modelFile << ": " << error.what() << '\n';
+            return badModel;
+        }
+        title = options.modelFile;
+        break;
+    case demo::ModelSource::Generated: {
+        const auto start = std::chrono::steady_clock::now();
+        loaded.model = app::generateModel(options.shape);
+        title = generatedTitle(options.shape, std::chrono::duration<double, std::milli>(
+                                                  std::chrono::steady_clock::now() - start).count());
+        break;
+    }
+    }
+
+    demo::MarkerRun markers;
+    {
+        const std::unique_ptr<zel::quill::plugin::baseplugin::Utilities> utilities =
+            zel::quill::plugin::baseplugin::BasePluginComponent::makeUtilities();
+        markers = demo::runMarkers(*loaded.model, loaded.services, *utilities);
+    }
+
+    const std::vector<app::RecordedEvent>& events = loaded.model->eventManager().events();
+    const bool summary = options.source == demo::ModelSource::Generated;
+    if (!options.json) std::cout << "model: " << title << "\n\n";
+    if (summary) {
+        (options.json ? demo::printSummaryJson : demo::printSummaryText)(std::cout, events, markers);
+    } else {
+        (options.json ? demo::printRunJson : demo::printRunText)(std::cout, events, markers);
+    }
+    if (options.json) {
+        for (const demo::MarkerPhase* phase : {&markers.on, &markers.off}) {
+            if (!phase->failure.empty()) std::cerr << "dressup-demo: the call raised " << phase->failure << '\n';
+        }
+    }
+
+    // The model's end releases what the events still hold; after it every
+    // reference the library took must have been given back.
+    loaded.model.reset();
+    const std::string report = app::ledger().report();
+    const long resultData = VEK::standin::liveResultData() - resultDataBefore;
+    if (!report.empty() || resultData != 0) {
+        std::cerr << "dressup-demo: framework objects out of balance:\n" << report;
+        if (resultData != 0) std::cerr << resultData << " kernel result data still alive\n";
+        return outOfBalance;
+    }
+    if (!options.json) std::cout << "every framework object was released as often as it was referenced\n";
+    return markers.failed() ? callRaised : done;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const bpu::demo::UsageError& error) {
+        std::cerr << "dressup-demo: " << error.what() << "\nTry 'dressup-demo --help'.\n";
+        return badCommandLine;
+    } catch (const bpu::demo::ModelFileError& error) {
+        // Only the built-in sample gets here: it is checked like any file.
+        std::cerr << "dressup-demo: the built-in sample: " << error.what() << '\n';
+        return badModel;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "dressup-demo: out of memory\n";
+        return otherFailure;
+    } catch (const std::exception& error) {
+        std::cerr << "dressup-demo: " << error.what() << '\n';
+        return otherFailure;
+    } catch (...) {
+        std::cerr << "dressup-demo: an unexpected exception ended the run\n";
+        return otherFailure;
+    }
+}
