@@ -90,6 +90,7 @@ void printRunText(std::ostream& out, const std::vector<app::RecordedEvent>& reco
             for (std::size_t i = 0; i < run.dressUpInstances.size(); ++i) {
                 out << (i == 0 ? "" : ", ") << run.dressUpInstances[i];
             }
+            if (!phase->failure.empty()) out << " (up to the failure)";
             out << '\n';
         }
         const std::vector<const app::RecordedEvent*> events = eventsOf(recorded, *phase);

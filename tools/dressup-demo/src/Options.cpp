@@ -120,7 +120,7 @@ const char* usageText() noexcept
            "                    reference\n"
            "Size of a generated model:\n"
            "  --instances N     top-level instances, each with dress-up content (100)\n"
-           "  --depth N         nested assemblies above each instance's part (2)\n"
+           "  --depth N         nested assemblies between each instance and its part (2)\n"
            "  --mappings N      model mappings per instance (1)\n"
            "  --entries N       entries per mapping (2)\n"
            "  --mapped N        mapped instances per entry (2)\n"
