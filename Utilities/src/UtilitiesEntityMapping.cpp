@@ -77,7 +77,9 @@ void Utilities::getEntitiesFromModelMapping(const VEKSmartPointer<IEOMModelMappi
         for (const VEKSmartPointer<IEOMInstanceInterface>& mapped : mappedInstances) {
             mappedEntity.assign(mapped, false);
             if (mappedEntity.isEmpty()) continue;
-            entityMap[key]->addEntityReference(mappedEntity->getEntityReference());
+            // The key's entry is found again before the mapped entity is asked.
+            const VEKSmartPointer<IEntityReferenceListInterface>& list = entityMap[key];
+            list->addEntityReference(mappedEntity->getEntityReference());
         }
     }
 }

@@ -44,7 +44,9 @@ const char* const markerPropertyName = "DressupVisibilityControl";
 constexpr std::int32_t markerEventKind = 2;
 
 // What a marker event's property value asks for.
-enum MarkerValue : int { hideMarkers = 0, showKeyMarkers = 1, showValueMarkers = 2 };
+constexpr int hideMarkers = 0;
+constexpr int showKeyMarkers = 1;
+constexpr int showValueMarkers = 2;
 
 // Replaces what `data` held by the payload, written in the framework's order:
 // payload type, leading list, property count, each property (element type,
@@ -90,7 +92,7 @@ void Utilities::notifyMDP2ModifyMarker(const VEKSmartPointer<IEntityReferenceCon
     };
 
     if (!show) {
-        property.value <<= static_cast<int>(hideMarkers);
+        property.value <<= hideMarkers;
         {
             const VEKSmartPointer<IEntityReferenceListInterface> emptyList =
                 selectionManager->createEntityReferenceList();
@@ -102,14 +104,14 @@ void Utilities::notifyMDP2ModifyMarker(const VEKSmartPointer<IEntityReferenceCon
     }
 
     if (!firstList.isEmpty() && firstList->getCount() != 0) {
-        property.value <<= static_cast<int>(showKeyMarkers);
+        property.value <<= showKeyMarkers;
         payload.targetList = firstList;
         payload.properties.push_back(property);
         raise();
     }
     if (!secondList.isEmpty() && secondList->getCount() != 0) {
         payload.properties.clear();
-        property.value <<= static_cast<int>(showValueMarkers);
+        property.value <<= showValueMarkers;
         payload.targetList = secondList;
         payload.properties.push_back(property);
         raise();

@@ -2,7 +2,8 @@
 // The library's type codes of the two framework data types that the marker
 // events carry. Each is fetched from the kernel on its first use and held until
 // the library unloads; a code never used is never fetched (and so never
-// released). Safe to call from several threads: the first use is serialised.
+// released). Safe to call from several threads without a lock: racing first
+// uses all get the one code that is kept.
 // Internal to the library.
 #include "kernel/VEKTypeCode_22_9.h"
 

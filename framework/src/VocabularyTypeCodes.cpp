@@ -7,37 +7,41 @@
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
+#include <memory>
 
 namespace zel::quill::plugin::baseplugin::detail {
 namespace {
 
-// Empty until the first use fills it through the kernel; `filled` publishes the
-// code to readers that skip the lock. If the kernel raises, nothing is marked
-// and the next use tries again. At unload the code's destructor drops the
-// reference only when one was taken.
+// Empty until the first use fills it through the kernel. Two first uses may
+// race: each fetches a code of its own, one publishes it with compare-and-
+// exchange and the other drops its copy and uses the published one, so no lock
+// is taken and the cache ends with exactly one reference. If the kernel raises,
+// nothing is published and the next use tries again. At unload the cache drops
+// its reference only when it was filled.
 struct TypeCodeCache {
     constexpr TypeCodeCache(std::uint64_t firstHalf, std::uint64_t secondHalf) noexcept
         : first(firstHalf), second(secondHalf)
     {
     }
+    TypeCodeCache(const TypeCodeCache&) = delete;
+    TypeCodeCache& operator=(const TypeCodeCache&) = delete;
+    ~TypeCodeCache() { delete code.load(std::memory_order_acquire); }
 
     const std::uint64_t first;
     const std::uint64_t second;
-    VEK::VEKTypeCode_22_9 code;
-    std::atomic<bool> filled{false};
-    std::mutex fill;
+    std::atomic<VEK::VEKTypeCode_22_9*> code{nullptr};
 
     const VEK::VEKTypeCode_22_9& get()
     {
-        if (!filled.load(std::memory_order_acquire)) {
-            std::lock_guard<std::mutex> lock(fill);
-            if (!filled.load(std::memory_order_relaxed)) {
-                VEK::getCachedTypeCodeInit_22_9(first, second, code);
-                filled.store(true, std::memory_order_release);
-            }
+        VEK::VEKTypeCode_22_9* published = code.load(std::memory_order_acquire);
+        if (published) return *published;
+        auto fetched = std::make_unique<VEK::VEKTypeCode_22_9>();
+        VEK::getCachedTypeCodeInit_22_9(first, second, *fetched);
+        if (code.compare_exchange_strong(published, fetched.get(), std::memory_order_acq_rel,
+                                         std::memory_order_acquire)) {
+            return *fetched.release();
         }
-        return code;
+        return *published;
     }
 };
 

@@ -1,6 +1,6 @@
 // The first use of the library's payload type codes, from several threads at
-// once. Its own program: the codes are fetched once per load, so only a
-// process in which no event was raised yet can watch the first fetch.
+// once. Its own program: each cache is filled once per load, so only a process
+// in which no event was raised yet can watch the first fill.
 #include "DressUpTesting.h"
 
 #include "eventmanager/VEKIEventManagerInterface.h"
@@ -68,10 +68,9 @@ long countOf(const std::vector<std::string>& names, const char* name)
 
 // What a racing first use got wrong, or nothing.
 enum RaceOutcome : int {
-    fetchedOnce = 0,
+    filledOnce = 0,
     alreadyFetched,
-    payloadFetchedAgain,
-    propertyFetchedAgain,
+    neverFetched,
     eventsLost,
     wrongPayloadTypes,
     referencesLeft,
@@ -80,10 +79,9 @@ enum RaceOutcome : int {
 const char* describe(int outcome)
 {
     switch (outcome) {
-    case fetchedOnce: return "each type code fetched once";
+    case filledOnce: return "each cache filled once, every event with the same codes";
     case alreadyFetched: return "an event was raised in this process before";
-    case payloadFetchedAgain: return "the payload type code was fetched more than once";
-    case propertyFetchedAgain: return "the property type code was fetched more than once";
+    case neverFetched: return "a type code was never fetched from the kernel";
     case eventsLost: return "not every thread raised its event";
     case wrongPayloadTypes: return "an event carried other type codes";
     case referencesLeft: return "type-code references beyond the caches' own";
@@ -133,23 +131,23 @@ int raceFirstUses(std::size_t threadCount)
     for (std::thread& thread : threads) thread.join();
 
     const std::vector<std::string> lookups = VEK::standin::typeCodeLookups();
-    if (countOf(lookups, payload) != 1) return payloadFetchedAgain;
-    if (countOf(lookups, property) != 1) return propertyFetchedAgain;
+    // Racing first uses may each fetch a code; the losers drop theirs.
+    if (countOf(lookups, payload) < 1 || countOf(lookups, property) < 1) return neverFetched;
     const std::vector<std::vector<std::string>> received = events.payloadTypes();
     if (received.size() != threadCount) return eventsLost;
     for (const std::vector<std::string>& types : received) {
         if (types != std::vector<std::string>{payload, payload, property}) return wrongPayloadTypes;
     }
-    // The events' copies went with the events: only the caches' own remain.
+    // The events' copies and the losers' fetches are gone: only the caches' own remain.
     if (VEK::standin::typeCodeReferences(payload) != 1 || VEK::standin::typeCodeReferences(property) != 1) {
         return referencesLeft;
     }
-    return fetchedOnce;
+    return filledOnce;
 }
 
 // A lost race is a matter of timing, so it is run in several children of this
 // process, each starting with empty caches as this process still has them.
-TEST_F(DressUpTest, RacingFirstUsesFetchEachTypeCodeOnce)
+TEST_F(DressUpTest, RacingFirstUsesFillEachCacheOnce)
 {
     constexpr int runs = 10;
     for (int run = 0; run < runs; ++run) {
@@ -159,7 +157,7 @@ TEST_F(DressUpTest, RacingFirstUsesFetchEachTypeCodeOnce)
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         const int outcome = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        EXPECT_EQ(outcome, fetchedOnce) << "run " << run << ": " << describe(outcome);
+        EXPECT_EQ(outcome, filledOnce) << "run " << run << ": " << describe(outcome);
     }
     EXPECT_EQ(VEK::standin::typeCodeReferences(VEK::standin::entityEventDataTypeName), 0);
 }

@@ -95,6 +95,16 @@ TEST_F(HandleSemanticsTest, AssignFromTheSameObjectReleasesAndCastsAgain)
     EXPECT_EQ(a_.count(), 2);
 }
 
+TEST_F(HandleSemanticsTest, AssignFromItselfEndsEmptyWithoutTouchingTheReleasedObject)
+{
+    VEKSmartPointer<IEntityInterface> only = bpu::app::counted<IEntityInterface>(&a_);
+    const long queries = a_.queries();
+    only.assign(only, true);
+    EXPECT_TRUE(only.isEmpty());
+    EXPECT_EQ(a_.count(), 0);
+    EXPECT_EQ(a_.queries(), queries) << "the released object must not be asked again";
+}
+
 TEST_F(HandleSemanticsTest, AssignmentFromAnotherTypeCastsAndReleasesTheFormerObject)
 {
     VEKSmartPointer<IEntityInterface> target = bpu::app::counted<IEntityInterface>(&a_);

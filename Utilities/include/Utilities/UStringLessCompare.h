@@ -44,4 +44,6 @@ struct BASEPLUGINUTILITIES_API UStringLessCompare {
     bool operator()(const icu::UnicodeString& a, const icu::UnicodeString& b) const;
 };
 
+#undef BPU_HAS_BINARY_FUNCTION
+
 } // namespace zel::quill::plugin::baseplugin

@@ -7,10 +7,10 @@
 //   a = b;                    // release a's object, attach b's (no-op when the same)
 //   // destruction releases: releaseReference(), then dispose() of what is pending
 //
-// The held pointer is atomic so that a handle shared between threads never reads
-// a torn pointer. Loads are acquire and stores release: a handle that receives a
-// pointer sees the object as its publisher left it. One handle is still used by
-// one thread at a time; the object's own count does the cross-thread work.
+// The held pointer is atomic so that a move hands it over in one step. Loads
+// are acquire and stores release: a handle that receives a pointer sees the
+// object as its publisher left it. One handle is used by one thread at a time;
+// the object's own count does the cross-thread work.
 #include "kernel/VEKFrameworkObject.h"
 
 #include <atomic>

@@ -63,12 +63,13 @@ public:
     }
 
     // Always releases, then casts `source`'s object; with throwOnFailure false
-    // a missing interface leaves the pointer empty.
+    // a missing interface leaves the pointer empty. The source is read after
+    // the release: another handle still holds its object, and assigning a
+    // pointer to itself ends empty instead of casting a released object.
     void assign(const VEKIService& source, bool throwOnFailure)
     {
-        VEKFrameworkObject* object = source.heldObject();
         release();
-        attach(object, throwOnFailure);
+        attach(source.heldObject(), throwOnFailure);
     }
 
     // The checked cast. Overwrites without releasing, like the base.
