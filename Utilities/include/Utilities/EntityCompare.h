@@ -2,7 +2,7 @@
 // Strict less-than over entities: the adapter manager's order of their entity
 // references. Without the adapter-manager service every pair is equivalent and
 // no entity is asked for its reference.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 #include "appfw/IEntityInterface.h"
 #include "handle/VEKSmartPointer.h"
 #include "persistence/EntityReference.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Strict less-than over entity references, as the application's adapter manager
 // orders them. Without the adapter-manager service every pair is equivalent.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 #include "persistence/EntityReference.h"
 
 namespace zel::quill::plugin::baseplugin {

@@ -1,7 +1,7 @@
 #pragma once
 // Strict less-than over ICU strings by UTF-16 code units: no normalisation, no
 // case folding, no locale; a proper prefix orders first.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 
 #include <unicode/unistr.h>
 

@@ -8,7 +8,7 @@
 // operation touches is reached afresh through ServiceCacheBasePlugin; a missing
 // service or object makes the operation return without effect. Framework
 // failures (VEKException_22 and derived) pass through unchanged.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 #include "Utilities/EntityReferenceMap.h"
 #include "eom/IEOMModelMappingInterface.h"
 #include "handle/VEKSmartPointer.h"

@@ -25,7 +25,7 @@
 // instantiation exported before the class derives from it: the template
 // itself carries no export, because an instantiation would otherwise take the
 // visibility of its detail type (icu::UnicodeString is not marked on Linux).
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 #include "kernel/VEKUserException_22.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Identifiers of the application's services and event domains, for its modules.
 // entityServiceId is also the domain of the dress-up visibility marker events.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 
 #include <string>
 

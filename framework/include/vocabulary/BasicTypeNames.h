@@ -1,6 +1,6 @@
 #pragma once
 // Dotted names of the framework's basic types, for the application's modules.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 
 #include <string>
 

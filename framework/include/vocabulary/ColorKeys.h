@@ -1,6 +1,6 @@
 #pragma once
 // Keys of an entity's colour attributes, for the application's modules.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Names of the base and shell commands and the keys of a command request,
 // for the application's modules.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 
 #include <string>
 

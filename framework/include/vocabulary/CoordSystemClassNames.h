@@ -5,7 +5,7 @@
 // followed by "Manager"), defined in that order: all class names, then the
 // interface names, then the manager names. Rows that depart from the rule
 // say so. Every constant aliases its UTF-16 literal read-only.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 
 #include <unicode/unistr.h>
 

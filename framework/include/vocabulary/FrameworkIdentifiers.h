@@ -1,6 +1,6 @@
 #pragma once
 // Identifiers of framework services and event domains, for the application's modules.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Common keys and the path separator, for the application's modules.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Leading texts of a macro file's header lines, for the application's modules.
 // Each ends with a blank, which belongs to it.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Persistent type names of the simulation data model, for the application's
 // modules, in definition order. Each aliases its UTF-16 literal read-only.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 
 #include <unicode/unistr.h>
 

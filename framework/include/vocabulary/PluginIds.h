@@ -1,6 +1,6 @@
 #pragma once
 // Identifiers of plug-ins, for the application's modules.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Topology kind names, for the application's modules, in definition order.
 // Each aliases its UTF-16 literal read-only.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 
 #include <unicode/unistr.h>
 

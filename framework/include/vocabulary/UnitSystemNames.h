@@ -1,7 +1,7 @@
 #pragma once
 // Unit systems in two forms, for the application's modules: all names first,
 // then the same systems by their units. Each aliases its UTF-16 literal read-only.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 
 #include <unicode/unistr.h>
 

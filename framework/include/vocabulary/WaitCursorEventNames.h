@@ -1,6 +1,6 @@
 #pragma once
 // Names of the events that show and hide the wait cursor, for the application's modules.
-#include "Utilities/BasePluginUtilitiesExport.h"
+#include "BasePluginUtilitiesExport.h"
 
 #include <string>
 

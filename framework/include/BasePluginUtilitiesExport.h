@@ -1,5 +1,6 @@
 #pragma once
-// Export macro of BasePluginUtilities.
+// Export macro of BasePluginUtilities: its own classes, the framework binding
+// it compiles in (exception classes, vocabulary constants).
 #if defined(_WIN32)
 #  if defined(BASEPLUGINUTILITIES_BUILD)
 #    define BASEPLUGINUTILITIES_API __declspec(dllexport)
