@@ -1,6 +1,8 @@
 // The first use of the library's payload type codes, from several threads at
 // once. Its own program: each cache is filled once per load, so only a process
-// in which no event was raised yet can watch the first fill.
+// in which no event was raised yet can watch the first fill. A lost race shows
+// as a reference too many only when the threads really collide; under
+// ThreadSanitizer any unsynchronised fill fails the child outright.
 #include "DressUpTesting.h"
 
 #include "eventmanager/VEKIEventManagerInterface.h"

@@ -4,7 +4,6 @@
 
 #include "application/CountedPointer.h"
 #include "application/Persistence.h"
-#include "kernel/KernelInspection.h"
 #include "servicecache/ServiceCacheBasePlugin.h"
 
 #include <gtest/gtest.h>
@@ -25,27 +24,24 @@ class CurrentModelTest : public bpu::test::ReferenceBalanceTest {
 protected:
     void SetUp() override
     {
+        ReferenceBalanceTest::SetUp();
         access_.setPersistenceFramework(&framework_);
         framework_.setSession(&session_);
         session_.setModel(&model_);
         ServiceCacheBasePlugin::frameworkAccess_ =
             bpu::app::counted<zel::quill::appfw::IFrameworkAccessInterface>(&access_);
-        resultDataBefore_ = VEK::standin::liveResultData();
     }
     void TearDown() override
     {
         ServiceCacheBasePlugin::frameworkAccess_ = VEK::VEKSmartPointer<zel::quill::appfw::IFrameworkAccessInterface>();
-        EXPECT_EQ(VEK::standin::liveResultData(), resultDataBefore_) << "a result was not released";
         ReferenceBalanceTest::TearDown();
     }
-
 
     FrameworkAccess access_{"frameworkAccess"};
     PersistenceFramework framework_{"persistence"};
     PersistenceSession session_{"session"};
     PersistenceModel model_{"model"};
     std::unique_ptr<Utilities> utilities_ = BasePluginComponent::makeUtilities();
-    long resultDataBefore_ = 0;
 };
 
 TEST_F(CurrentModelTest, FollowsTheChainToTheSessionsModel)

@@ -2,6 +2,8 @@
 // filled gives its reference back, one that nothing used gives back nothing.
 // The library is loaded as the dependency of a small plug-in module, so this
 // program never links it.
+#include "ReferenceBalanceTest.h"
+
 #include "application/Model.h"
 #include "application/ObjectLedger.h"
 #include "application/ServiceInstaller.h"
@@ -67,16 +69,18 @@ private:
     void* handle_;
 };
 
-class TypeCodeCacheUnloadTest : public ::testing::Test {
+class TypeCodeCacheUnloadTest : public bpu::test::ReferenceBalanceTest {
 protected:
     void SetUp() override
     {
+        ReferenceBalanceTest::SetUp();
         ASSERT_FALSE(isResident(libraryPath)) << "the library must not be loaded before the test loads it";
     }
     void TearDown() override
     {
         EXPECT_FALSE(isResident(driverPath));
         EXPECT_FALSE(isResident(libraryPath)) << "something keeps the library in memory after unload";
+        ReferenceBalanceTest::TearDown();
     }
 
     // References of the test's own, so that a release the library does not
@@ -114,7 +118,6 @@ TEST_F(TypeCodeCacheUnloadTest, CachesFilledByAnEventAreReleasedAtUnload)
         // leaving only the library's own references.
     }
     EXPECT_EQ(payloadTypeReferences(), plusOne(before)) << "each cache holds one reference while loaded";
-    EXPECT_EQ(bpu::app::ledger().report(), "");
 
     ASSERT_EQ(driver.close(), 0) << dlerror();
     EXPECT_EQ(payloadTypeReferences(), before) << "a filled cache must give its reference back at unload";
