@@ -131,6 +131,18 @@ const Malformed malformedCases[] = {
      R"({"name": "B", "class": "Assembly::Assembly", "subInstances": ["C"]},)"
      R"({"name": "C", "class": "Assembly::Assembly", "subInstances": ["A"]}]})",
      "/instances/2/subInstances/0", "cycle in the instance tree: A -> B -> C -> A"},
+    // Each cycle is reported from its first instance in file order, also
+    // when the walk that finds it starts outside it, and the first cycle in
+    // file order is the one reported.
+    {"cycle entered from an instance listed inside it",
+     R"({"instances": [{"name": "X", "class": null}, {"name": "A", "class": null, "subInstances": ["B"]},)"
+     R"({"name": "B", "class": null, "subInstances": ["C", "X"]}, {"name": "C", "class": null, "subInstances": ["A"]}]})",
+     "/instances/3/subInstances/0", "cycle in the instance tree: A -> B -> C -> A"},
+    {"two cycles in the tree",
+     R"({"instances": [{"name": "X", "class": null}, {"name": "P", "class": null, "subInstances": ["Q"]},)"
+     R"({"name": "Q", "class": null, "subInstances": ["P"]}, {"name": "A", "class": null, "subInstances": ["B", "X"]},)"
+     R"({"name": "B", "class": null, "subInstances": ["A"]}]})",
+     "/instances/2/subInstances/0", "cycle in the instance tree: P -> Q -> P"},
     {"cycle of parents",
      R"({"instances": [{"name": "A", "class": null, "parent": "B"}, {"name": "B", "class": null, "parent": "A"}]})",
      "/instances/0/parent", "cycle in the parent chain: A -> B -> A"},
@@ -138,6 +150,10 @@ const Malformed malformedCases[] = {
      R"({"instances": [{"name": "A", "class": null, "subInstances": ["B"], "parent": "N"},)"
      R"({"name": "B", "class": null}], "otherEntities": [{"name": "N", "parent": "B"}]})",
      "/instances/0/parent", "cycle in the parent chain: A -> N -> B -> A"},
+    {"cycle of parents entered from a chain",
+     R"({"instances": [{"name": "L", "class": null, "parent": "B"}, {"name": "A", "class": null, "parent": "B"},)"
+     R"({"name": "B", "class": null, "parent": "A"}]})",
+     "/instances/1/parent", "cycle in the parent chain: A -> B -> A"},
 };
 
 void PrintTo(const Malformed& c, std::ostream* out) { *out << c.label; }

@@ -96,45 +96,58 @@ std::int64_t JsonNode::integer() const
 
 namespace {
 
-// Follows the parser through the document and notes the first key that occurs
-// twice in one object, with the JSON pointer of that object. Each open
-// container keeps only its own reference token, so the cost stays linear in
-// the depth.
-class DuplicateKeyWatch {
+// Follows a parse of the document and notes the first key that occurs twice
+// in one object, with the JSON pointer of that object; the parse stops there.
+// Each open container keeps only its own reference token, so the cost stays
+// linear in the depth.
+class DuplicateKeyWatch final : public nlohmann::json_sax<Json> {
 public:
-    bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed)
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return open(false); }
+    bool start_array(std::size_t) override { return open(true); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+
+    bool key(string_t& key) override
     {
-        switch (event) {
-        case Json::parse_event_t::object_start:
-        case Json::parse_event_t::array_start: {
-            std::string token = tokenOfNextValue();
-            frames_.push_back({event == Json::parse_event_t::array_start, 0, {}, {}, std::move(token)});
-            break;
-        }
-        case Json::parse_event_t::object_end:
-        case Json::parse_event_t::array_end:
-            frames_.pop_back();
-            break;
-        case Json::parse_event_t::key: {
-            Frame& object = frames_.back();
-            object.key = parsed.get<std::string>();
-            if (!object.keys.insert(object.key).second && !duplicate_) {
-                const std::string path = pathOfTop();
-                duplicate_ = ModelFileError(path.empty() ? "(document)" : path,
-                                            "the key \"" + object.key + "\" occurs twice in this object");
-            }
-            break;
-        }
-        case Json::parse_event_t::value:
-            tokenOfNextValue();
-            break;
-        }
-        return true;
+        Frame& object = frames_.back();
+        object.key = key;
+        if (object.keys.insert(object.key).second) return true;
+        const std::string path = pathOfTop();
+        duplicate_ = ModelFileError(path.empty() ? "(document)" : path,
+                                    "the key \"" + object.key + "\" occurs twice in this object");
+        return false;
     }
+
+    // Only valid documents are watched; the parse proper reports the errors.
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
     const std::optional<ModelFileError>& duplicate() const noexcept { return duplicate_; }
 
 private:
+    bool value()
+    {
+        tokenOfNextValue();
+        return true;
+    }
+    bool open(bool array)
+    {
+        std::string token = tokenOfNextValue();
+        frames_.push_back({array, 0, {}, {}, std::move(token)});
+        return true;
+    }
+    bool close()
+    {
+        frames_.pop_back();
+        return true;
+    }
+
     struct Frame {
         bool array;
         std::size_t nextIndex;
@@ -180,13 +193,17 @@ private:
 
 Json parseDocument(std::string_view text)
 {
-    DuplicateKeyWatch watch;
     Json document;
     try {
-        document = Json::parse(text.begin(), text.end(), std::ref(watch));
+        document = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& error) {
         rethrowParseError(error);
     }
+    // A pass of its own: watched through a parser callback instead, nlohmann's
+    // parser scans an array at the end of each object in it, which made large
+    // descriptions quadratic.
+    DuplicateKeyWatch watch;
+    Json::sax_parse(text.begin(), text.end(), &watch);
     if (watch.duplicate()) throw *watch.duplicate();
     return document;
 }

@@ -1,9 +1,11 @@
 #include "dressup/ModelReader.h"
 
 #include "JsonNode.h"
+#include "dressup/NestingLimit.h"
 #include "application/AdapterManager.h"
 #include "application/ModelBuilder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -24,7 +26,7 @@ struct NameRef {
     std::string path;
 };
 
-struct InstanceSpec {
+struct InstanceDescription {
     std::string name;
     std::string namePath;
     std::optional<std::string> className; // nullopt: no object
@@ -39,7 +41,7 @@ struct InstanceSpec {
     std::optional<bool> objectIsPart; // nullopt: as the class says
 };
 
-struct OtherEntitySpec {
+struct OtherEntityDescription {
     std::string name;
     std::string namePath;
     bool parentGiven = false;
@@ -47,29 +49,29 @@ struct OtherEntitySpec {
     std::string parentPath;
 };
 
-struct EntrySpec {
+struct EntryDescription {
     std::optional<NameRef> key;
     bool conditions[2] = {true, true};
     std::vector<std::optional<NameRef>> mapped;
 };
 
-struct MappingSpec {
+struct MappingDescription {
     NameRef owner;
     bool conditions[3] = {true, true, true};
-    std::vector<std::optional<EntrySpec>> entries; // nullopt: an empty element
+    std::vector<std::optional<EntryDescription>> entries; // nullopt: an empty element
 };
 
 enum class OrderKind { Ascending, Descending, Ranked, Absent };
 
 struct Description {
-    std::vector<InstanceSpec> instances;
-    std::vector<OtherEntitySpec> others;
+    std::vector<InstanceDescription> instances;
+    std::vector<OtherEntityDescription> others;
     bool entityListGiven = false;
     bool hasEntityList = true;
     std::vector<std::optional<NameRef>> entityList;
     bool assemblyIsBasePlugin = true;
     bool assemblyIsRoot = true;
-    std::vector<MappingSpec> mappings;
+    std::vector<MappingDescription> mappings;
     OrderKind order = OrderKind::Ascending;
     std::vector<NameRef> ranked;
     std::vector<std::pair<std::string, app::DomainAnswer>> domains;
@@ -168,76 +170,76 @@ void readParent(const JsonNode& object, bool& given, std::optional<NameRef>& par
     }
 }
 
-InstanceSpec readInstance(const JsonNode& node)
+InstanceDescription readInstance(const JsonNode& node)
 {
     node.expectObject({"comment", "name", "class", "representations", "subInstances", "parent", "isEntity",
                        "isRootAssembly", "objectIsEntity", "objectIsPart"});
-    InstanceSpec spec;
+    InstanceDescription described;
     const JsonNode name = node.required("name");
-    spec.name = name.string();
-    spec.namePath = name.path();
+    described.name = name.string();
+    described.namePath = name.path();
     const JsonNode className = node.required("class");
     if (!className.isNull()) {
         if (!className.isString()) className.fail("expected a class name (a string) or null (no object)");
-        spec.className = className.string();
+        described.className = className.string();
     }
     if (const std::optional<JsonNode> reps = node.member("representations")) {
-        for (const JsonNode& rep : reps->elements()) spec.representations.push_back(rep.string());
+        for (const JsonNode& rep : reps->elements()) described.representations.push_back(rep.string());
     }
     if (const std::optional<JsonNode> subs = node.member("subInstances")) {
-        for (const JsonNode& sub : subs->elements()) spec.subInstances.push_back(nameRef(sub));
+        for (const JsonNode& sub : subs->elements()) described.subInstances.push_back(nameRef(sub));
     }
-    readParent(node, spec.parentGiven, spec.parent, spec.parentPath);
-    spec.isEntity = flag(node, "isEntity", true);
-    spec.isRootAssembly = flag(node, "isRootAssembly", false);
-    spec.objectIsEntity = flag(node, "objectIsEntity", true);
-    if (const std::optional<JsonNode> part = node.member("objectIsPart")) spec.objectIsPart = part->boolean();
-    if (!spec.className) {
+    readParent(node, described.parentGiven, described.parent, described.parentPath);
+    described.isEntity = flag(node, "isEntity", true);
+    described.isRootAssembly = flag(node, "isRootAssembly", false);
+    described.objectIsEntity = flag(node, "objectIsEntity", true);
+    if (const std::optional<JsonNode> part = node.member("objectIsPart")) described.objectIsPart = part->boolean();
+    if (!described.className) {
         for (const char* key : {"representations", "objectIsEntity", "objectIsPart"}) {
             if (const std::optional<JsonNode> found = node.member(key)) {
                 found->fail(std::string("\"") + key + "\" describes the object, but \"class\" is null (no object)");
             }
         }
     }
-    return spec;
+    return described;
 }
 
-OtherEntitySpec readOtherEntity(const JsonNode& node)
+OtherEntityDescription readOtherEntity(const JsonNode& node)
 {
     node.expectObject({"comment", "name", "parent"});
-    OtherEntitySpec spec;
+    OtherEntityDescription described;
     const JsonNode name = node.required("name");
-    spec.name = name.string();
-    spec.namePath = name.path();
-    readParent(node, spec.parentGiven, spec.parent, spec.parentPath);
-    return spec;
+    described.name = name.string();
+    described.namePath = name.path();
+    readParent(node, described.parentGiven, described.parent, described.parentPath);
+    return described;
 }
 
-EntrySpec readEntry(const JsonNode& node)
+EntryDescription readEntry(const JsonNode& node)
 {
     node.expectObject({"comment", "key", "conditions", "mapped"});
-    EntrySpec spec;
-    spec.key = optionalNameRef(node.required("key"));
-    readConditions(node, spec.conditions);
+    EntryDescription described;
+    described.key = optionalNameRef(node.required("key"));
+    readConditions(node, described.conditions);
     if (const std::optional<JsonNode> mapped = node.member("mapped")) {
-        for (const JsonNode& element : mapped->elements()) spec.mapped.push_back(optionalNameRef(element));
+        for (const JsonNode& element : mapped->elements()) described.mapped.push_back(optionalNameRef(element));
     }
-    return spec;
+    return described;
 }
 
-MappingSpec readMapping(const JsonNode& node)
+MappingDescription readMapping(const JsonNode& node)
 {
     node.expectObject({"comment", "owner", "conditions", "entries"});
-    MappingSpec spec;
-    spec.owner = nameRef(node.required("owner"));
-    readConditions(node, spec.conditions);
+    MappingDescription described;
+    described.owner = nameRef(node.required("owner"));
+    readConditions(node, described.conditions);
     if (const std::optional<JsonNode> entries = node.member("entries")) {
         for (const JsonNode& entry : entries->elements()) {
-            if (entry.isNull()) spec.entries.emplace_back();
-            else spec.entries.emplace_back(readEntry(entry));
+            if (entry.isNull()) described.entries.emplace_back();
+            else described.entries.emplace_back(readEntry(entry));
         }
     }
-    return spec;
+    return described;
 }
 
 void readOrder(const JsonNode& node, Description& description)
@@ -312,8 +314,69 @@ Description readDescription(const JsonNode& root)
 
 // --- consistency ------------------------------------------------------------
 
+constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+// The chains of a graph in which each node links to at most one other (`next`;
+// npos for none), every node walked once. links[i] counts the links from i to
+// the end of its chain; it is npos for the nodes on a cycle and for those that
+// lead into one. onCycle marks the nodes of the cycles.
+struct Chains {
+    std::vector<std::size_t> links;
+    std::vector<bool> onCycle;
+};
+
+Chains walkChains(const std::vector<std::size_t>& next)
+{
+    enum : char { unseen, onWalk, done };
+    Chains chains{std::vector<std::size_t>(next.size(), npos), std::vector<bool>(next.size(), false)};
+    std::vector<char> state(next.size(), unseen);
+    std::vector<std::size_t> walk;
+    for (std::size_t start = 0; start < next.size(); ++start) {
+        walk.clear();
+        std::size_t at = start;
+        for (; at != npos && state[at] == unseen; at = next[at]) {
+            state[at] = onWalk;
+            walk.push_back(at);
+        }
+        // The links of walk.back(): the walk ended at the end of a chain, at a
+        // node known already, or at a node of this walk (a cycle).
+        std::size_t links = 0;
+        if (at != npos && state[at] == onWalk) {
+            for (auto node = std::find(walk.begin(), walk.end(), at); node != walk.end(); ++node) {
+                chains.onCycle[*node] = true;
+            }
+            links = npos;
+        } else if (at != npos) {
+            links = chains.links[at] == npos ? npos : chains.links[at] + 1;
+        }
+        for (auto node = walk.rbegin(); node != walk.rend(); ++node) {
+            chains.links[*node] = links;
+            state[*node] = done;
+            if (links != npos) ++links;
+        }
+    }
+    return chains;
+}
+
+// The nodes from `start` along `next` back to `start`, which lies on a cycle.
+std::vector<std::size_t> cycleFrom(std::size_t start, const std::vector<std::size_t>& next)
+{
+    std::vector<std::size_t> chain{start};
+    for (std::size_t at = next[start]; at != start; at = next[at]) chain.push_back(at);
+    chain.push_back(start);
+    return chain;
+}
+
+// The node `count` links above `node` along `next`.
+std::size_t above(std::size_t node, std::size_t count, const std::vector<std::size_t>& next)
+{
+    for (; count > 0; --count) node = next[node];
+    return node;
+}
+
 // Names are defined once; every reference names something of the right kind;
-// the instance tree is a tree; the parent chains end.
+// the instance tree is a tree and the parent chains end, neither nested deeper
+// than largestNesting.
 class Checker {
 public:
     Checker(const Description& description, const app::Model& model) : d_(description), names_(model)
@@ -328,9 +391,9 @@ public:
         for (const std::optional<NameRef>& element : d_.entityList) {
             if (element) names_.resolve(*element, true);
         }
-        for (const MappingSpec& mapping : d_.mappings) {
+        for (const MappingDescription& mapping : d_.mappings) {
             names_.resolve(mapping.owner, false);
-            for (const std::optional<EntrySpec>& entry : mapping.entries) {
+            for (const std::optional<EntryDescription>& entry : mapping.entries) {
                 if (!entry) continue;
                 if (entry->key) names_.resolve(*entry->key, false);
                 for (const std::optional<NameRef>& mapped : entry->mapped) {
@@ -345,6 +408,10 @@ public:
     std::size_t listingParent(std::size_t i) const { return listedBy_[i]; }
 
 private:
+    // The fewest links of a chain with more than largestNesting nodes between
+    // its ends.
+    static constexpr std::size_t tooManyLinks = largestNesting + 2;
+
     void defineNames()
     {
         for (std::size_t i = 0; i < d_.instances.size(); ++i) {
@@ -365,28 +432,36 @@ private:
     void checkTree()
     {
         listedBy_.assign(d_.instances.size(), npos);
-        std::vector<const NameRef*> listing(d_.instances.size(), nullptr);
+        listing_.assign(d_.instances.size(), nullptr);
         for (std::size_t p = 0; p < d_.instances.size(); ++p) {
             for (const NameRef& sub : d_.instances[p].subInstances) {
                 const std::size_t child = names_.resolve(sub, false).index;
                 if (listedBy_[child] != npos) {
                     throw ModelFileError(sub.path, "\"" + sub.name + "\" is a sub-instance of \"" +
                                                        d_.instances[listedBy_[child]].name + "\" already (" +
-                                                       listing[child]->path + "); an instance has one place in the tree");
+                                                       listing_[child]->path + "); an instance has one place in the tree");
                 }
                 listedBy_[child] = p;
-                listing[child] = &sub;
+                listing_[child] = &sub;
             }
         }
-        for (std::size_t start = 0; start < d_.instances.size(); ++start) {
-            std::vector<std::size_t> chain{start};
-            std::set<std::size_t> seen{start};
-            for (std::size_t at = listedBy_[start]; at != npos; at = listedBy_[at]) {
-                chain.push_back(at);
-                if (at == start) {
-                    throw ModelFileError(listing[start]->path, "cycle in the instance tree: " + describe(chain, true));
-                }
-                if (!seen.insert(at).second) break; // a cycle above start, reported from one of its members
+        // A cycle is reported from its first instance in file order.
+        const Chains chains = walkChains(listedBy_);
+        for (std::size_t i = 0; i < d_.instances.size(); ++i) {
+            if (chains.onCycle[i]) {
+                throw ModelFileError(listing_[i]->path,
+                                     "cycle in the instance tree: " + describe(cycleFrom(i, listedBy_), true));
+            }
+        }
+        // Reported at the first instance just past the limit, where its
+        // listing makes the tree too deep.
+        for (std::size_t i = 0; i < d_.instances.size(); ++i) {
+            if (chains.links[i] == tooManyLinks) {
+                throw ModelFileError(listing_[i]->path,
+                                     "the instance tree is nested too deeply: " + std::to_string(tooManyLinks - 1) +
+                                         " instances lie between the top-level instance \"" +
+                                         nameOf(above(i, tooManyLinks, listedBy_)) + "\" and \"" + nameOf(i) +
+                                         "\" (at most " + std::to_string(largestNesting) + " may)");
             }
         }
     }
@@ -403,30 +478,46 @@ private:
             return defined.kind == Kind::Instance ? defined.index : others + defined.index;
         };
         for (std::size_t i = 0; i < d_.instances.size(); ++i) {
-            const InstanceSpec& spec = d_.instances[i];
-            if (spec.parentGiven) parentOf[i] = spec.parent ? nodeOf(*spec.parent) : npos;
+            const InstanceDescription& instance = d_.instances[i];
+            if (instance.parentGiven) parentOf[i] = instance.parent ? nodeOf(*instance.parent) : npos;
             else parentOf[i] = listedBy_[i];
         }
         for (std::size_t i = 0; i < d_.others.size(); ++i) {
-            const OtherEntitySpec& spec = d_.others[i];
-            if (spec.parentGiven && spec.parent) parentOf[others + i] = nodeOf(*spec.parent);
+            const OtherEntityDescription& other = d_.others[i];
+            if (other.parentGiven && other.parent) parentOf[others + i] = nodeOf(*other.parent);
         }
-        // Every cycle goes through a given parent, since the tree has none.
-        for (std::size_t start = 0; start < end; ++start) {
-            const bool given = start < others ? d_.instances[start].parentGiven : d_.others[start - others].parentGiven;
-            if (!given) continue;
-            std::vector<std::size_t> chain{start};
-            std::set<std::size_t> seen{start};
-            for (std::size_t at = parentOf[start]; at != npos; at = parentOf[at]) {
-                chain.push_back(at);
-                if (at == start) {
-                    const std::string& path =
-                        start < others ? d_.instances[start].parentPath : d_.others[start - others].parentPath;
-                    throw ModelFileError(path, "cycle in the parent chain: " + describe(chain, false));
-                }
-                if (!seen.insert(at).second) break;
+        const auto given = [&](std::size_t node) {
+            return node < others ? d_.instances[node].parentGiven : d_.others[node - others].parentGiven;
+        };
+        const auto parentPath = [&](std::size_t node) -> const std::string& {
+            if (!given(node)) return listing_[node]->path; // only instances have a parent without one given
+            return node < others ? d_.instances[node].parentPath : d_.others[node - others].parentPath;
+        };
+
+        const Chains chains = walkChains(parentOf);
+        // Every cycle goes through a given parent, since the tree has none; it
+        // is reported from the first such node in file order.
+        for (std::size_t node = 0; node < end; ++node) {
+            if (given(node) && chains.onCycle[node]) {
+                throw ModelFileError(parentPath(node),
+                                     "cycle in the parent chain: " + describe(cycleFrom(node, parentOf), false));
             }
         }
+        for (std::size_t node = 0; node < end; ++node) {
+            if (chains.links[node] == tooManyLinks) {
+                throw ModelFileError(parentPath(node),
+                                     "the parent chain is too long: " + std::to_string(tooManyLinks - 1) +
+                                         " entities lie between \"" + nameOf(node) + "\" and \"" +
+                                         nameOf(above(node, tooManyLinks, parentOf)) +
+                                         "\", the last entity of its chain (at most " +
+                                         std::to_string(largestNesting) + " may)");
+            }
+        }
+    }
+
+    const std::string& nameOf(std::size_t node) const
+    {
+        return node < d_.instances.size() ? d_.instances[node].name : d_.others[node - d_.instances.size()].name;
     }
 
     // Names joined by " -> ", top down for the tree, bottom up for parents.
@@ -434,19 +525,14 @@ private:
     {
         if (topDown) std::reverse(chain.begin(), chain.end());
         std::string text;
-        for (const std::size_t node : chain) {
-            const std::string& name = node < d_.instances.size() ? d_.instances[node].name
-                                                                  : d_.others[node - d_.instances.size()].name;
-            text += (text.empty() ? "" : " -> ") + name;
-        }
+        for (const std::size_t node : chain) text += (text.empty() ? "" : " -> ") + nameOf(node);
         return text;
     }
-
-    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     const Description& d_;
     NameTable names_;
     std::vector<std::size_t> listedBy_;
+    std::vector<const NameRef*> listing_; // the sub-instance entry behind listedBy_
 };
 
 // --- building ----------------------------------------------------------------
@@ -460,41 +546,41 @@ public:
 
     app::ServiceSet build()
     {
-        for (const InstanceSpec& spec : d_.instances) makeInstance(spec);
-        for (const OtherEntitySpec& spec : d_.others) entities_[spec.name] = &b_.entity(spec.name);
+        for (const InstanceDescription& instance : d_.instances) makeInstance(instance);
+        for (const OtherEntityDescription& other : d_.others) entities_[other.name] = &b_.entity(other.name);
         placeInTree();
         giveParents();
         fillEntityList();
         model_.assembly().setRootAssembly(d_.assemblyIsRoot);
         if (!d_.assemblyIsBasePlugin) model_.assembly().withhold<zel::quill::plugin::baseplugin::IAssemblyInterface>();
-        for (const MappingSpec& spec : d_.mappings) makeMapping(spec);
+        for (const MappingDescription& mapping : d_.mappings) makeMapping(mapping);
         for (const auto& [name, answer] : d_.domains) model_.eventManager().answer(name, answer);
         return orderReferences();
     }
 
 private:
-    void makeInstance(const InstanceSpec& spec)
+    void makeInstance(const InstanceDescription& described)
     {
-        app::InstanceNode& node = b_.instance(spec.name, spec.className);
-        instances_[spec.name] = &node;
-        entities_[spec.name] = &node;
-        if (!spec.isEntity) node.withhold<zel::quill::appfw::IEntityInterface>();
-        node.setRootAssembly(spec.isRootAssembly);
-        if (!spec.className) return;
-        app::EomObjectNode& object = model_.objectOf(spec.name);
-        for (const std::string& rep : spec.representations) object.addRepresentation(app::unicode(rep));
-        if (!spec.objectIsEntity) object.withhold<zel::quill::appfw::IEntityInterface>();
-        if (spec.objectIsPart) {
-            if (*spec.objectIsPart) object.answerNormally<VEK::EOM::IEOMPartInterface>();
+        app::InstanceNode& node = b_.instance(described.name, described.className);
+        instances_[described.name] = &node;
+        entities_[described.name] = &node;
+        if (!described.isEntity) node.withhold<zel::quill::appfw::IEntityInterface>();
+        node.setRootAssembly(described.isRootAssembly);
+        if (!described.className) return;
+        app::EomObjectNode& object = model_.objectOf(described.name);
+        for (const std::string& rep : described.representations) object.addRepresentation(app::unicode(rep));
+        if (!described.objectIsEntity) object.withhold<zel::quill::appfw::IEntityInterface>();
+        if (described.objectIsPart) {
+            if (*described.objectIsPart) object.answerNormally<VEK::EOM::IEOMPartInterface>();
             else object.withhold<VEK::EOM::IEOMPartInterface>();
         }
     }
 
     void placeInTree()
     {
-        for (const InstanceSpec& spec : d_.instances) {
-            app::InstanceNode& parent = *instances_.at(spec.name);
-            for (const NameRef& sub : spec.subInstances) {
+        for (const InstanceDescription& described : d_.instances) {
+            app::InstanceNode& parent = *instances_.at(described.name);
+            for (const NameRef& sub : described.subInstances) {
                 app::InstanceNode& child = *instances_.at(sub.name);
                 parent.addSubInstance(&child);
                 child.identity().parent = &parent;
@@ -504,11 +590,11 @@ private:
 
     void giveParents()
     {
-        for (const InstanceSpec& spec : d_.instances) {
-            if (spec.parentGiven) instances_.at(spec.name)->identity().parent = entityOrNull(spec.parent);
+        for (const InstanceDescription& described : d_.instances) {
+            if (described.parentGiven) instances_.at(described.name)->identity().parent = entityOrNull(described.parent);
         }
-        for (const OtherEntitySpec& spec : d_.others) {
-            if (spec.parentGiven) model_.entity(spec.name).identity().parent = entityOrNull(spec.parent);
+        for (const OtherEntityDescription& described : d_.others) {
+            if (described.parentGiven) model_.entity(described.name).identity().parent = entityOrNull(described.parent);
         }
     }
 
@@ -524,19 +610,19 @@ private:
             for (const std::optional<NameRef>& element : d_.entityList) list.push_back(entityOrNull(element));
         } else {
             for (std::size_t i = 0; i < d_.instances.size(); ++i) {
-                if (checker_.listingParent(i) == static_cast<std::size_t>(-1)) {
+                if (checker_.listingParent(i) == npos) {
                     list.push_back(entities_.at(d_.instances[i].name));
                 }
             }
-            for (const OtherEntitySpec& spec : d_.others) list.push_back(entities_.at(spec.name));
+            for (const OtherEntityDescription& other : d_.others) list.push_back(entities_.at(other.name));
         }
     }
 
-    void makeMapping(const MappingSpec& spec)
+    void makeMapping(const MappingDescription& described)
     {
-        app::ModelMapping& mapping = b_.mapping(*instances_.at(spec.owner.name));
-        mapping.setConditions(spec.conditions[0], spec.conditions[1], spec.conditions[2]);
-        for (const std::optional<EntrySpec>& entry : spec.entries) {
+        app::ModelMapping& mapping = b_.mapping(*instances_.at(described.owner.name));
+        mapping.setConditions(described.conditions[0], described.conditions[1], described.conditions[2]);
+        for (const std::optional<EntryDescription>& entry : described.entries) {
             if (!entry) {
                 mapping.entries().push_back(nullptr);
                 continue;

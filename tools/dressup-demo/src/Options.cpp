@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "dressup/NestingLimit.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -8,20 +10,22 @@ namespace bpu::demo {
 namespace {
 
 // Generated models are held in memory at once; beyond this they would only
-// exhaust it.
+// exhaust it. The depth has its own, lower limit (largestNesting).
 constexpr std::size_t largestCount = 1000000;
 constexpr double largestObjects = 2.0e7;
 constexpr double largestReferences = 1.0e8;
 
-std::size_t count(std::string_view option, const std::string& text)
+// `why` follows the limit in the message when a value exceeds it.
+std::size_t count(std::string_view option, const std::string& text, std::size_t limit = largestCount,
+                  const char* why = "")
 {
     std::size_t value = 0;
     if (text.empty()) throw UsageError(std::string(option) + " needs a number");
     for (const char c : text) {
         if (c < '0' || c > '9') throw UsageError(std::string(option) + ": \"" + text + "\" is not a whole number");
         value = value * 10 + static_cast<std::size_t>(c - '0');
-        if (value > largestCount) {
-            throw UsageError(std::string(option) + ": " + text + " is above the limit of " + std::to_string(largestCount));
+        if (value > limit) {
+            throw UsageError(std::string(option) + ": " + text + " is above the limit of " + std::to_string(limit) + why);
         }
     }
     return value;
@@ -83,7 +87,9 @@ Options parseOptions(int argc, const char* const* argv)
         } else if (arg == "--instances") {
             options.shape.instances = count(arg, value()), sized = true;
         } else if (arg == "--depth") {
-            options.shape.depth = count(arg, value()), sized = true;
+            options.shape.depth =
+                count(arg, value(), largestNesting, " (the library walks nested assemblies recursively, one call a level)"),
+            sized = true;
         } else if (arg == "--mappings") {
             options.shape.mappingsPerInstance = count(arg, value()), sized = true;
         } else if (arg == "--entries") {
@@ -120,7 +126,8 @@ const char* usageText() noexcept
            "                    reference\n"
            "Size of a generated model:\n"
            "  --instances N     top-level instances, each with dress-up content (100)\n"
-           "  --depth N         nested assemblies between each instance and its part (2)\n"
+           "  --depth N         nested assemblies between each instance and its part (2;\n"
+           "                    at most 1000)\n"
            "  --mappings N      model mappings per instance (1)\n"
            "  --entries N       entries per mapping (2)\n"
            "  --mapped N        mapped instances per entry (2)\n"

@@ -11,7 +11,8 @@
 // manager's order of references (or its absence) and the event manager's
 // answers to domain lookups. Everything is checked before anything is built:
 // unknown keys, wrong types, names used twice, names that are not defined or
-// not of the kind wanted, and cycles in the instance tree or the parent chain
+// not of the kind wanted, cycles in the instance tree or the parent chain, and
+// a tree or chain nested deeper than largestNesting (dressup/NestingLimit.h)
 // are errors that name the JSON pointer of the offending value. Nothing else
 // escapes the reader but std::bad_alloc.
 #include "application/Model.h"
