@@ -1,5 +1,6 @@
 // Reference counting of VEKIService and VEKSmartPointer: what each operation
 // does to the count, and what it must not do.
+#include "Probe.h"
 #include "ReferenceBalanceTest.h"
 
 #include "appfw/IEntityInterface.h"
@@ -22,28 +23,7 @@ using VEK::PersistenceFW::CAEData::EntityReference;
 using VEK::PersistenceFW::CAEData::IModelInterface;
 using zel::quill::appfw::IEntityInterface;
 
-// Counts addReference and releaseReference calls, which the count alone cannot
-// tell apart from a matching pair.
-class CountingProbe : public bpu::app::FrameworkObject<IModelInterface, IEntityInterface> {
-public:
-    explicit CountingProbe(std::string name) : FrameworkObject(std::move(name), "CountingProbe") {}
-    VEKSmartPointer<IEntityInterface> getParent() override { return {}; }
-    EntityReference getEntityReference() override { return {}; }
-
-    void addReference() override
-    {
-        ++adds;
-        FrameworkObject::addReference();
-    }
-    VEK::VEKPendingObjectHandle releaseReference() override
-    {
-        ++releases;
-        return FrameworkObject::releaseReference();
-    }
-
-    long adds = 0;
-    long releases = 0;
-};
+using bpu::test::CountingProbe;
 
 class HandleSemanticsTest : public bpu::test::ReferenceBalanceTest {
 protected:

@@ -1,5 +1,6 @@
 // The checked cast of VEKSmartPointer: error numbers and messages by status
 // class, and the lenient form that raises nothing.
+#include "Probe.h"
 #include "ReferenceBalanceTest.h"
 
 #include "appfw/IEntityInterface.h"
@@ -21,17 +22,10 @@ namespace {
 using VEK::VEKIService;
 using VEK::VEKSmartPointer;
 using VEK::VEKSystemException_22;
-using VEK::PersistenceFW::CAEData::EntityReference;
 using VEK::PersistenceFW::CAEData::IModelInterface;
 using zel::quill::appfw::IEntityInterface;
 
-// An object that is a model and an entity; only its casts matter here.
-class Probe : public bpu::app::FrameworkObject<IModelInterface, IEntityInterface> {
-public:
-    explicit Probe(std::string name) : FrameworkObject(std::move(name), "Probe") {}
-    VEKSmartPointer<IEntityInterface> getParent() override { return {}; }
-    EntityReference getEntityReference() override { return {}; }
-};
+using bpu::test::Probe;
 
 const std::string castPrefix = "Cast from interface VEK.VEKIService to zel.quill.appfw.IEntity";
 
