@@ -211,8 +211,9 @@ TYPED_TEST(ExceptionFamilyTest, CloneIsAnIndependentCopyOfTheSameClass)
 
     std::unique_ptr<VEKUserException_22> clone(original.clone());
     ASSERT_NE(clone, nullptr);
-    ASSERT_TRUE(typeid(*clone) == typeid(X));
-    auto& copy = static_cast<X&>(*clone);
+    VEKUserException_22& cloned = *clone;
+    ASSERT_TRUE(typeid(cloned) == typeid(X));
+    auto& copy = static_cast<X&>(cloned);
     EXPECT_TRUE(sameDetail(copy.detail(), original.detail()));
 
     copy.detail() = typename TestFixture::Detail{};
