@@ -2,7 +2,7 @@
 // what the map holds afterwards, and what a failure leaves behind. Every test
 // runs under the reference-balance fixture, so a missed release on any path
 // fails it.
-#include "BasePluginComponent.h"
+#include "component/BasePluginComponent.h"
 #include "ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "kernel/VEKException_22.h"

@@ -1,6 +1,6 @@
 // dressup-demo: the base plug-in's part played over the in-memory application,
 // so that a user sees what BasePluginUtilities does with a model.
-#include "BasePluginComponent.h"
+#include "component/BasePluginComponent.h"
 #include "Options.h"
 #include "application/ModelGenerator.h"
 #include "application/ObjectLedger.h"
