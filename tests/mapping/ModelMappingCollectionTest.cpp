@@ -361,7 +361,8 @@ TEST_F(ModelMappingCollectionTest, AFailureKeepsWhatWasFiledAndReleasesEverythin
                 EXPECT_EQ(threw, faults().fired());
                 const Contents partial = contentsOf(map);
                 for (const auto& [key, names] : partial) {
-                    const auto match = std::find_if(full.begin(), full.end(), [&](const auto& e) { return e.first == key; });
+                    const auto match =
+                        std::find_if(full.begin(), full.end(), [&key = key](const auto& e) { return e.first == key; });
                     ASSERT_NE(match, full.end()) << key;
                     EXPECT_TRUE(isPrefix(names, match->second)) << key;
                 }
