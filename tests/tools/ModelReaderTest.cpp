@@ -173,7 +173,7 @@ TEST_P(ModelReaderTest, DescribesTheModelTheOperationSees)
     } else {
         EXPECT_NE(outcome.failureOn.find(c.failureOn), std::string::npos) << outcome.failureOn;
     }
-    EXPECT_EQ(markers_.off.failure, "");
+    EXPECT_FALSE(markers_.off.failure.has_value()) << markers_.off.failure->text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, ModelReaderTest, ::testing::ValuesIn(describedCases()),
