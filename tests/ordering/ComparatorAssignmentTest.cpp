@@ -20,7 +20,8 @@ static_assert(std::is_same_v<bp::UStringLessCompare::second_argument_type, icu::
 static_assert(std::is_same_v<bp::UStringLessCompare::result_type, bool>);
 
 template <class Comparator>
-class ComparatorAssignmentTest : public ::testing::Test {};
+class ComparatorAssignmentTest : public ::testing::Test {
+};
 using Comparators = ::testing::Types<bp::EntityCompare, bp::EntityReferenceCompare, bp::UStringLessCompare>;
 
 // Names the typed tests after the comparator instead of its index.

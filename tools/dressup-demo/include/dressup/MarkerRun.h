@@ -27,7 +27,7 @@ namespace bpu::demo {
 struct CallFailure {
     std::string className; // the dotted type name, "VEK.VEKSystemException"
     std::int32_t errorNumber = 0;
-    std::string message;   // what()
+    std::string message; // what()
 
     // "<class> <error number>: <message>"
     std::string text() const;
@@ -56,8 +56,7 @@ struct MarkerRun {
     bool failed() const noexcept { return on.failure.has_value() || off.failure.has_value(); }
 };
 
-MarkerRun runMarkers(app::Model& model, app::ServiceSet services,
-                     zel::quill::plugin::baseplugin::Utilities& utilities);
+MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities);
 
 // The events of one phase among the event manager's `recorded` ones.
 std::vector<const app::RecordedEvent*> eventsOf(const std::vector<app::RecordedEvent>& recorded,
