@@ -178,15 +178,15 @@ struct ServiceKey {
     app::Service service;
 };
 constexpr ServiceKey serviceKeys[] = {
-    {"frameworkAccess", app::Service::FrameworkAccess}, {"objectFactory", app::Service::ObjectFactory},
+    {"frameworkAccess", app::Service::FrameworkAccess},   {"objectFactory", app::Service::ObjectFactory},
     {"selectionManager", app::Service::SelectionManager}, {"eventManager", app::Service::EventManager},
     {"adapterManager", app::Service::AdapterManager},
 };
 
 void readServices(const JsonNode& node, Description& description)
 {
-    node.expectObject({"comment", "frameworkAccess", "objectFactory", "selectionManager", "eventManager",
-                       "adapterManager"});
+    node.expectObject(
+        {"comment", "frameworkAccess", "objectFactory", "selectionManager", "eventManager", "adapterManager"});
     for (const ServiceKey& entry : serviceKeys) {
         if (!flag(node, entry.key, true)) description.services = description.services.without(entry.service);
     }
@@ -222,8 +222,9 @@ Enum choice(const JsonNode& node, const std::pair<const char*, Enum> (&choices)[
     node.fail("expected one of " + known);
 }
 
-constexpr std::pair<const char*, EomObjectAnswer> eomObjectAnswers[] = {
-    {"model", EomObjectAnswer::Model}, {"notAModel", EomObjectAnswer::NotAModel}, {"nothing", EomObjectAnswer::Nothing}};
+constexpr std::pair<const char*, EomObjectAnswer> eomObjectAnswers[] = {{"model", EomObjectAnswer::Model},
+                                                                        {"notAModel", EomObjectAnswer::NotAModel},
+                                                                        {"nothing", EomObjectAnswer::Nothing}};
 constexpr std::pair<const char*, ListAnswer> listAnswers[] = {{"constList", ListAnswer::ConstList},
                                                               {"withoutConstList", ListAnswer::WithoutConstList},
                                                               {"nothing", ListAnswer::Nothing}};
@@ -276,7 +277,9 @@ CastDescription readCast(const JsonNode& node)
     const JsonNode interface = node.required("interface");
     cast.interfaceName = interface.string();
     const std::optional<VEK::VEKInterfaceId> id = interfaceIdOf(cast.interfaceName);
-    if (!id) interface.fail("\"" + cast.interfaceName + "\" is no interface of the platform (known: " + knownInterfaceNames() + ")");
+    if (!id)
+        interface.fail("\"" + cast.interfaceName +
+                       "\" is no interface of the platform (known: " + knownInterfaceNames() + ")");
     cast.id = *id;
     cast.status = int32(node.required("status"));
     return cast;
@@ -323,7 +326,8 @@ Description readDescription(const JsonNode& root)
         }
     }
     if (const std::optional<JsonNode> services = root.member("services")) readServices(*services, description);
-    if (const std::optional<JsonNode> persistence = root.member("persistence")) readPersistence(*persistence, description);
+    if (const std::optional<JsonNode> persistence = root.member("persistence"))
+        readPersistence(*persistence, description);
     if (const std::optional<JsonNode> factory = root.member("objectFactory")) {
         factory->expectObject({"comment", "answers"});
         if (const std::optional<JsonNode> answers = factory->member("answers")) {
@@ -335,7 +339,8 @@ Description readDescription(const JsonNode& root)
     }
     if (const std::optional<JsonNode> manager = root.member("selectionManager")) {
         manager->expectObject({"comment", "lists"});
-        if (const std::optional<JsonNode> lists = manager->member("lists")) description.lists = choice(*lists, listAnswers);
+        if (const std::optional<JsonNode> lists = manager->member("lists"))
+            description.lists = choice(*lists, listAnswers);
     }
     if (const std::optional<JsonNode> manager = root.member("eventManager")) {
         manager->expectObject({"comment", "failingRaises"});

@@ -12,7 +12,8 @@ namespace {
 
 class Assembler {
 public:
-    Assembler(const Description& description, const std::vector<std::size_t>& listingParents, app::ModelBuilder& builder)
+    Assembler(const Description& description, const std::vector<std::size_t>& listingParents,
+              app::ModelBuilder& builder)
         : d_(description), listingParents_(listingParents), b_(builder), model_(builder.model())
     {
     }
@@ -64,7 +65,8 @@ private:
     void giveParents()
     {
         for (const InstanceDescription& described : d_.instances) {
-            if (described.parentGiven) instances_.at(described.name)->identity().parent = entityOrNull(described.parent);
+            if (described.parentGiven)
+                instances_.at(described.name)->identity().parent = entityOrNull(described.parent);
         }
         for (const OtherEntityDescription& described : d_.others) {
             if (described.parentGiven) model_.entity(described.name).identity().parent = entityOrNull(described.parent);
@@ -102,7 +104,8 @@ private:
             }
             std::vector<app::InstanceNode*> mapped;
             for (const std::optional<NameRef>& element : entry->mapped) mapped.push_back(instanceOrNull(element));
-            b_.entry(mapping, instanceOrNull(entry->key), mapped).setConditions(entry->conditions[0], entry->conditions[1]);
+            b_.entry(mapping, instanceOrNull(entry->key), mapped)
+                .setConditions(entry->conditions[0], entry->conditions[1]);
         }
     }
 
@@ -114,7 +117,8 @@ private:
         app::AdapterManager& adapter = model_.adapterManager();
         Less less;
         switch (d_.order) {
-        case OrderKind::Absent: return d_.services.without(app::Service::AdapterManager);
+        case OrderKind::Absent:
+            return d_.services.without(app::Service::AdapterManager);
         case OrderKind::Ascending:
             adapter.setOrder(app::ReferenceOrder::Ascending);
             less = app::referenceAscending;
@@ -180,16 +184,26 @@ private:
         if (!d_.sessionModel.given) model_.session().setModel(nullptr);
         model_.session().setModelAnswer(d_.sessionModel.result, d_.sessionModel.fills);
         switch (d_.eomObject) {
-        case EomObjectAnswer::Model: break;
-        case EomObjectAnswer::NotAModel: model_.eomModel().withhold<VEK::EOM::IEOMModelInterface>(); break;
-        case EomObjectAnswer::Nothing: model_.objectFactory().setEomObject(nullptr); break;
+        case EomObjectAnswer::Model:
+            break;
+        case EomObjectAnswer::NotAModel:
+            model_.eomModel().withhold<VEK::EOM::IEOMModelInterface>();
+            break;
+        case EomObjectAnswer::Nothing:
+            model_.objectFactory().setEomObject(nullptr);
+            break;
         }
         if (!d_.modelAssemblyGiven) model_.eomModel().setAssembly(nullptr);
         if (!d_.iteratorGiven) model_.entityList().setYieldsIterator(false);
         switch (d_.lists) {
-        case ListAnswer::ConstList: break;
-        case ListAnswer::WithoutConstList: model_.selectionManager().setListsAnswerConstInterface(false); break;
-        case ListAnswer::Nothing: model_.selectionManager().setYieldsList(false); break;
+        case ListAnswer::ConstList:
+            break;
+        case ListAnswer::WithoutConstList:
+            model_.selectionManager().setListsAnswerConstInterface(false);
+            break;
+        case ListAnswer::Nothing:
+            model_.selectionManager().setYieldsList(false);
+            break;
         }
         for (const std::size_t n : d_.failingRaises) model_.eventManager().failRaise(n);
         for (const auto& [name, answers] : d_.domains) {

@@ -28,7 +28,7 @@ namespace bpu::demo {
 struct CallFailure {
     std::string className; // the dotted type name, "VEK.VEKSystemException"
     std::int32_t errorNumber = 0;
-    std::string message;   // what()
+    std::string message; // what()
 
     // "<class> <error number>: <message>"
     std::string text() const;
@@ -58,8 +58,7 @@ struct MarkerRun {
 };
 
 // `fault`, when given, is armed for both calls and disarmed after them.
-MarkerRun runMarkers(app::Model& model, app::ServiceSet services,
-                     zel::quill::plugin::baseplugin::Utilities& utilities,
+MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities,
                      const std::optional<InjectedFault>& fault = std::nullopt);
 
 // The events of one phase among the event manager's `recorded` ones.
