@@ -70,8 +70,7 @@ void marshal(const EntityEventData& payload, VEKAny_22_9& data)
 } // namespace
 
 void Utilities::notifyMDP2ModifyMarker(const VEKSmartPointer<IEntityReferenceConstListInterface>& firstList,
-                                       const VEKSmartPointer<IEntityReferenceConstListInterface>& secondList,
-                                       bool show)
+                                       const VEKSmartPointer<IEntityReferenceConstListInterface>& secondList, bool show)
 {
     const auto& selectionManager = ServiceCacheBasePlugin::selectionManager_;
     const auto& eventManager = ServiceCacheBasePlugin::eventManager_;

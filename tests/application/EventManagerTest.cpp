@@ -34,7 +34,8 @@ struct Payload {
     bool trailing = false;
 };
 
-void marshal(VEK::VEKAny_22_9& data, const Payload& p, VEK::VEKFrameworkObject* leading, VEK::VEKFrameworkObject* target)
+void marshal(VEK::VEKAny_22_9& data, const Payload& p, VEK::VEKFrameworkObject* leading,
+             VEK::VEKFrameworkObject* target)
 {
     VEK::VEKMarshaller_22_9* stream = data.initializeStream();
     if (p.payloadType) stream->writeTypeCode(eventDataType());
@@ -62,8 +63,10 @@ protected:
         b.part("Nut");
         model_ = &adopt(b.build());
         auto list = model_->selectionManager().createEntityReferenceList();
-        list->addEntityReference(counted<zel::quill::appfw::IEntityInterface>(&model_->instance("Nut"))->getEntityReference());
-        list->addEntityReference(counted<zel::quill::appfw::IEntityInterface>(&model_->instance("Bolt"))->getEntityReference());
+        list->addEntityReference(
+            counted<zel::quill::appfw::IEntityInterface>(&model_->instance("Nut"))->getEntityReference());
+        list->addEntityReference(
+            counted<zel::quill::appfw::IEntityInterface>(&model_->instance("Bolt"))->getEntityReference());
         list_ = VEK::VEKSmartPointer<IEntityReferenceConstListInterface>(list);
     }
 
@@ -96,8 +99,8 @@ TEST_F(EventManagerTest, DecodesAHandMarshalledPayload)
     EXPECT_EQ(e.dataType, VEK::standin::entityEventDataTypeName);
     EXPECT_EQ(e.tokens, (std::vector<Kind>{Kind::TypeCode, Kind::ObjectReference, Kind::Length, Kind::TypeCode,
                                            Kind::String, Kind::Any, Kind::ObjectReference}));
-    EXPECT_EQ(e.typeCodes, (std::vector<std::string>{VEK::standin::entityEventDataTypeName,
-                                                     VEK::standin::namedPropertyTypeName}));
+    EXPECT_EQ(e.typeCodes,
+              (std::vector<std::string>{VEK::standin::entityEventDataTypeName, VEK::standin::namedPropertyTypeName}));
     EXPECT_EQ(e.leadingList, nullptr);
     EXPECT_EQ(e.propertyCount, 1u);
     ASSERT_EQ(e.properties.size(), 1u);

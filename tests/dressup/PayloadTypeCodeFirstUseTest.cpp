@@ -88,17 +88,28 @@ enum RaceOutcome : int {
 const char* describe(int outcome)
 {
     switch (outcome) {
-    case filledOnce: return "each cache filled once, every event with the same codes";
-    case alreadyFetched: return "an event was raised in this process before";
-    case neverFetched: return "a type code was never fetched from the kernel";
-    case eventsLost: return "not every thread raised its event";
-    case wrongPayloadTypes: return "an event carried other type codes";
-    case referencesLeft: return "type-code references beyond the caches' own";
-    case failureSwallowed: return "a failed fetch did not reach the caller";
-    case otherFailure: return "a failed fetch arrived as another failure";
-    case eventDespiteFailure: return "an event went out although its type code could not be fetched";
-    case failedFetchPublished: return "a cache kept something of a failed fetch";
-    default: return "the race did not finish";
+    case filledOnce:
+        return "each cache filled once, every event with the same codes";
+    case alreadyFetched:
+        return "an event was raised in this process before";
+    case neverFetched:
+        return "a type code was never fetched from the kernel";
+    case eventsLost:
+        return "not every thread raised its event";
+    case wrongPayloadTypes:
+        return "an event carried other type codes";
+    case referencesLeft:
+        return "type-code references beyond the caches' own";
+    case failureSwallowed:
+        return "a failed fetch did not reach the caller";
+    case otherFailure:
+        return "a failed fetch arrived as another failure";
+    case eventDespiteFailure:
+        return "an event went out although its type code could not be fetched";
+    case failedFetchPublished:
+        return "a cache kept something of a failed fetch";
+    default:
+        return "the race did not finish";
     }
 }
 

@@ -101,9 +101,9 @@ protected:
 
 using AllClasses =
     ::testing::Types<VEK::Util::SystemUtils::FileNoAccessException, VEK::Util::SystemUtils::IncompatiblePathsException,
-                     VEK::Services::TypeRegistry::TypeRegistryException,
-                     VEK::Framework::Reflection::TypeCodeException, VEK::EOM::DependencyManagerException,
-                     VEK::EOM::EOMException, zel::quill::appfw::UndoRedoFWException>;
+                     VEK::Services::TypeRegistry::TypeRegistryException, VEK::Framework::Reflection::TypeCodeException,
+                     VEK::EOM::DependencyManagerException, VEK::EOM::EOMException,
+                     zel::quill::appfw::UndoRedoFWException>;
 
 struct ClassName {
     template <class X>
@@ -265,8 +265,9 @@ TYPED_TEST(ExceptionFamilyTest, CloneIsAnIndependentCopyOfTheSameClass)
 
     std::unique_ptr<VEKUserException_22> clone(original.clone());
     ASSERT_NE(clone, nullptr);
-    ASSERT_TRUE(typeid(*clone) == typeid(X));
-    auto& copy = static_cast<X&>(*clone);
+    VEKUserException_22& cloned = *clone;
+    ASSERT_TRUE(typeid(cloned) == typeid(X));
+    auto& copy = static_cast<X&>(cloned);
     EXPECT_TRUE(sameDetail(copy.detail(), original.detail()));
 
     copy.detail() = typename TestFixture::Detail{};
@@ -288,7 +289,8 @@ TYPED_TEST(ExceptionFamilyTest, CopyDataTakesTheOtherDetailAndKeepsItsOwnWhenCop
 
 // The classes whose detail shares counted result data.
 template <class X>
-class ResultDetailTest : public ExceptionFamilyTest<X> {};
+class ResultDetailTest : public ExceptionFamilyTest<X> {
+};
 using ResultDetailClasses =
     ::testing::Types<VEK::Services::TypeRegistry::TypeRegistryException, zel::quill::appfw::UndoRedoFWException>;
 TYPED_TEST_SUITE(ResultDetailTest, ResultDetailClasses, ClassName);

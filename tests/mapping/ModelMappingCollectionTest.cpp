@@ -363,7 +363,8 @@ TEST_F(ModelMappingCollectionTest, AFailureKeepsWhatWasFiledAndReleasesEverythin
                 EXPECT_EQ(threw, faults().fired());
                 const Contents partial = contentsOf(map);
                 for (const auto& [key, names] : partial) {
-                    const auto match = std::find_if(full.begin(), full.end(), [&](const auto& e) { return e.first == key; });
+                    const auto match =
+                        std::find_if(full.begin(), full.end(), [&key = key](const auto& e) { return e.first == key; });
                     ASSERT_NE(match, full.end()) << key;
                     EXPECT_TRUE(isPrefix(names, match->second)) << key;
                 }
@@ -379,9 +380,9 @@ TEST_F(ModelMappingCollectionTest, AFailureKeepsWhatWasFiledAndReleasesEverythin
         }
     }
     const std::set<Operation> called = {
-        Operation::firstMappingCondition, Operation::secondMappingCondition, Operation::thirdMappingCondition,
-        Operation::getMappingEntries,     Operation::firstEntryCondition,    Operation::getKeyInstance,
-        Operation::secondEntryCondition,  Operation::getMappedInstances,     Operation::getEntityReference,
+        Operation::firstMappingCondition, Operation::secondMappingCondition,    Operation::thirdMappingCondition,
+        Operation::getMappingEntries,     Operation::firstEntryCondition,       Operation::getKeyInstance,
+        Operation::secondEntryCondition,  Operation::getMappedInstances,        Operation::getEntityReference,
         Operation::isEntityReferenceLess, Operation::createEntityReferenceList, Operation::addEntityReference,
     };
     EXPECT_EQ(failed, called) << "every outside operation of the collection, and only those, failed at least once";

@@ -19,9 +19,9 @@ struct Malformed {
 };
 
 // A tree that is fine by itself, for the cases that need a valid neighbour.
-#define BPU_TREE                                                                                     \
-    R"("instances": [{"name": "A", "class": "Assembly::Assembly", "subInstances": ["P"]},)"         \
-    R"({"name": "P", "class": "Part::Part"}, {"name": "K", "class": null}])"
+#define BPU_TREE \
+  R"("instances": [{"name": "A", "class": "Assembly::Assembly", "subInstances": ["P"]},)" \
+  R"({"name": "P", "class": "Part::Part"}, {"name": "K", "class": null}])"
 
 const Malformed malformedCases[] = {
     // Not JSON, or not the expected document.
@@ -50,8 +50,8 @@ const Malformed malformedCases[] = {
     {"instances not an array", R"({"instances": {}})", "/instances", "expected an array, found object"},
     {"class a number", R"({"instances": [{"name": "A", "class": 5}]})", "/instances/0/class",
      "expected a class name (a string) or null"},
-    {"flag a string", R"({"instances": [{"name": "A", "class": null, "isEntity": "yes"}]})",
-     "/instances/0/isEntity", "expected true or false, found string"},
+    {"flag a string", R"({"instances": [{"name": "A", "class": null, "isEntity": "yes"}]})", "/instances/0/isEntity",
+     "expected true or false, found string"},
     {"representation not a string", R"({"instances": [{"name": "A", "class": "Part::Part", "representations": [1]}]})",
      "/instances/0/representations/0", "expected a string, found number"},
     {"entity list an object", R"({"entityList": {}})", "/entityList", "expected an array, found object"},
@@ -76,8 +76,9 @@ const Malformed malformedCases[] = {
      "the integer 18446744073709551616 is beyond the 64-bit range"},
     {"number too large for a double", R"({"domains": {"d": {"id": 1e400}}})", "/domains/d/id",
      "the number 1e400 is too large for a double"},
-    {"number too large for a double in a comment", R"({"instances": [{"name": "A", "class": null, "comment": -2E+999}]})",
-     "/instances/0/comment", "the number -2E+999 is too large for a double"},
+    {"number too large for a double in a comment",
+     R"({"instances": [{"name": "A", "class": null, "comment": -2E+999}]})", "/instances/0/comment",
+     "the number -2E+999 is too large for a double"},
     {"number too large for a double at the top", "1e400", "(document)", "the number 1e400 is too large"},
     {"domain id too large", R"({"domains": {"d": {"id": 9223372036854775808}}})", "/domains/d/id",
      "out of the signed 64-bit range"},

@@ -20,8 +20,8 @@ struct Described {
     Strings events;
     Strings dressUpInstances;
     std::vector<long long> domainIds = {}; // empty: not checked
-    long domainLookups = -1;          // -1: not checked
-    const char* failureOn = "";       // a fragment; "" for none
+    long domainLookups = -1;               // -1: not checked
+    const char* failureOn = "";            // a fragment; "" for none
 };
 
 // T qualifies through its concentrated part P. Its mapping files X under K2,
@@ -49,13 +49,16 @@ std::string withTree(const std::string& extra, const std::string& instancesExtra
 std::string withLeaf(const std::string& leafExtra, const std::string& extra = "", const std::string& topExtra = "")
 {
     return R"({"instances": [
-        {"name": "T", "class": "Assembly::Assembly", "subInstances": ["P", "L"])" + topExtra + R"(},
+        {"name": "T", "class": "Assembly::Assembly", "subInstances": ["P", "L"])" +
+           topExtra + R"(},
         {"name": "P", "class": "Part::Part", "representations": ["Part::ConcentratedPartRep"]},
-        {"name": "L", "class": "Assembly::Assembly")" + leafExtra + R"(},
+        {"name": "L", "class": "Assembly::Assembly")" +
+           leafExtra + R"(},
         {"name": "K", "class": null}, {"name": "X", "class": null}],
       "otherEntities": [{"name": "N"}],
       "entityList": ["L"],
-      "mappings": [{"owner": "L", "entries": [{"key": "K", "mapped": ["X"]}]}])" + extra + "}";
+      "mappings": [{"owner": "L", "entries": [{"key": "K", "mapped": ["X"]}]}])" +
+           extra + "}";
 }
 
 // `text` with its first `from` replaced by `to`; `from` must occur in it.
@@ -73,61 +76,107 @@ std::vector<Described> describedCases()
 {
     return {
         {"ascending by default", withTree(""), ascending, {"T"}, {1, 1, 1}, 1},
-        {"descending order", withTree(R"(, "referenceOrder": "descending")"), {"1: K3, K2, K1", "2: Z, X, Y", "0:"}, {"T"}},
-        {"ranked names first, the rest ascending", withTree(R"(, "referenceOrder": ["K2"])"),
-         {"1: K2, K1, K3", "2: X, Y, Z", "0:"}, {"T"}},
-        {"fully ranked order", withTree(R"(, "referenceOrder": ["K3", "K1", "K2"])"),
-         {"1: K3, K1, K2", "2: Z, Y, X", "0:"}, {"T"}},
+        {"descending order",
+         withTree(R"(, "referenceOrder": "descending")"),
+         {"1: K3, K2, K1", "2: Z, X, Y", "0:"},
+         {"T"}},
+        {"ranked names first, the rest ascending",
+         withTree(R"(, "referenceOrder": ["K2"])"),
+         {"1: K2, K1, K3", "2: X, Y, Z", "0:"},
+         {"T"}},
+        {"fully ranked order",
+         withTree(R"(, "referenceOrder": ["K3", "K1", "K2"])"),
+         {"1: K3, K1, K2", "2: Z, Y, X", "0:"},
+         {"T"}},
         // Without the adapter manager no key orders before another: every
         // accepted entry lands in the first key's list.
         {"no adapter manager", withTree(R"(, "referenceOrder": null)"), {"1: K2", "2: X, Y, Z", "0:"}, {"T"}},
 
-        {"domain id answered", withTree(R"(, "domains": {"zel.quill.appfw.Entity": {"id": -5}})"), ascending, {"T"},
-         {-5, -5, -5}, 1},
+        {"domain id answered",
+         withTree(R"(, "domains": {"zel.quill.appfw.Entity": {"id": -5}})"),
+         ascending,
+         {"T"},
+         {-5, -5, -5},
+         1},
         // A failed lookup is not cached: each of the three events asks again.
         {"domain lookup fails writing a value",
-         withTree(R"(, "domains": {"zel.quill.appfw.Entity": {"failure": {"writes": 42}}})"), ascending, {"T"},
-         {42, 42, 42}, 3},
-        {"domain lookup fails writing nothing", withTree(R"(, "domains": {"zel.quill.appfw.Entity": {"failure": {}}})"),
-         ascending, {"T"}, {0, 0, 0}, 3},
+         withTree(R"(, "domains": {"zel.quill.appfw.Entity": {"failure": {"writes": 42}}})"),
+         ascending,
+         {"T"},
+         {42, 42, 42},
+         3},
+        {"domain lookup fails writing nothing",
+         withTree(R"(, "domains": {"zel.quill.appfw.Entity": {"failure": {}}})"),
+         ascending,
+         {"T"},
+         {0, 0, 0},
+         3},
         // A comment is allowed in every object, the domains' too; it names
         // no domain.
         {"comment among the domains",
          withTree(R"(, "domains": {"comment": "the entity domain answers 4", "zel.quill.appfw.Entity": {"id": 4}})"),
-         ascending, {"T"}, {4, 4, 4}, 1},
-        {"answers for other domains change nothing", withTree(R"(, "domains": {"other": {"id": 9}})"), ascending,
-         {"T"}, {1, 1, 1}, 1},
+         ascending,
+         {"T"},
+         {4, 4, 4},
+         1},
+        {"answers for other domains change nothing",
+         withTree(R"(, "domains": {"other": {"id": 9}})"),
+         ascending,
+         {"T"},
+         {1, 1, 1},
+         1},
 
-        {"assembly without the base plug-in's interface", withTree(R"(, "assembly": {"isBasePluginAssembly": false})"),
-         offOnly, {}},
-        {"no entity list", R"({"instances": [{"name": "T", "class": "Assembly::Assembly"}], "entityList": null})",
-         offOnly, {}},
+        {"assembly without the base plug-in's interface",
+         withTree(R"(, "assembly": {"isBasePluginAssembly": false})"),
+         offOnly,
+         {}},
+        {"no entity list",
+         R"({"instances": [{"name": "T", "class": "Assembly::Assembly"}], "entityList": null})",
+         offOnly,
+         {}},
 
         {"a mapping condition false",
-         replaced(withTree(""), R"("owner": "T")", R"("owner": "T", "conditions": [true, true, false])"), offOnly,
+         replaced(withTree(""), R"("owner": "T")", R"("owner": "T", "conditions": [true, true, false])"),
+         offOnly,
          {"T"}},
-        {"entry conditions false", withTree("", "", R"({"key": "K2", "conditions": [false, true], "mapped": ["X"]},
+        {"entry conditions false",
+         withTree("", "", R"({"key": "K2", "conditions": [false, true], "mapped": ["X"]},
                                                      {"key": "K1", "conditions": [true, false], "mapped": ["Y"]},
                                                      {"key": "K3", "mapped": ["Z"]})"),
-         {"1: K3", "2: Z", "0:"}, {"T"}},
-        {"empty entry and empty mapped element", withTree("", "", R"(null, {"key": "K1", "mapped": [null, "Y"]})"),
-         {"1: K1", "2: Y", "0:"}, {"T"}},
-        {"empty key", withTree("", "", R"({"key": null, "mapped": ["X"]}, {"key": "K1", "mapped": ["Y"]})"),
-         {"1: K1", "2: Y", "0:"}, {"T"}},
+         {"1: K3", "2: Z", "0:"},
+         {"T"}},
+        {"empty entry and empty mapped element",
+         withTree("", "", R"(null, {"key": "K1", "mapped": [null, "Y"]})"),
+         {"1: K1", "2: Y", "0:"},
+         {"T"}},
+        {"empty key",
+         withTree("", "", R"({"key": null, "mapped": ["X"]}, {"key": "K1", "mapped": ["Y"]})"),
+         {"1: K1", "2: Y", "0:"},
+         {"T"}},
         {"key and mapped instance that are no entities",
          replaced(replaced(withTree(""), R"({"name": "K2", "class": null})",
                            R"({"name": "K2", "class": null, "isEntity": false})"),
                   R"({"name": "Y", "class": null})", R"({"name": "Y", "class": null, "isEntity": false})"),
-         {"1: K1, K3", "2: Z", "0:"}, {"T"}},
+         {"1: K1, K3", "2: Z", "0:"},
+         {"T"}},
 
         {"part whose object is no entity", withTree("", R"(, "objectIsEntity": false)"), offOnly, {}},
         {"part without a dress-up representation",
-         replaced(withTree(""), "Part::ConcentratedPartRep", "Part::MeshRep"), offOnly, {}},
+         replaced(withTree(""), "Part::ConcentratedPartRep", "Part::MeshRep"),
+         offOnly,
+         {}},
         {"computational representation",
-         replaced(withTree(""), "Part::ConcentratedPartRep", "CompPart::ComputationalPartRep"), ascending, {"T"}},
+         replaced(withTree(""), "Part::ConcentratedPartRep", "CompPart::ComputationalPartRep"),
+         ascending,
+         {"T"}},
         // A part-class object that is an entity but no IEOMPart makes the
         // strict cast raise; the markers still go off.
-        {"part object without the part interface", withTree("", R"(, "objectIsPart": false)"), offOnly, {}, {}, -1,
+        {"part object without the part interface",
+         withTree("", R"(, "objectIsPart": false)"),
+         offOnly,
+         {},
+         {},
+         -1,
          "VEK.EOM.IEOMPart"},
 
         {"leaf assembly below a top-level instance", withLeaf(""), {"1: K", "2: X", "0:"}, {"L"}},
@@ -148,7 +197,8 @@ std::vector<Described> describedCases()
             "otherEntities": [{"name": "N"}],
             "mappings": [{"owner": "A", "entries": [{"key": "PA", "mapped": ["A"]}]},
                          {"owner": "B", "entries": [{"key": "PB", "mapped": ["B"]}]}]})",
-         {"1: PB, PA", "2: B, A", "0:"}, {"B", "A"}},
+         {"1: PB, PA", "2: B, A", "0:"},
+         {"B", "A"}},
     };
 }
 
@@ -173,7 +223,7 @@ TEST_P(ModelReaderTest, DescribesTheModelTheOperationSees)
     } else {
         EXPECT_NE(outcome.failureOn.find(c.failureOn), std::string::npos) << outcome.failureOn;
     }
-    EXPECT_EQ(markers_.off.failure, "");
+    EXPECT_FALSE(markers_.off.failure.has_value()) << markers_.off.failure->text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, ModelReaderTest, ::testing::ValuesIn(describedCases()),

@@ -22,8 +22,8 @@ public:
 
 private:
     // The entity's reference, or the empty reference for an empty pointer.
-    VEK::PersistenceFW::CAEData::EntityReference
-    getEntityReferenceSafe(const VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface>& entity) const;
+    VEK::PersistenceFW::CAEData::EntityReference getEntityReferenceSafe(
+        const VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface>& entity) const;
 };
 
 } // namespace zel::quill::plugin::baseplugin

@@ -26,10 +26,7 @@ public:
         if (VEKFrameworkObject* object = heldObject()) object->addReference();
     }
     // Takes other's reference over; other ends empty in the same atomic step.
-    VEKIService(VEKIService&& other) noexcept
-        : object_(other.object_.exchange(nullptr, std::memory_order_acq_rel))
-    {
-    }
+    VEKIService(VEKIService&& other) noexcept : object_(other.object_.exchange(nullptr, std::memory_order_acq_rel)) {}
     virtual ~VEKIService() { release(); }
 
     // Makes the handle refer to `object`, adding a reference when not null. It

@@ -186,7 +186,10 @@ private:
         ::new (static_cast<void*>(buffer.get() + count)) T(value);
         struct Appended {
             T* element;
-            ~Appended() { if (element) element->~T(); }
+            ~Appended()
+            {
+                if (element) element->~T();
+            }
         } appended{buffer.get() + count};
         if (count) std::uninitialized_copy(first(), last(), buffer.get());
         appended.element = nullptr;

@@ -22,10 +22,7 @@ Operation knownOperation(std::string_view name)
 
 } // namespace
 
-void FaultInjector::throwOnCall(std::string_view operation, long n)
-{
-    throwOnCall(knownOperation(operation), n);
-}
+void FaultInjector::throwOnCall(std::string_view operation, long n) { throwOnCall(knownOperation(operation), n); }
 
 void FaultInjector::throwOnCall(Operation operation, long n)
 {

@@ -36,10 +36,7 @@ struct VEKInterfaceId {
         }
         return true;
     }
-    friend constexpr bool operator!=(const VEKInterfaceId& a, const VEKInterfaceId& b) noexcept
-    {
-        return !(a == b);
-    }
+    friend constexpr bool operator!=(const VEKInterfaceId& a, const VEKInterfaceId& b) noexcept { return !(a == b); }
 };
 
 // What an object hands back when a release leaves work for the caller.
@@ -69,9 +66,9 @@ protected:
 } // namespace VEK
 
 // Gives an interface type its compile-time defaults: the dotted name and the id.
-#define VEK_INTERFACE_DEFAULTS(dottedName, firstHalf, secondHalf)                            \
-    static constexpr const char* defaultInterfaceName() noexcept { return dottedName; }      \
-    static constexpr ::VEK::VEKInterfaceId defaultInterfaceId() noexcept                      \
-    {                                                                                        \
-        return ::VEK::VEKInterfaceId::fromHalves(firstHalf, secondHalf);                     \
-    }
+#define VEK_INTERFACE_DEFAULTS(dottedName, firstHalf, secondHalf) \
+  static constexpr const char* defaultInterfaceName() noexcept { return dottedName; } \
+  static constexpr ::VEK::VEKInterfaceId defaultInterfaceId() noexcept \
+  { \
+    return ::VEK::VEKInterfaceId::fromHalves(firstHalf, secondHalf); \
+  }

@@ -55,9 +55,10 @@ public:
         }
         const Kind kind = found->second.kind;
         if (kind == Kind::Object || (kind == Kind::OtherEntity && !entityWanted)) {
-            throw ModelFileError(ref.path, "\"" + ref.name + "\" is " +
-                                               (kind == Kind::Object ? "the object of an instance" : "not an instance") +
-                                               "; expected " + wanted);
+            throw ModelFileError(ref.path,
+                                 "\"" + ref.name + "\" is " +
+                                     (kind == Kind::Object ? "the object of an instance" : "not an instance") +
+                                     "; expected " + wanted);
         }
         return found->second;
     }
@@ -67,16 +68,12 @@ private:
     std::map<std::string, Defined> names_;
 };
 
-
 // Names are defined once; every reference names something of the right kind;
 // the instance tree is a tree and the parent chains end, neither nested deeper
 // than largestNesting.
 class Checker {
 public:
-    Checker(const Description& description, const app::Model& model) : d_(description), names_(model)
-    {
-        defineNames();
-    }
+    Checker(const Description& description, const app::Model& model) : d_(description), names_(model) { defineNames(); }
 
     void check()
     {
@@ -132,7 +129,8 @@ private:
                 if (listedBy_[child] != noLink) {
                     throw ModelFileError(sub.path, "\"" + sub.name + "\" is a sub-instance of \"" +
                                                        d_.instances[listedBy_[child]].name + "\" already (" +
-                                                       listing_[child]->path + "); an instance has one place in the tree");
+                                                       listing_[child]->path +
+                                                       "); an instance has one place in the tree");
                 }
                 listedBy_[child] = p;
                 listing_[child] = &sub;
@@ -198,12 +196,11 @@ private:
         }
         for (std::size_t node = 0; node < end; ++node) {
             if (chains.links[node] == tooManyLinks) {
-                throw ModelFileError(parentPath(node),
-                                     "the parent chain is too long: " + std::to_string(tooManyLinks - 1) +
-                                         " entities lie between \"" + nameOf(node) + "\" and \"" +
-                                         nameOf(nodeAbove(node, tooManyLinks, parentOf)) +
-                                         "\", the last entity of its chain (at most " +
-                                         std::to_string(largestNesting) + " may)");
+                throw ModelFileError(
+                    parentPath(node),
+                    "the parent chain is too long: " + std::to_string(tooManyLinks - 1) + " entities lie between \"" +
+                        nameOf(node) + "\" and \"" + nameOf(nodeAbove(node, tooManyLinks, parentOf)) +
+                        "\", the last entity of its chain (at most " + std::to_string(largestNesting) + " may)");
             }
         }
     }

@@ -11,7 +11,8 @@ namespace {
 
 class Assembler {
 public:
-    Assembler(const Description& description, const std::vector<std::size_t>& listingParents, app::ModelBuilder& builder)
+    Assembler(const Description& description, const std::vector<std::size_t>& listingParents,
+              app::ModelBuilder& builder)
         : d_(description), listingParents_(listingParents), b_(builder), model_(builder.model())
     {
     }
@@ -63,7 +64,8 @@ private:
     void giveParents()
     {
         for (const InstanceDescription& described : d_.instances) {
-            if (described.parentGiven) instances_.at(described.name)->identity().parent = entityOrNull(described.parent);
+            if (described.parentGiven)
+                instances_.at(described.name)->identity().parent = entityOrNull(described.parent);
         }
         for (const OtherEntityDescription& described : d_.others) {
             if (described.parentGiven) model_.entity(described.name).identity().parent = entityOrNull(described.parent);
@@ -101,7 +103,8 @@ private:
             }
             std::vector<app::InstanceNode*> mapped;
             for (const std::optional<NameRef>& element : entry->mapped) mapped.push_back(instanceOrNull(element));
-            b_.entry(mapping, instanceOrNull(entry->key), mapped).setConditions(entry->conditions[0], entry->conditions[1]);
+            b_.entry(mapping, instanceOrNull(entry->key), mapped)
+                .setConditions(entry->conditions[0], entry->conditions[1]);
         }
     }
 
@@ -109,15 +112,21 @@ private:
     {
         app::AdapterManager& adapter = model_.adapterManager();
         switch (d_.order) {
-        case OrderKind::Ascending: adapter.setOrder(app::ReferenceOrder::Ascending); break;
-        case OrderKind::Descending: adapter.setOrder(app::ReferenceOrder::Descending); break;
-        case OrderKind::Absent: return app::ServiceSet::all().without(app::Service::AdapterManager);
+        case OrderKind::Ascending:
+            adapter.setOrder(app::ReferenceOrder::Ascending);
+            break;
+        case OrderKind::Descending:
+            adapter.setOrder(app::ReferenceOrder::Descending);
+            break;
+        case OrderKind::Absent:
+            return app::ServiceSet::all().without(app::Service::AdapterManager);
         case OrderKind::Ranked: {
             // The ranked entities first, in the order given; the rest after
             // them in ascending order. Ranks go by entity id (partA), which is
             // unique in a model.
             std::map<std::int32_t, std::size_t> rank;
-            for (const NameRef& ref : d_.ranked) rank.emplace(entities_.at(ref.name)->getEntityReference().partA, rank.size());
+            for (const NameRef& ref : d_.ranked)
+                rank.emplace(entities_.at(ref.name)->getEntityReference().partA, rank.size());
             adapter.setOrder([rank = std::move(rank)](const VEK::PersistenceFW::CAEData::EntityReference& first,
                                                       const VEK::PersistenceFW::CAEData::EntityReference& second) {
                 const auto rankOf = [&rank](std::int32_t id) {
