@@ -243,10 +243,10 @@ std::vector<FaultKind> faultKinds(bool show)
     kinds.push_back({"queryInterface", [](long n) { app::faults().failQuery(n); }, 2010000001, true, true});
     for (const VEK::standin::KernelCall call : VEK::standin::allKernelCalls()) {
         const bool allocation = VEK::standin::kernelFailureOf(call) == VEK::standin::KernelFailure::Allocation;
-        kinds.push_back({std::string(VEK::standin::kernelCallName(call)),
-                         [call](long n) { VEK::standin::failKernelCall(call, n); },
-                         allocation ? std::nullopt : std::optional<std::int32_t>(VEK::standin::injectedKernelFailureCode),
-                         true, false});
+        kinds.push_back(
+            {std::string(VEK::standin::kernelCallName(call)), [call](long n) { VEK::standin::failKernelCall(call, n); },
+             allocation ? std::nullopt : std::optional<std::int32_t>(VEK::standin::injectedKernelFailureCode), true,
+             false});
     }
     return kinds;
 }
@@ -261,8 +261,8 @@ std::unique_ptr<app::Model> failureModel()
     std::unique_ptr<app::Model> model = sampleModel();
     app::InstanceNode& inner = model->instance("A.inner");
     app::InstanceNode& leaf = model->make<app::InstanceNode>("A.leaf", model->nextId());
-    leaf.setObject(&model->make<app::EomObjectNode>("A.leaf.object", model->nextId(),
-                                                    app::unicode(app::assemblyClassName)));
+    leaf.setObject(
+        &model->make<app::EomObjectNode>("A.leaf.object", model->nextId(), app::unicode(app::assemblyClassName)));
     model->objectOf("A.leaf").withhold<VEK::EOM::IEOMPartInterface>();
     leaf.identity().parent = &inner;
     inner.addSubInstance(&leaf);
@@ -319,7 +319,8 @@ TEST_F(DressUpTest, EveryOutsideFailurePassesThroughAndLeavesNothingHeld)
                 const std::string where = kind.call + " call " + std::to_string(n) + (show ? ", show" : ", hide");
                 const bool fired = anyFaultFired();
                 const bool failed = caught.has_value() || outOfMemory;
-                if (failed && kind.call == "queryInterface") castFailuresRaisedAt.insert(app::faults().failedQueryObject());
+                if (failed && kind.call == "queryInterface")
+                    castFailuresRaisedAt.insert(app::faults().failedQueryObject());
                 model->eventManager().clearEvents();
                 model.reset();
                 EXPECT_TRUE(app::ledger().balanced()) << where << ":\n" << app::ledger().report();

@@ -176,15 +176,15 @@ TYPED_TEST(ExceptionFamilyTest, KernelFailuresPassThroughAndFreeTheHandedOverObj
     };
 
     const X onStack;
-    expectKernelFailure(KernelCall::getCachedTypeCode, [&] { static_cast<void>(onStack.getTypeCode()); },
-                        "getTypeCode");
+    expectKernelFailure(
+        KernelCall::getCachedTypeCode, [&] { static_cast<void>(onStack.getTypeCode()); }, "getTypeCode");
     X thrownFromStack;
-    expectKernelFailure(KernelCall::applyErrorPolicy, [&] { thrownFromStack.throwit("VEKException"); },
-                        "throwit of a stack object");
+    expectKernelFailure(
+        KernelCall::applyErrorPolicy, [&] { thrownFromStack.throwit("VEKException"); }, "throwit of a stack object");
     EXPECT_FALSE(thrownFromStack.isThrown());
     VEKException_22* made = X::newInstance();
-    expectKernelFailure(KernelCall::applyErrorPolicy, [&] { made->throwit("VEKException"); },
-                        "throwit of a creator's object");
+    expectKernelFailure(
+        KernelCall::applyErrorPolicy, [&] { made->throwit("VEKException"); }, "throwit of a creator's object");
     EXPECT_EQ(liveExceptionCount(), this->liveBefore_ + 2) << "the creator's object was not freed";
 }
 

@@ -178,8 +178,8 @@ TEST_F(EntityCompareTest, EveryFailureOfTheComparatorsCallsPassesThroughWithNoth
         bpu::test::InjectionReport report(c.name);
         for (const Operation operation : allOperations()) {
             for (long n = 1;; ++n) {
-                const std::string where = std::string(c.name) + ", " + std::string(operationName(operation)) +
-                                          " call " + std::to_string(n);
+                const std::string where =
+                    std::string(c.name) + ", " + std::string(operationName(operation)) + " call " + std::to_string(n);
                 faults().throwOnCall(operation, n);
                 std::optional<std::int32_t> caught;
                 bool result = false;
