@@ -6,7 +6,9 @@
 //  - releaseReference() hands back a pending object; when it is not null the
 //    caller calls its dispose() once, immediately, and forgets it;
 //  - queryInterface() returns 0 together with an object, and the query itself
-//    takes no reference: the caller adds its own with addReference().
+//    takes no reference: the caller adds its own with addReference();
+//  - addReference(), releaseReference() and VEKPendingObject::dispose() do not
+//    throw: handles call them from noexcept copies and from destructors.
 // Objects are never deleted through this interface, hence the protected,
 // non-virtual destructor.
 #include <array>
