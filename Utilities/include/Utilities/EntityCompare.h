@@ -15,7 +15,7 @@ public:
     EntityCompare(const EntityCompare&) = default;
     EntityCompare(EntityCompare&&) = default;
     EntityCompare& operator=(const EntityCompare&);
-    EntityCompare& operator=(EntityCompare&&);
+    EntityCompare& operator=(EntityCompare&&) noexcept;
 
     bool operator()(const VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface>& a,
                     const VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface>& b) const;
