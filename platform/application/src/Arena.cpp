@@ -9,7 +9,7 @@ namespace {
 
 bool settled(const ObjectBase& object) noexcept
 {
-    return object.count() == 0 && object.pendingHandedOut() == object.disposals();
+    return object.count() == 0 && object.undisposed() == 0;
 }
 
 // Frees the objects in reverse order of creation; one still referenced is

@@ -28,8 +28,7 @@ Model::~Model() = default;
 
 ObjectBase* Model::find(std::string_view name) const noexcept
 {
-    const auto found = names_.find(name);
-    return found == names_.end() ? nullptr : found->second;
+    return names_.find(name);
 }
 
 std::size_t Model::recycle()
@@ -41,7 +40,7 @@ std::size_t Model::recycle()
 
 void Model::remember(ObjectBase& object)
 {
-    if (!names_.emplace(object.name(), &object).second) {
+    if (!names_.insert(object)) {
         throw std::invalid_argument("the model has an object named \"" + object.name() + "\" already");
     }
 }
