@@ -14,7 +14,7 @@ bool settled(const ObjectBase& object) noexcept
 
 // Frees the objects in reverse order of creation; one still referenced is
 // reported and handed to the ledger instead, so stale handles stay harmless.
-void release(std::vector<std::unique_ptr<ObjectBase>>& objects)
+void release(std::deque<std::unique_ptr<ObjectBase>>& objects)
 {
     while (!objects.empty()) {
         std::unique_ptr<ObjectBase> object = std::move(objects.back());

@@ -26,7 +26,7 @@ void NameIndex::grow()
 
 bool NameIndex::insert(ObjectBase& object)
 {
-    if (2 * (size_ + 1) > slots_.size()) grow();
+    if (4 * (size_ + 1) > 3 * slots_.size()) grow();
     ObjectBase*& slot = slots_[slotOf(object.name())];
     if (slot) return false;
     slot = &object;

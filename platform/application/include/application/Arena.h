@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <memory>
 #include <utility>
-#include <vector>
+#include <deque>
 
 namespace bpu::app {
 
@@ -53,8 +53,9 @@ private:
         return result;
     }
 
-    std::vector<std::unique_ptr<ObjectBase>> owned_;
-    std::vector<std::unique_ptr<ObjectBase>> transient_;
+    // Deques: growing never moves or copies the pointers already held.
+    std::deque<std::unique_ptr<ObjectBase>> owned_;
+    std::deque<std::unique_ptr<ObjectBase>> transient_;
 };
 
 } // namespace bpu::app

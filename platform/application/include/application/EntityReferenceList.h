@@ -1,8 +1,8 @@
 #pragma once
 // An entity-reference list of the selection manager: keeps copies of the
-// references added, in order (each copy counts on its entity), plus an
-// uncounted record of each, which stays readable after the list was released
-// and disposed (dispose drops the counted copies).
+// references added, in order (each copy counts on its entity). Dispose turns
+// the copies into uncounted records, so what was added stays readable after
+// the list was released; a record names its entity as it was named then.
 //
 // addEntityReferences(list, second) appends the references of `list` when it is
 // an in-memory list; a foreign list is counted in foreignAppends() and adds
@@ -30,7 +30,7 @@ public:
         return references_;
     }
     // Every reference added, in order, uncounted; kept after dispose.
-    const std::vector<ReferenceRecord>& records() const noexcept { return records_; }
+    std::vector<ReferenceRecord> records() const;
     std::vector<std::string> names() const;
     std::size_t nonEmptySecondArguments() const noexcept { return nonEmptySeconds_; }
     std::size_t foreignAppends() const noexcept { return foreignAppends_; }
@@ -47,7 +47,7 @@ public:
 
 private:
     std::vector<VEK::PersistenceFW::CAEData::EntityReference> references_;
-    std::vector<ReferenceRecord> records_;
+    std::vector<ReferenceRecord> records_; // what dispose turned into records, first in order
     std::size_t nonEmptySeconds_ = 0;
     std::size_t foreignAppends_ = 0;
 };

@@ -24,7 +24,7 @@ private:
     std::size_t slotOf(std::string_view name) const noexcept;
     void grow();
 
-    std::vector<ObjectBase*> slots_; // a power of two in size, at most half full
+    std::vector<ObjectBase*> slots_; // a power of two in size, at most three quarters full
     std::size_t size_ = 0;
 };
 
