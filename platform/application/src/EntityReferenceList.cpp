@@ -4,14 +4,6 @@ namespace bpu::app {
 
 EntityReferenceList::EntityReferenceList(std::string name) : FrameworkObject(std::move(name), "EntityReferenceList") {}
 
-std::vector<ReferenceRecord> EntityReferenceList::records() const
-{
-    std::vector<ReferenceRecord> all = records_;
-    all.reserve(records_.size() + references_.size());
-    for (const auto& reference : references_) all.push_back(recordOf(reference));
-    return all;
-}
-
 std::vector<std::string> EntityReferenceList::names() const
 {
     std::vector<std::string> names;
@@ -35,10 +27,7 @@ void EntityReferenceList::addEntityReferences(
     if (second) ++nonEmptySeconds_;
     if (!references) return;
     const auto* source = dynamic_cast<const EntityReferenceList*>(references.get());
-    if (!source) {
-        ++foreignAppends_;
-        return;
-    }
+    if (!source) return;
     // By index: `source` may be this very list, and then it grows under the
     // loops. A released source has only records left, and they stay uncounted.
     const std::size_t uncounted = source->records_.size();

@@ -29,7 +29,6 @@ public:
     EomObjectNode(std::string name, std::int32_t id, const icu::UnicodeString& className);
 
     EntityIdentity& identity() noexcept { return identity_; }
-    void setClassName(const icu::UnicodeString& className) { className_ = interned(className); }
     const icu::UnicodeString& className() const noexcept { return *className_; }
     void addRepresentation(const icu::UnicodeString& representation);
     // The representation classes asked for, in order.
