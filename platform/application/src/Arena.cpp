@@ -36,6 +36,18 @@ Arena::~Arena()
     release(owned_);
 }
 
+void Arena::keep(std::unique_ptr<ObjectBase> object, bool transient)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    (transient ? transient_ : owned_).push_back(std::move(object));
+}
+
+std::size_t Arena::size() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return owned_.size() + transient_.size();
+}
+
 void Arena::dropCountedState()
 {
     for (const std::unique_ptr<ObjectBase>& object : owned_) object->dropCountedState();
@@ -44,6 +56,7 @@ void Arena::dropCountedState()
 
 std::size_t Arena::reclaim()
 {
+    const std::lock_guard<std::mutex> lock(mutex_);
     const auto kept = std::stable_partition(transient_.begin(), transient_.end(),
                                             [](const std::unique_ptr<ObjectBase>& object) { return !settled(*object); });
     const std::size_t freed = static_cast<std::size_t>(transient_.end() - kept);
