@@ -39,8 +39,7 @@ struct Session {
     std::unique_ptr<Utilities> utilities;
 
     explicit Session(std::unique_ptr<bpu::app::Model> built)
-        : model(std::move(built)),
-          services(std::make_unique<bpu::app::ServiceInstaller>(*model)),
+        : model(std::move(built)), services(std::make_unique<bpu::app::ServiceInstaller>(*model)),
           utilities(BasePluginComponent::makeUtilities())
     {
     }

@@ -44,9 +44,9 @@ static_assert(std::is_constructible_v<bool, const VEKIService&>);
 
 // Same-type copies and moves only count references: never a cast, never a throw.
 template <class H>
-constexpr bool countsWithoutThrowing = std::is_nothrow_default_constructible_v<H> &&
-                                       std::is_nothrow_copy_constructible_v<H> &&
-                                       std::is_nothrow_move_constructible_v<H> && std::is_nothrow_destructible_v<H>;
+constexpr bool countsWithoutThrowing =
+    std::is_nothrow_default_constructible_v<H>&& std::is_nothrow_copy_constructible_v<H>&&
+        std::is_nothrow_move_constructible_v<H>&& std::is_nothrow_destructible_v<H>;
 static_assert(countsWithoutThrowing<VEKIService>);
 static_assert(countsWithoutThrowing<Model>);
 static_assert(std::is_nothrow_copy_assignable_v<Model> && std::is_nothrow_move_assignable_v<Model>,
@@ -71,14 +71,14 @@ static_assert(std::is_nothrow_default_constructible_v<VEK::PersistenceFW::CAEDat
 // Every class of the exception family: a final class of its own that derives
 // from both framework bases, made on the stack with the heap flag clear and
 // never given the heap flag from outside (only its creator sets it).
-#define FRAMEWORK_EXCEPTION(ns, Class, Detail, dotted)                                                       \
-    static_assert(std::is_final_v<ns::Class>);                                                               \
-    static_assert(std::is_base_of_v<VEK::VEKUserException_22, ns::Class> &&                                  \
-                  std::is_base_of_v<VEK::VEKException_22, ns::Class>);                                       \
-    static_assert(std::is_same_v<ns::Class::DetailType, Detail>);                                            \
-    static_assert(std::is_default_constructible_v<ns::Class> && std::is_copy_constructible_v<ns::Class>);    \
-    static_assert(!std::is_constructible_v<ns::Class, bool>, "only the creator makes a heap-flagged object"); \
-    static_assert(!std::is_copy_assignable_v<ns::Class>);
+#define FRAMEWORK_EXCEPTION(ns, Class, Detail, dotted) \
+  static_assert(std::is_final_v<ns::Class>); \
+  static_assert(std::is_base_of_v<VEK::VEKUserException_22, ns::Class> && \
+                std::is_base_of_v<VEK::VEKException_22, ns::Class>); \
+  static_assert(std::is_same_v<ns::Class::DetailType, Detail>); \
+  static_assert(std::is_default_constructible_v<ns::Class> && std::is_copy_constructible_v<ns::Class>); \
+  static_assert(!std::is_constructible_v<ns::Class, bool>, "only the creator makes a heap-flagged object"); \
+  static_assert(!std::is_copy_assignable_v<ns::Class>);
 #include "exceptions/FrameworkExceptions.def"
 
 } // namespace

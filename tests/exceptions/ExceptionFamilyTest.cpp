@@ -97,9 +97,9 @@ protected:
 
 using AllClasses =
     ::testing::Types<VEK::Util::SystemUtils::FileNoAccessException, VEK::Util::SystemUtils::IncompatiblePathsException,
-                     VEK::Services::TypeRegistry::TypeRegistryException,
-                     VEK::Framework::Reflection::TypeCodeException, VEK::EOM::DependencyManagerException,
-                     VEK::EOM::EOMException, zel::quill::appfw::UndoRedoFWException>;
+                     VEK::Services::TypeRegistry::TypeRegistryException, VEK::Framework::Reflection::TypeCodeException,
+                     VEK::EOM::DependencyManagerException, VEK::EOM::EOMException,
+                     zel::quill::appfw::UndoRedoFWException>;
 
 struct ClassName {
     template <class X>
@@ -249,7 +249,8 @@ TYPED_TEST(ExceptionFamilyTest, CopyDataTakesTheOtherDetailAndKeepsItsOwnWhenCop
 
 // The classes whose detail shares counted result data.
 template <class X>
-class ResultDetailTest : public ExceptionFamilyTest<X> {};
+class ResultDetailTest : public ExceptionFamilyTest<X> {
+};
 using ResultDetailClasses =
     ::testing::Types<VEK::Services::TypeRegistry::TypeRegistryException, zel::quill::appfw::UndoRedoFWException>;
 TYPED_TEST_SUITE(ResultDetailTest, ResultDetailClasses, ClassName);

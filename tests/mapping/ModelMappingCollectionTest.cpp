@@ -377,9 +377,9 @@ TEST_F(ModelMappingCollectionTest, AFailureKeepsWhatWasFiledAndReleasesEverythin
         }
     }
     const std::set<Operation> called = {
-        Operation::firstMappingCondition, Operation::secondMappingCondition, Operation::thirdMappingCondition,
-        Operation::getMappingEntries,     Operation::firstEntryCondition,    Operation::getKeyInstance,
-        Operation::secondEntryCondition,  Operation::getMappedInstances,     Operation::getEntityReference,
+        Operation::firstMappingCondition, Operation::secondMappingCondition,    Operation::thirdMappingCondition,
+        Operation::getMappingEntries,     Operation::firstEntryCondition,       Operation::getKeyInstance,
+        Operation::secondEntryCondition,  Operation::getMappedInstances,        Operation::getEntityReference,
         Operation::isEntityReferenceLess, Operation::createEntityReferenceList, Operation::addEntityReference,
     };
     EXPECT_EQ(failed, called) << "every outside operation of the collection, and only those, failed at least once";

@@ -23,9 +23,12 @@ bool AdapterManager::isEntityReferenceLess(const VEK::PersistenceFW::CAEData::En
         pairs_.push_back(std::move(pair));
     }
     switch (order_) {
-    case ReferenceOrder::Ascending: return referenceAscending(first, second);
-    case ReferenceOrder::Descending: return referenceAscending(second, first);
-    case ReferenceOrder::Custom: return custom_ ? custom_(first, second) : false;
+    case ReferenceOrder::Ascending:
+        return referenceAscending(first, second);
+    case ReferenceOrder::Descending:
+        return referenceAscending(second, first);
+    case ReferenceOrder::Custom:
+        return custom_ ? custom_(first, second) : false;
     }
     return false;
 }

@@ -7,10 +7,7 @@
 namespace bpu::app {
 namespace {
 
-bool settled(const ObjectBase& object) noexcept
-{
-    return object.count() == 0 && object.undisposed() == 0;
-}
+bool settled(const ObjectBase& object) noexcept { return object.count() == 0 && object.undisposed() == 0; }
 
 // Frees the objects in reverse order of creation; one still referenced is
 // reported and handed to the ledger instead, so stale handles stay harmless.
@@ -57,8 +54,9 @@ void Arena::dropCountedState()
 std::size_t Arena::reclaim()
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    const auto kept = std::stable_partition(transient_.begin(), transient_.end(),
-                                            [](const std::unique_ptr<ObjectBase>& object) { return !settled(*object); });
+    const auto kept =
+        std::stable_partition(transient_.begin(), transient_.end(),
+                              [](const std::unique_ptr<ObjectBase>& object) { return !settled(*object); });
     const std::size_t freed = static_cast<std::size_t>(transient_.end() - kept);
     transient_.erase(kept, transient_.end());
     return freed;

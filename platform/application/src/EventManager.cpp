@@ -6,6 +6,9 @@
 
 #include "PayloadDecoder.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace bpu::app {
 namespace {
 
@@ -30,7 +33,7 @@ EventManager::EventManager(std::string name) : FrameworkObject(std::move(name), 
 void EventManager::answer(const std::string& domain, DomainAnswer answer)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    answers_[domain] = answer;
+    answers_[domain] = {answer};
 }
 
 void EventManager::answerUnknown(std::optional<DomainAnswer> answer)
@@ -75,14 +78,22 @@ void EventManager::clearEvents() noexcept
     // dispose a list, and disposing may call back into the application.
 }
 
+void EventManager::answerInTurn(const std::string& domain, std::vector<DomainAnswer> answers)
+{
+    if (answers.empty()) throw std::invalid_argument("answerInTurn needs at least one answer");
+    const std::lock_guard<std::mutex> lock(mutex_);
+    answers_[domain] = std::move(answers);
+}
+
 VEK::VEKResult_22_9 EventManager::lookupDomainId(std::string name, long long& id)
 {
     enter(Operation::lookupDomainId);
     totalLookups_.fetch_add(1, std::memory_order_relaxed);
     std::function<void(const std::string&)> hook;
+    long turn = 0; // this lookup's number among those of `name`, from 1
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        ++lookupCounts_[name];
+        turn = ++lookupCounts_[name];
         lookupOrder_.push_back(name);
         hook = hook_; // a copy: the hook may replace itself
     }
@@ -91,7 +102,7 @@ VEK::VEKResult_22_9 EventManager::lookupDomainId(std::string name, long long& id
     const std::lock_guard<std::mutex> lock(mutex_);
     DomainAnswer answer;
     if (const auto own = answers_.find(name); own != answers_.end()) {
-        answer = own->second;
+        answer = own->second[std::min(static_cast<std::size_t>(turn - 1), own->second.size() - 1)];
     } else if (unknownAnswer_) {
         answer = *unknownAnswer_;
     } else {

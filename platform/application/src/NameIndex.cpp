@@ -9,7 +9,7 @@ namespace bpu::app {
 std::size_t NameIndex::slotOf(std::string_view name) const noexcept
 {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = std::hash<std::string_view>{}(name) & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = std::hash<std::string_view>{}(name)&mask;; slot = (slot + 1) & mask) {
         const ObjectBase* held = slots_[slot];
         if (!held || held->name() == name) return slot;
     }

@@ -22,8 +22,8 @@ void SelectionManager::forgetLists() noexcept
     lists_.clear();
 }
 
-VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface>
-SelectionManager::createEntityReferenceList()
+VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface> SelectionManager::
+    createEntityReferenceList()
 {
     enter(Operation::createEntityReferenceList);
     if (!yieldsList_) return {};

@@ -4,7 +4,8 @@
 #include "eom/IEOMPartInterface.h"
 #include "handle/VEKSmartPointer.h"
 
-VEK::VEKSmartPointer<VEK::EOM::IEOMPartInterface> asPart(const VEK::VEKSmartPointer<VEK::EOM::IEOMModelInterface>& model)
+VEK::VEKSmartPointer<VEK::EOM::IEOMPartInterface> asPart(
+    const VEK::VEKSmartPointer<VEK::EOM::IEOMModelInterface>& model)
 {
 #ifdef BPU_CORRECT_USE
     return VEK::VEKSmartPointer<VEK::EOM::IEOMPartInterface>(model);

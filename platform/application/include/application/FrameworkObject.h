@@ -67,8 +67,8 @@ private:
         return (static_cast<std::uint64_t>(operation) + 1) << tagShift;
     }
 
-    std::atomic<std::uint64_t> slots_[slotCount] = {}; // tag (operation + 1) | count; 0: free
-    std::atomic<std::atomic<long>*> overflow_{nullptr};  // operationCount counters
+    std::atomic<std::uint64_t> slots_[slotCount] = {};  // tag (operation + 1) | count; 0: free
+    std::atomic<std::atomic<long>*> overflow_{nullptr}; // operationCount counters
 };
 
 class ObjectBase : private VEK::VEKPendingObject {
@@ -98,14 +98,30 @@ public:
     // Failure injection for casts: the status queryInterface gives for `id`
     // (0 restores a C++ interface; anything else refuses it).
     void answerQuery(const VEK::VEKInterfaceId& id, std::int32_t status);
-    template <class I> void answerQuery(std::int32_t status) { answerQuery(I::defaultInterfaceId(), status); }
+    template <class I>
+    void answerQuery(std::int32_t status)
+    {
+        answerQuery(I::defaultInterfaceId(), status);
+    }
     // Narrowing: the object stops answering I (status 1).
-    template <class I> void withhold() { answerQuery(I::defaultInterfaceId(), 1); }
+    template <class I>
+    void withhold()
+    {
+        answerQuery(I::defaultInterfaceId(), 1);
+    }
     // Back to the C++ answer for I.
     void answerNormally(const VEK::VEKInterfaceId& id);
-    template <class I> void answerNormally() { answerNormally(I::defaultInterfaceId()); }
+    template <class I>
+    void answerNormally()
+    {
+        answerNormally(I::defaultInterfaceId());
+    }
     // The status queryInterface would give for I now.
-    template <class I> std::int32_t queryStatus() const { return statusFor(I::defaultInterfaceId()); }
+    template <class I>
+    std::int32_t queryStatus() const
+    {
+        return statusFor(I::defaultInterfaceId());
+    }
     std::int32_t statusFor(const VEK::VEKInterfaceId& id) const;
 
     // Calls of an operation on this object.
@@ -190,8 +206,7 @@ protected:
         // The first matching interface wins; each interface's subobject is
         // reached through its own base, as COM objects do.
         static_cast<void>(((id == Interfaces::defaultInterfaceId()
-                                ? (found = static_cast<VEK::VEKFrameworkObject*>(static_cast<Interfaces*>(this)),
-                                   true)
+                                ? (found = static_cast<VEK::VEKFrameworkObject*>(static_cast<Interfaces*>(this)), true)
                                 : false) ||
                            ...));
         return found;
@@ -201,8 +216,8 @@ protected:
     {
         int index = -1;
         int position = 0;
-        static_cast<void>(((id == Interfaces::defaultInterfaceId() ? (index = position, true) : (++position, false)) ||
-                           ...));
+        static_cast<void>(
+            ((id == Interfaces::defaultInterfaceId() ? (index = position, true) : (++position, false)) || ...));
         return index;
     }
 
