@@ -5,13 +5,13 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(bpu_config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/BasePluginUtilities)
-install(TARGETS BasePluginUtilities BPUFramework VEKKernelUtil_22_9 ServiceCacheBasePlugin
+install(TARGETS BasePluginUtilities BPUFramework BPUSdk VEKKernelUtil_22_9 ServiceCacheBasePlugin
         EXPORT BasePluginUtilitiesTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/framework/include/ ${PROJECT_SOURCE_DIR}/Utilities/include/
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/sdk/include/ ${PROJECT_SOURCE_DIR}/framework/include/ ${PROJECT_SOURCE_DIR}/Utilities/include/
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(EXPORT BasePluginUtilitiesTargets NAMESPACE BasePluginUtilities:: DESTINATION ${bpu_config_dir})
 

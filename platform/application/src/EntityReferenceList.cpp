@@ -27,10 +27,7 @@ void EntityReferenceList::addEntityReferences(
     if (second) ++nonEmptySeconds_;
     if (!references) return;
     const auto* source = dynamic_cast<const EntityReferenceList*>(references.get());
-    if (!source) {
-        ++foreignAppends_;
-        return;
-    }
+    if (!source) return;
     // Copies first: `source` may be this very list.
     const std::vector<VEK::PersistenceFW::CAEData::EntityReference> added = source->references_;
     const std::vector<ReferenceRecord> addedRecords = source->records_;

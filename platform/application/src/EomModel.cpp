@@ -29,11 +29,9 @@ EomModel::getModelMappings(const VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInte
 {
     enter(Operation::getModelMappings);
     queries_.push_back(instance.get());
-    VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingInterface>> mappings;
     const auto registered = mappings_.find(instance.get());
-    if (registered == mappings_.end()) return mappings;
-    for (VEK::EOM::IEOMModelMappingInterface* mapping : registered->second) mappings.push_back(counted(mapping));
-    return mappings;
+    if (registered == mappings_.end()) return {};
+    return countedSequence(registered->second);
 }
 
 } // namespace bpu::app

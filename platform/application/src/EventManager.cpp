@@ -4,6 +4,8 @@
 #include "application/Persistence.h"
 #include "application/ReferenceRecord.h"
 
+#include "PayloadDecoder.h"
+
 namespace bpu::app {
 namespace {
 

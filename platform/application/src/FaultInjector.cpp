@@ -39,12 +39,6 @@ void FaultInjector::throwOnCall(Operation operation, long n)
 
 void FaultInjector::disarm() noexcept { armed_.store(false, std::memory_order_release); }
 
-std::string FaultInjector::armedOperation() const
-{
-    if (!armed_.load(std::memory_order_acquire) && !fired()) return {};
-    return std::string(operationName(target_.load(std::memory_order_relaxed)));
-}
-
 long FaultInjector::calls(std::string_view operation) const { return calls(knownOperation(operation)); }
 
 long FaultInjector::calls(Operation operation) const noexcept

@@ -20,9 +20,7 @@ void InstanceNode::addSubInstance(VEK::EOM::IEOMInstanceInterface* instance)
 VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>> InstanceNode::getSubInstances()
 {
     enter(Operation::getSubInstances);
-    VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>> instances;
-    for (VEK::EOM::IEOMInstanceInterface* instance : subInstances_) instances.push_back(counted(instance));
-    return instances;
+    return countedSequence(subInstances_);
 }
 
 VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface> InstanceNode::getObject()

@@ -31,9 +31,7 @@ VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface> MappingEntry::getKeyInstan
 VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>> MappingEntry::getMappedInstances()
 {
     enter(Operation::getMappedInstances);
-    VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>> instances;
-    for (VEK::EOM::IEOMInstanceInterface* instance : mapped_) instances.push_back(counted(instance));
-    return instances;
+    return countedSequence(mapped_);
 }
 
 ModelMapping::ModelMapping(std::string name) : FrameworkObject(std::move(name), "ModelMapping") {}
@@ -60,9 +58,7 @@ VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingEntryInter
 ModelMapping::getMappingEntries()
 {
     enter(Operation::getMappingEntries);
-    VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingEntryInterface>> entries;
-    for (VEK::EOM::IEOMModelMappingEntryInterface* entry : entries_) entries.push_back(counted(entry));
-    return entries;
+    return countedSequence(entries_);
 }
 
 } // namespace bpu::app

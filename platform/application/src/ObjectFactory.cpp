@@ -7,10 +7,9 @@ namespace bpu::app {
 ObjectFactory::ObjectFactory(std::string name) : FrameworkObject(std::move(name), "ObjectFactory") {}
 
 VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface>
-ObjectFactory::getEOMObject(const VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IModelInterface>& model)
+ObjectFactory::getEOMObject(const VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IModelInterface>& /*model*/)
 {
     enter(Operation::getEOMObject);
-    asked_.push_back(model.heldObject());
     return counted(object_);
 }
 

@@ -8,6 +8,20 @@
 #include <utility>
 
 namespace bpu::app {
+namespace {
+
+const char* problemKindName(ProblemKind kind) noexcept
+{
+    switch (kind) {
+    case ProblemKind::Leak: return "leak";
+    case ProblemKind::OverRelease: return "over-release";
+    case ProblemKind::MissingDispose: return "missing dispose";
+    case ProblemKind::DoubleDispose: return "double dispose";
+    }
+    return "problem";
+}
+
+} // namespace
 
 struct ObjectLedger::State {
     mutable std::mutex mutex;
@@ -28,17 +42,6 @@ ObjectLedger& ledger()
 {
     static ObjectLedger* const instance = new ObjectLedger;
     return *instance;
-}
-
-const char* problemKindName(ProblemKind kind) noexcept
-{
-    switch (kind) {
-    case ProblemKind::Leak: return "leak";
-    case ProblemKind::OverRelease: return "over-release";
-    case ProblemKind::MissingDispose: return "missing dispose";
-    case ProblemKind::DoubleDispose: return "double dispose";
-    }
-    return "problem";
 }
 
 std::string Problem::text() const
@@ -101,17 +104,6 @@ std::string ObjectLedger::report() const
     std::string text;
     for (const Problem& problem : problems()) text += problem.text() + "\n";
     return text;
-}
-
-std::vector<LiveObject> ObjectLedger::liveObjects() const
-{
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    std::vector<LiveObject> objects;
-    objects.reserve(state_->live.size());
-    for (const ObjectBase* object : state_->live) {
-        objects.push_back({object, object->name(), object->type(), object->count()});
-    }
-    return objects;
 }
 
 std::size_t ObjectLedger::liveCount() const

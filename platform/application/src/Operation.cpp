@@ -3,39 +3,10 @@
 namespace bpu::app {
 namespace {
 
-// Indexed by Operation; the order of the enumeration.
+// Indexed by Operation: the same rows, in the same order.
 constexpr std::string_view operationNames[operationCount] = {
-    "IEntityInterface.getParent",
-    "IEntityInterface.getEntityReference",
-    "IEntityIteratorInterface.nextEntity",
-    "IEntityListInterface.getIterator",
-    "IFrameworkAccessInterface.getPersistenceFramework",
-    "IInterfaceAdapterManagerInterface.isEntityReferenceLess",
-    "ISelectionManagerInterface.createEntityReferenceList",
-    "IAssemblyInterface.getEntityList",
-    "IEOMAssemblyInterface.isRootAssembly",
-    "IEOMInstanceInterface.getSubInstances",
-    "IEOMInstanceInterface.getObject",
-    "IEOMModelInterface.getModelAssembly",
-    "IEOMModelInterface.getModelMappings",
-    "IEOMModelMappingEntryInterface.firstEntryCondition",
-    "IEOMModelMappingEntryInterface.secondEntryCondition",
-    "IEOMModelMappingEntryInterface.getKeyInstance",
-    "IEOMModelMappingEntryInterface.getMappedInstances",
-    "IEOMModelMappingInterface.firstMappingCondition",
-    "IEOMModelMappingInterface.secondMappingCondition",
-    "IEOMModelMappingInterface.thirdMappingCondition",
-    "IEOMModelMappingInterface.getMappingEntries",
-    "IEOMObjectFactoryInterface.getEOMObject",
-    "IEOMObjectInterface.getClassName",
-    "IEOMPartInterface.hasRepresentation",
-    "IEntityReferenceConstListInterface.getCount",
-    "IEntityReferenceListInterface.addEntityReference",
-    "IEntityReferenceListInterface.addEntityReferences",
-    "IPFWInterface.getCurrentSession",
-    "IPersistenceSessionInterface.getModel",
-    "VEKIEventManagerInterface.lookupDomainId",
-    "VEKIEventManagerInterface.raiseEvent",
+#define OPERATION(iface, operation) #iface "." #operation,
+#include "application/Operations.def"
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "application/RecordedEvent.h"
 
+#include "PayloadDecoder.h"
+
 namespace bpu::app {
 
 using Token = VEK::standin::MarshalToken;

@@ -197,6 +197,7 @@ std::string VEKTypeCode_22_9::name() const { return description_ != nullptr ? de
 // `create` registers an unknown name as a new type instead of failing.
 VEKTypeCode_22_9 getCachedTypeCode_22_9(const std::string& name, bool create)
 {
+    kernel::enterKernelCall(standin::KernelCall::getCachedTypeCode);
     VEKTypeDescription* found = registry().find(name, create, true);
     if (found == nullptr) raiseUnknownType(name);
     return referenceTo(found);
@@ -204,6 +205,7 @@ VEKTypeCode_22_9 getCachedTypeCode_22_9(const std::string& name, bool create)
 
 void getCachedTypeCodeInit_22_9(std::uint64_t first, std::uint64_t second, VEKTypeCode_22_9& cache)
 {
+    kernel::enterKernelCall(standin::KernelCall::getCachedTypeCodeInit);
     VEKTypeDescription* found = registry().find(TypeId{first, second});
     if (found == nullptr) {
         char id[48];

@@ -1,7 +1,7 @@
 // Links the library through its package and uses an exported functor, a
 // vocabulary constant and an exception class.
 #include "Utilities/UStringLessCompare.h"
-#include "exceptions/EOMException.h"
+#include "exceptions/FrameworkExceptions.h"
 #include "vocabulary/ApplicationServiceIds.h"
 
 #include <cstdio>

@@ -46,6 +46,10 @@ int run(int argc, const char* const* argv)
         std::cout << demo::usageText();
         return done;
     }
+    if (options.version) {
+        std::cout << demo::versionText();
+        return done;
+    }
     const long resultDataBefore = VEK::standin::liveResultData();
 
     demo::LoadedModel loaded;
@@ -57,7 +61,7 @@ int run(int argc, const char* const* argv)
         break;
     case demo::ModelSource::File:
         try {
-            loaded = demo::readModelFile(options.modelFile);
+            loaded = demo::readModelFile(options.modelFile, options.maxModelSize);
         } catch (const demo::ModelFileError& error) {
             std::cerr << "dressup-demo: " << options.modelFile << ": " << error.what() << '\n';
             return badModel;

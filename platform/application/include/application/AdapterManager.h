@@ -30,7 +30,6 @@ public:
     void recordArguments(bool record) noexcept { recording_ = record; }
     const std::vector<std::pair<ReferenceRecord, ReferenceRecord>>& arguments() const noexcept { return pairs_; }
     long comparisons() const noexcept { return comparisons_; }
-    void clearRecord() noexcept { pairs_.clear(), comparisons_ = 0; }
 
     bool isEntityReferenceLess(const VEK::PersistenceFW::CAEData::EntityReference& first,
                                const VEK::PersistenceFW::CAEData::EntityReference& second) override;

@@ -5,7 +5,14 @@
 //
 //   VEKSmartPointer<IEntityInterface> entity = counted<IEntityInterface>(&node);  // +1
 //   VEKSmartPointer<IEntityInterface> none = counted<IEntityInterface>(nullptr);  // empty
+//
+// countedSequence(objects): the framework sequence of counted(object) for each
+// of `objects`, in order; what the in-memory objects return for the
+// framework's "all my ..." operations.
 #include "handle/VEKSmartPointer.h"
+#include "sequence/FrameworkSequence.h"
+
+#include <vector>
 
 namespace bpu::app {
 
@@ -15,6 +22,14 @@ VEK::VEKSmartPointer<I> counted(I* object)
     VEK::VEKSmartPointer<I> pointer;
     pointer.VEK::VEKIService::attach(static_cast<VEK::VEKFrameworkObject*>(object), false);
     return pointer;
+}
+
+template <class I>
+VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequence(const std::vector<I*>& objects)
+{
+    VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> sequence;
+    for (I* object : objects) sequence.push_back(counted(object));
+    return sequence;
 }
 
 } // namespace bpu::app

@@ -34,7 +34,6 @@ public:
     // Not counted; may hold null.
     std::vector<zel::quill::appfw::IEntityInterface*>& entities() noexcept { return entities_; }
     void setYieldsIterator(bool yields) noexcept { yieldsIterator_ = yields; }
-    std::size_t iteratorsMade() const noexcept { return iteratorsMade_; }
 
     VEK::VEKSmartPointer<zel::quill::appfw::IEntityIteratorInterface> getIterator() override;
 

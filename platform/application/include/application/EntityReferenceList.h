@@ -5,8 +5,7 @@
 // and disposed (dispose drops the counted copies).
 //
 // addEntityReferences(list, second) appends the references of `list` when it is
-// an in-memory list; a foreign list is counted in foreignAppends() and adds
-// nothing. `second` is only looked at for being empty or not.
+// an in-memory list; a foreign list adds nothing. `second` is only looked at for being empty or not.
 #include "application/FrameworkObject.h"
 #include "application/ReferenceRecord.h"
 #include "persistence/IEntityReferenceConstListInterface.h"
@@ -29,11 +28,9 @@ public:
     {
         return references_;
     }
-    // Every reference added, in order, uncounted; kept after dispose.
-    const std::vector<ReferenceRecord>& records() const noexcept { return records_; }
+    // The names of every reference added, in order; kept after dispose.
     std::vector<std::string> names() const;
     std::size_t nonEmptySecondArguments() const noexcept { return nonEmptySeconds_; }
-    std::size_t foreignAppends() const noexcept { return foreignAppends_; }
 
     // IEntityReferenceListInterface
     void addEntityReference(const VEK::PersistenceFW::CAEData::EntityReference& reference) override;
@@ -49,7 +46,6 @@ private:
     std::vector<VEK::PersistenceFW::CAEData::EntityReference> references_;
     std::vector<ReferenceRecord> records_;
     std::size_t nonEmptySeconds_ = 0;
-    std::size_t foreignAppends_ = 0;
 };
 
 } // namespace bpu::app

@@ -28,7 +28,6 @@ public:
     EomObjectNode(std::string name, std::int32_t id, icu::UnicodeString className);
 
     EntityIdentity& identity() noexcept { return identity_; }
-    void setClassName(icu::UnicodeString className) { className_ = std::move(className); }
     const icu::UnicodeString& className() const noexcept { return className_; }
     void addRepresentation(icu::UnicodeString representation);
     // The representation classes asked for, in order.

@@ -41,8 +41,6 @@ public:
     void disarm() noexcept;
     // True when the fault armed last has raised.
     bool fired() const noexcept { return fired_.load(std::memory_order_relaxed); }
-    // The operation armed last, "" when none was.
-    std::string armedOperation() const;
 
     // Calls of `operation` since the last reset, on all objects.
     long calls(std::string_view operation) const;

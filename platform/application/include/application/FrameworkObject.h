@@ -53,7 +53,6 @@ public:
 
     const std::string& name() const noexcept { return name_; }
     const std::string& type() const noexcept { return type_; }
-    void rename(std::string name) { name_ = std::move(name); }
     long count() const noexcept { return count_.load(std::memory_order_acquire); }
     // Pending objects handed out and disposes received, over the object's life.
     long pendingHandedOut() const noexcept { return pendings_.load(std::memory_order_acquire); }

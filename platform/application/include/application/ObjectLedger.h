@@ -27,21 +27,12 @@ enum class ProblemKind {
     DoubleDispose,  // a pending object disposed more often than handed out
 };
 
-const char* problemKindName(ProblemKind kind) noexcept;
-
 struct Problem {
     ProblemKind kind;
     std::string object; // the object's name
     std::string type;   // the object's kind, e.g. "InstanceNode"
     long count = 0;     // the count when the problem was seen
     std::string text() const;
-};
-
-struct LiveObject {
-    const ObjectBase* object;
-    std::string name;
-    std::string type;
-    long count;
 };
 
 class ObjectLedger {
@@ -53,7 +44,6 @@ public:
     // One line per problem; empty when balanced.
     std::string report() const;
 
-    std::vector<LiveObject> liveObjects() const;
     std::size_t liveCount() const;
 
     // Forgets the recorded faults and frees the orphans nothing references

@@ -10,41 +10,17 @@
 
 namespace bpu::app {
 
+// One enumerator per row of Operations.def, in its order.
 enum class Operation : std::uint8_t {
-    getParent,                  // IEntityInterface
-    getEntityReference,         // IEntityInterface
-    nextEntity,                 // IEntityIteratorInterface
-    getIterator,                // IEntityListInterface
-    getPersistenceFramework,    // IFrameworkAccessInterface
-    isEntityReferenceLess,      // IInterfaceAdapterManagerInterface
-    createEntityReferenceList,  // ISelectionManagerInterface
-    getEntityList,              // IAssemblyInterface
-    isRootAssembly,             // IEOMAssemblyInterface
-    getSubInstances,            // IEOMInstanceInterface
-    getObject,                  // IEOMInstanceInterface
-    getModelAssembly,           // IEOMModelInterface
-    getModelMappings,           // IEOMModelInterface
-    firstEntryCondition,        // IEOMModelMappingEntryInterface
-    secondEntryCondition,       // IEOMModelMappingEntryInterface
-    getKeyInstance,             // IEOMModelMappingEntryInterface
-    getMappedInstances,         // IEOMModelMappingEntryInterface
-    firstMappingCondition,      // IEOMModelMappingInterface
-    secondMappingCondition,     // IEOMModelMappingInterface
-    thirdMappingCondition,      // IEOMModelMappingInterface
-    getMappingEntries,          // IEOMModelMappingInterface
-    getEOMObject,               // IEOMObjectFactoryInterface
-    getClassName,               // IEOMObjectInterface
-    hasRepresentation,          // IEOMPartInterface
-    getCount,                   // IEntityReferenceConstListInterface
-    addEntityReference,         // IEntityReferenceListInterface
-    addEntityReferences,        // IEntityReferenceListInterface
-    getCurrentSession,          // IPFWInterface
-    getModel,                   // IPersistenceSessionInterface
-    lookupDomainId,             // VEKIEventManagerInterface
-    raiseEvent,                 // VEKIEventManagerInterface
+#define OPERATION(iface, operation) operation,
+#include "application/Operations.def"
 };
 
-inline constexpr std::size_t operationCount = static_cast<std::size_t>(Operation::raiseEvent) + 1;
+// The number of rows of Operations.def.
+inline constexpr std::size_t operationCount = 0
+#define OPERATION(iface, operation) +1
+#include "application/Operations.def"
+    ;
 
 // "<Interface>.<operation>", e.g. "VEKIEventManagerInterface.raiseEvent".
 std::string_view operationName(Operation operation) noexcept;

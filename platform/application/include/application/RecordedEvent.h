@@ -58,8 +58,4 @@ struct RecordedEvent {
 // with "(refused)" when raiseEvent answered failure and the reason when malformed.
 std::string describe(const RecordedEvent& event);
 
-// Decodes `tokens` into `event` (the fields above except domainId, kind,
-// options, accepted and dataType). Exposed for tests of the decoder.
-void decodePayload(const std::vector<VEK::standin::MarshalToken>& tokens, RecordedEvent& event);
-
 } // namespace bpu::app

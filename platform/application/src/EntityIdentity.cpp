@@ -1,0 +1,23 @@
+#include "application/EntityIdentity.h"
+
+#include "application/CountedPointer.h"
+
+namespace bpu::app {
+
+VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> EntityIdentity::parentPointer() const
+{
+    return counted(parent);
+}
+
+VEK::PersistenceFW::CAEData::EntityReference
+EntityIdentity::referenceOf(zel::quill::appfw::IEntityInterface* self) const
+{
+    VEK::PersistenceFW::CAEData::EntityReference reference;
+    reference.handle.attach(static_cast<VEK::VEKFrameworkObject*>(self), false);
+    reference.partA = id;
+    reference.partB = partB;
+    reference.partC = partC;
+    return reference;
+}
+
+} // namespace bpu::app

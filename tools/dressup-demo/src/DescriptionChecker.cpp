@@ -1,0 +1,240 @@
+#include "DescriptionChecker.h"
+
+#include "dressup/Chains.h"
+#include "dressup/ModelFileError.h"
+#include "dressup/NestingLimit.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace bpu::demo::detail {
+namespace {
+
+enum class Kind { Instance, OtherEntity, Object };
+
+struct Defined {
+    Kind kind;
+    std::size_t index; // into instances or others; for an object, its instance
+    std::string path;
+};
+
+// The names of one description: each defined once, and none that the model
+// uses for its own objects.
+class NameTable {
+public:
+    explicit NameTable(const app::Model& model) : model_(model) {}
+
+    void define(const std::string& name, Kind kind, std::size_t index, const std::string& path)
+    {
+        if (name.empty()) throw ModelFileError(path, "a name must not be empty");
+        if (model_.find(name) != nullptr) {
+            throw ModelFileError(path, "the name \"" + name + "\" is taken by an object of the application itself");
+        }
+        const auto [found, inserted] = names_.emplace(name, Defined{kind, index, path});
+        if (inserted) return;
+        if (kind == Kind::Object) {
+            throw ModelFileError(path, "the object of this instance would be named \"" + name +
+                                           "\", which is defined already (at " + found->second.path + ")");
+        }
+        if (found->second.kind == Kind::Object) {
+            throw ModelFileError(path, "the name \"" + name + "\" is the name of the object of the instance at " +
+                                           found->second.path);
+        }
+        throw ModelFileError(path, "the name \"" + name + "\" is defined twice (first at " + found->second.path + ")");
+    }
+
+    // The definition of a reference that must name an instance, or an
+    // instance or other entity when `entityWanted`.
+    const Defined& resolve(const NameRef& ref, bool entityWanted) const
+    {
+        const auto found = names_.find(ref.name);
+        const char* wanted = entityWanted ? "an instance or other entity" : "an instance";
+        if (found == names_.end()) {
+            throw ModelFileError(ref.path, "\"" + ref.name + "\" names nothing defined; expected " + wanted);
+        }
+        const Kind kind = found->second.kind;
+        if (kind == Kind::Object || (kind == Kind::OtherEntity && !entityWanted)) {
+            throw ModelFileError(ref.path, "\"" + ref.name + "\" is " +
+                                               (kind == Kind::Object ? "the object of an instance" : "not an instance") +
+                                               "; expected " + wanted);
+        }
+        return found->second;
+    }
+
+private:
+    const app::Model& model_;
+    std::map<std::string, Defined> names_;
+};
+
+
+// Names are defined once; every reference names something of the right kind;
+// the instance tree is a tree and the parent chains end, neither nested deeper
+// than largestNesting.
+class Checker {
+public:
+    Checker(const Description& description, const app::Model& model) : d_(description), names_(model)
+    {
+        defineNames();
+    }
+
+    void check()
+    {
+        checkTree();
+        checkParents();
+        for (const std::optional<NameRef>& element : d_.entityList) {
+            if (element) names_.resolve(*element, true);
+        }
+        for (const MappingDescription& mapping : d_.mappings) {
+            names_.resolve(mapping.owner, false);
+            for (const std::optional<EntryDescription>& entry : mapping.entries) {
+                if (!entry) continue;
+                if (entry->key) names_.resolve(*entry->key, false);
+                for (const std::optional<NameRef>& mapped : entry->mapped) {
+                    if (mapped) names_.resolve(*mapped, false);
+                }
+            }
+        }
+        for (const NameRef& ranked : d_.ranked) names_.resolve(ranked, true);
+    }
+
+    std::vector<std::size_t> takeListingParents() { return std::move(listedBy_); }
+
+private:
+    // The fewest links of a chain with more than largestNesting nodes between
+    // its ends.
+    static constexpr std::size_t tooManyLinks = largestNesting + 2;
+
+    void defineNames()
+    {
+        for (std::size_t i = 0; i < d_.instances.size(); ++i) {
+            names_.define(d_.instances[i].name, Kind::Instance, i, d_.instances[i].namePath);
+        }
+        // Objects after all instances, so that a clash is reported at the
+        // instance whose object would take a name in use.
+        for (std::size_t i = 0; i < d_.instances.size(); ++i) {
+            if (d_.instances[i].className) {
+                names_.define(d_.instances[i].name + ".object", Kind::Object, i, d_.instances[i].namePath);
+            }
+        }
+        for (std::size_t i = 0; i < d_.others.size(); ++i) {
+            names_.define(d_.others[i].name, Kind::OtherEntity, i, d_.others[i].namePath);
+        }
+    }
+
+    void checkTree()
+    {
+        listedBy_.assign(d_.instances.size(), noLink);
+        listing_.assign(d_.instances.size(), nullptr);
+        for (std::size_t p = 0; p < d_.instances.size(); ++p) {
+            for (const NameRef& sub : d_.instances[p].subInstances) {
+                const std::size_t child = names_.resolve(sub, false).index;
+                if (listedBy_[child] != noLink) {
+                    throw ModelFileError(sub.path, "\"" + sub.name + "\" is a sub-instance of \"" +
+                                                       d_.instances[listedBy_[child]].name + "\" already (" +
+                                                       listing_[child]->path + "); an instance has one place in the tree");
+                }
+                listedBy_[child] = p;
+                listing_[child] = &sub;
+            }
+        }
+        // A cycle is reported from its first instance in file order.
+        const Chains chains = walkChains(listedBy_);
+        for (std::size_t i = 0; i < d_.instances.size(); ++i) {
+            if (chains.onCycle[i]) {
+                throw ModelFileError(listing_[i]->path,
+                                     "cycle in the instance tree: " + describe(cycleFrom(i, listedBy_), true));
+            }
+        }
+        // Reported at the first instance just past the limit, where its
+        // listing makes the tree too deep.
+        for (std::size_t i = 0; i < d_.instances.size(); ++i) {
+            if (chains.links[i] == tooManyLinks) {
+                throw ModelFileError(listing_[i]->path,
+                                     "the instance tree is nested too deeply: " + std::to_string(tooManyLinks - 1) +
+                                         " instances lie between the top-level instance \"" +
+                                         nameOf(nodeAbove(i, tooManyLinks, listedBy_)) + "\" and \"" + nameOf(i) +
+                                         "\" (at most " + std::to_string(largestNesting) + " may)");
+            }
+        }
+    }
+
+    // Parents as the model will have them: a given parent, else the listing
+    // instance, else the model's assembly (which ends every chain).
+    void checkParents()
+    {
+        const std::size_t others = d_.instances.size();
+        const std::size_t end = others + d_.others.size();
+        std::vector<std::size_t> parentOf(end, noLink);
+        const auto nodeOf = [&](const NameRef& ref) {
+            const Defined& defined = names_.resolve(ref, true);
+            return defined.kind == Kind::Instance ? defined.index : others + defined.index;
+        };
+        for (std::size_t i = 0; i < d_.instances.size(); ++i) {
+            const InstanceDescription& instance = d_.instances[i];
+            if (instance.parentGiven) parentOf[i] = instance.parent ? nodeOf(*instance.parent) : noLink;
+            else parentOf[i] = listedBy_[i];
+        }
+        for (std::size_t i = 0; i < d_.others.size(); ++i) {
+            const OtherEntityDescription& other = d_.others[i];
+            if (other.parentGiven && other.parent) parentOf[others + i] = nodeOf(*other.parent);
+        }
+        const auto given = [&](std::size_t node) {
+            return node < others ? d_.instances[node].parentGiven : d_.others[node - others].parentGiven;
+        };
+        const auto parentPath = [&](std::size_t node) -> const std::string& {
+            if (!given(node)) return listing_[node]->path; // only instances have a parent without one given
+            return node < others ? d_.instances[node].parentPath : d_.others[node - others].parentPath;
+        };
+
+        const Chains chains = walkChains(parentOf);
+        // Every cycle goes through a given parent, since the tree has none; it
+        // is reported from the first such node in file order.
+        for (std::size_t node = 0; node < end; ++node) {
+            if (given(node) && chains.onCycle[node]) {
+                throw ModelFileError(parentPath(node),
+                                     "cycle in the parent chain: " + describe(cycleFrom(node, parentOf), false));
+            }
+        }
+        for (std::size_t node = 0; node < end; ++node) {
+            if (chains.links[node] == tooManyLinks) {
+                throw ModelFileError(parentPath(node),
+                                     "the parent chain is too long: " + std::to_string(tooManyLinks - 1) +
+                                         " entities lie between \"" + nameOf(node) + "\" and \"" +
+                                         nameOf(nodeAbove(node, tooManyLinks, parentOf)) +
+                                         "\", the last entity of its chain (at most " +
+                                         std::to_string(largestNesting) + " may)");
+            }
+        }
+    }
+
+    const std::string& nameOf(std::size_t node) const
+    {
+        return node < d_.instances.size() ? d_.instances[node].name : d_.others[node - d_.instances.size()].name;
+    }
+
+    // Names joined by " -> ", top down for the tree, bottom up for parents.
+    std::string describe(std::vector<std::size_t> chain, bool topDown) const
+    {
+        if (topDown) std::reverse(chain.begin(), chain.end());
+        std::string text;
+        for (const std::size_t node : chain) text += (text.empty() ? "" : " -> ") + nameOf(node);
+        return text;
+    }
+
+    const Description& d_;
+    NameTable names_;
+    std::vector<std::size_t> listedBy_;
+    std::vector<const NameRef*> listing_; // the sub-instance entry behind listedBy_
+};
+
+} // namespace
+
+std::vector<std::size_t> checkDescription(const Description& description, const app::Model& model)
+{
+    Checker checker(description, model);
+    checker.check();
+    return checker.takeListingParents();
+}
+
+} // namespace bpu::demo::detail

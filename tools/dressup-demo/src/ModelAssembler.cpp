@@ -1,0 +1,163 @@
+#include "ModelAssembler.h"
+
+#include "application/AdapterManager.h"
+#include "dressup/Chains.h"
+
+#include <map>
+#include <string>
+
+namespace bpu::demo::detail {
+namespace {
+
+class Assembler {
+public:
+    Assembler(const Description& description, const std::vector<std::size_t>& listingParents, app::ModelBuilder& builder)
+        : d_(description), listingParents_(listingParents), b_(builder), model_(builder.model())
+    {
+    }
+
+    app::ServiceSet build()
+    {
+        for (const InstanceDescription& instance : d_.instances) makeInstance(instance);
+        for (const OtherEntityDescription& other : d_.others) entities_[other.name] = &b_.entity(other.name);
+        placeInTree();
+        giveParents();
+        fillEntityList();
+        model_.assembly().setRootAssembly(d_.assemblyIsRoot);
+        if (!d_.assemblyIsBasePlugin) model_.assembly().withhold<zel::quill::plugin::baseplugin::IAssemblyInterface>();
+        for (const MappingDescription& mapping : d_.mappings) makeMapping(mapping);
+        for (const auto& [name, answer] : d_.domains) model_.eventManager().answer(name, answer);
+        return orderReferences();
+    }
+
+private:
+    void makeInstance(const InstanceDescription& described)
+    {
+        app::InstanceNode& node = b_.instance(described.name, described.className);
+        instances_[described.name] = &node;
+        entities_[described.name] = &node;
+        if (!described.isEntity) node.withhold<zel::quill::appfw::IEntityInterface>();
+        node.setRootAssembly(described.isRootAssembly);
+        if (!described.className) return;
+        app::EomObjectNode& object = model_.objectOf(described.name);
+        for (const std::string& rep : described.representations) object.addRepresentation(app::unicode(rep));
+        if (!described.objectIsEntity) object.withhold<zel::quill::appfw::IEntityInterface>();
+        if (described.objectIsPart) {
+            if (*described.objectIsPart) object.answerNormally<VEK::EOM::IEOMPartInterface>();
+            else object.withhold<VEK::EOM::IEOMPartInterface>();
+        }
+    }
+
+    void placeInTree()
+    {
+        for (const InstanceDescription& described : d_.instances) {
+            app::InstanceNode& parent = *instances_.at(described.name);
+            for (const NameRef& sub : described.subInstances) {
+                app::InstanceNode& child = *instances_.at(sub.name);
+                parent.addSubInstance(&child);
+                child.identity().parent = &parent;
+            }
+        }
+    }
+
+    void giveParents()
+    {
+        for (const InstanceDescription& described : d_.instances) {
+            if (described.parentGiven) instances_.at(described.name)->identity().parent = entityOrNull(described.parent);
+        }
+        for (const OtherEntityDescription& described : d_.others) {
+            if (described.parentGiven) model_.entity(described.name).identity().parent = entityOrNull(described.parent);
+        }
+    }
+
+    // Without a list in the description: the instances that are nobody's
+    // sub-instance, then the other entities, each in the order given.
+    void fillEntityList()
+    {
+        std::vector<zel::quill::appfw::IEntityInterface*>& list = model_.entityList().entities();
+        list.clear();
+        if (!d_.hasEntityList) {
+            model_.assembly().setEntityList(nullptr);
+        } else if (d_.entityListGiven) {
+            for (const std::optional<NameRef>& element : d_.entityList) list.push_back(entityOrNull(element));
+        } else {
+            for (std::size_t i = 0; i < d_.instances.size(); ++i) {
+                if (listingParents_[i] == noLink) {
+                    list.push_back(entities_.at(d_.instances[i].name));
+                }
+            }
+            for (const OtherEntityDescription& other : d_.others) list.push_back(entities_.at(other.name));
+        }
+    }
+
+    void makeMapping(const MappingDescription& described)
+    {
+        app::ModelMapping& mapping = b_.mapping(*instances_.at(described.owner.name));
+        mapping.setConditions(described.conditions[0], described.conditions[1], described.conditions[2]);
+        for (const std::optional<EntryDescription>& entry : described.entries) {
+            if (!entry) {
+                mapping.entries().push_back(nullptr);
+                continue;
+            }
+            std::vector<app::InstanceNode*> mapped;
+            for (const std::optional<NameRef>& element : entry->mapped) mapped.push_back(instanceOrNull(element));
+            b_.entry(mapping, instanceOrNull(entry->key), mapped).setConditions(entry->conditions[0], entry->conditions[1]);
+        }
+    }
+
+    app::ServiceSet orderReferences()
+    {
+        app::AdapterManager& adapter = model_.adapterManager();
+        switch (d_.order) {
+        case OrderKind::Ascending: adapter.setOrder(app::ReferenceOrder::Ascending); break;
+        case OrderKind::Descending: adapter.setOrder(app::ReferenceOrder::Descending); break;
+        case OrderKind::Absent: return app::ServiceSet::all().without(app::Service::AdapterManager);
+        case OrderKind::Ranked: {
+            // The ranked entities first, in the order given; the rest after
+            // them in ascending order. Ranks go by entity id (partA), which is
+            // unique in a model.
+            std::map<std::int32_t, std::size_t> rank;
+            for (const NameRef& ref : d_.ranked) rank.emplace(entities_.at(ref.name)->getEntityReference().partA, rank.size());
+            adapter.setOrder([rank = std::move(rank)](const VEK::PersistenceFW::CAEData::EntityReference& first,
+                                                      const VEK::PersistenceFW::CAEData::EntityReference& second) {
+                const auto rankOf = [&rank](std::int32_t id) {
+                    const auto found = rank.find(id);
+                    return found == rank.end() ? rank.size() : found->second;
+                };
+                const std::size_t a = rankOf(first.partA);
+                const std::size_t b = rankOf(second.partA);
+                if (a != b) return a < b;
+                return app::referenceAscending(first, second);
+            });
+            break;
+        }
+        }
+        return app::ServiceSet::all();
+    }
+
+    zel::quill::appfw::IEntityInterface* entityOrNull(const std::optional<NameRef>& ref) const
+    {
+        return ref ? entities_.at(ref->name) : nullptr;
+    }
+    app::InstanceNode* instanceOrNull(const std::optional<NameRef>& ref) const
+    {
+        return ref ? instances_.at(ref->name) : nullptr;
+    }
+
+    const Description& d_;
+    const std::vector<std::size_t>& listingParents_;
+    app::ModelBuilder& b_;
+    app::Model& model_;
+    std::map<std::string, app::InstanceNode*> instances_;
+    std::map<std::string, zel::quill::appfw::IEntityInterface*> entities_;
+};
+
+} // namespace
+
+app::ServiceSet assembleModel(const Description& description, const std::vector<std::size_t>& listingParents,
+                              app::ModelBuilder& builder)
+{
+    return Assembler(description, listingParents, builder).build();
+}
+
+} // namespace bpu::demo::detail
