@@ -33,18 +33,11 @@ public:
     // The status an object gives for an interface it lacks.
     static constexpr std::int32_t noInterface = 1;
 
-    void addReference() override { count_.fetch_add(1, std::memory_order_relaxed); }
-    VEK::VEKPendingObjectHandle releaseReference() override
-    {
-        count_.fetch_sub(1, std::memory_order_acq_rel);
-        return {};
-    }
-    std::int32_t queryInterface(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found) override
-    {
-        if (*id != IBenchProbeInterface::defaultInterfaceId()) return noInterface;
-        *found = this;
-        return 0;
-    }
+    // Defined in BenchObject.cpp, so that neither a handle nor its baseline
+    // can inline them: a framework object lives in another module.
+    void addReference() override;
+    VEK::VEKPendingObjectHandle releaseReference() override;
+    std::int32_t queryInterface(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found) override;
 
     std::int32_t references() const noexcept { return count_.load(std::memory_order_acquire); }
 
