@@ -17,7 +17,7 @@
 // Between iterations, untimed, the model recycles what the operation left
 // (recorded events, lists, transient objects), so memory does not grow with
 // the iteration count.
-#include "BasePluginComponent.h"
+#include "component/BasePluginComponent.h"
 #include "BenchOptions.h"
 #include "OutOfLine.h"
 #include "RawDressUp.h"
@@ -192,17 +192,20 @@ void runMarkers(benchmark::State& state, Operation operation, std::size_t events
 
 void BM_DressUp_Library(benchmark::State& state)
 {
-    runMarkers(state, [](Session& session) { session.utilities->showDressUpVisibilityControlMarker(true); }, 2);
+    runMarkers(
+        state, [](Session& session) { session.utilities->showDressUpVisibilityControlMarker(true); }, 2);
 }
 
 void BM_DressUp_Raw(benchmark::State& state)
 {
-    runMarkers(state, [](Session& session) { session.raw->showMarkers(); }, 2);
+    runMarkers(
+        state, [](Session& session) { session.raw->showMarkers(); }, 2);
 }
 
 void BM_HideMarkers(benchmark::State& state)
 {
-    runMarkers(state, [](Session& session) { session.utilities->showDressUpVisibilityControlMarker(false); }, 1);
+    runMarkers(
+        state, [](Session& session) { session.utilities->showDressUpVisibilityControlMarker(false); }, 1);
 }
 BENCHMARK(BM_HideMarkers)->ArgName("instances")->Arg(static_cast<std::int64_t>(smallestModel));
 
@@ -216,9 +219,13 @@ void registerMarkerBenchmarks()
     for (const std::size_t size : sizes) {
         const auto arg = static_cast<std::int64_t>(size);
         benchmark::RegisterBenchmark("BM_DressUp_Library", BM_DressUp_Library)
-            ->ArgName("instances")->Arg(arg)->Unit(benchmark::kMillisecond);
+            ->ArgName("instances")
+            ->Arg(arg)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_DressUp_Raw", BM_DressUp_Raw)
-            ->ArgName("instances")->Arg(arg)->Unit(benchmark::kMillisecond);
+            ->ArgName("instances")
+            ->Arg(arg)
+            ->Unit(benchmark::kMillisecond);
     }
 }
 

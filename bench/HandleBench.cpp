@@ -75,7 +75,8 @@ void BM_Cast_Baseline(benchmark::State& state)
     for (auto _ : state) {
         VEKFrameworkObject* found = nullptr;
         if (probe.raw->queryInterface(&id, &found) == 0) found->addReference();
-        const auto probeInterface = IntrusivePointer<IBenchProbeInterface>::adopt(static_cast<IBenchProbeInterface*>(found));
+        const auto probeInterface =
+            IntrusivePointer<IBenchProbeInterface>::adopt(static_cast<IBenchProbeInterface*>(found));
         benchmark::DoNotOptimize(probeInterface.get());
     }
     probe.expectBalanced(state);

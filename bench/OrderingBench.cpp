@@ -101,10 +101,9 @@ void BM_MapInsert_EntityReferenceCompare(benchmark::State& state)
     }
     expectDistinct(state, size);
     state.SetComplexityN(state.range(0));
-    state.counters["adapterCallsPerKey"] =
-        benchmark::Counter(static_cast<double>(entities.adapterCalls() - callsBefore) /
-                               static_cast<double>(state.range(0)),
-                           benchmark::Counter::kAvgIterations);
+    state.counters["adapterCallsPerKey"] = benchmark::Counter(
+        static_cast<double>(entities.adapterCalls() - callsBefore) / static_cast<double>(state.range(0)),
+        benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MapInsert_EntityReferenceCompare)->Apply(sizes);
 

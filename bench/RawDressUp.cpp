@@ -155,11 +155,9 @@ struct RawDressUp::Walk {
 };
 
 RawDressUp::RawDressUp()
-    : assemblyClass_(app::unicode(app::assemblyClassName)),
-      partClass_(app::unicode(app::partClassName)),
+    : assemblyClass_(app::unicode(app::assemblyClassName)), partClass_(app::unicode(app::partClassName)),
       concentratedRepresentation_(app::unicode(app::concentratedRepresentation)),
-      computationalRepresentation_(app::unicode(app::computationalRepresentation)),
-      domainName_(app::entityDomainName),
+      computationalRepresentation_(app::unicode(app::computationalRepresentation)), domainName_(app::entityDomainName),
       propertyName_("DressupVisibilityControl"),
       entityEventData_(typeCode(0x15378eb49a553f95ULL, 0x93b1653700b6739bULL)),
       namedProperty_(typeCode(0xee56baa6e40d342fULL, 0x9253c3a24fa6d0d6ULL))

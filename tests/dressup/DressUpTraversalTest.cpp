@@ -22,10 +22,7 @@ constexpr const char* concentrated = app::concentratedRepresentation;
 constexpr const char* computational = app::computationalRepresentation;
 
 // Lists an instance that has a parent, as an assembly's entity list may.
-void list(ModelBuilder& b, InstanceNode& node)
-{
-    b.model().entityList().entities().push_back(&node);
-}
+void list(ModelBuilder& b, InstanceNode& node) { b.model().entityList().entities().push_back(&node); }
 
 struct TraversalCase {
     const char* name;
@@ -43,25 +40,39 @@ void PrintTo(const TraversalCase& c, std::ostream* os) { *os << c.name; }
 const TraversalCase traversalCases[] = {
     {"PartDirectlyBelowAnAssembly",
      [](ModelBuilder& b) { b.part("P", &b.assembly("A"), {concentrated}); },
-     {"A"}, {{"P", {"concentrated"}}}, {}},
+     {"A"},
+     {{"P", {"concentrated"}}},
+     {}},
     {"PartThreeNestedAssembliesDeep",
      [](ModelBuilder& b) {
          InstanceNode& a = b.assembly("A");
          b.part("P", &b.assembly("A3", &b.assembly("A2", &b.assembly("A1", &a))), {concentrated});
      },
-     {"A"}, {{"P", {"concentrated"}}}, {}},
+     {"A"},
+     {{"P", {"concentrated"}}},
+     {}},
     {"SamePartBelowAPartIsNotFound",
      [](ModelBuilder& b) { b.part("P", &b.part("Q", &b.assembly("A")), {concentrated}); },
-     {}, {{"Q", {"concentrated", "computational"}}, {"P", {}}}, {{"Q", 0}}},
+     {},
+     {{"Q", {"concentrated", "computational"}}, {"P", {}}},
+     {{"Q", 0}}},
     {"BothRepresentationsNeedOnlyTheConcentratedTest",
-     [](ModelBuilder& b) { b.part("P", &b.assembly("A"), {concentrated, computational}); },
-     {"A"}, {{"P", {"concentrated"}}}, {}},
+     [](ModelBuilder& b) {
+         b.part("P", &b.assembly("A"), {concentrated, computational});
+     },
+     {"A"},
+     {{"P", {"concentrated"}}},
+     {}},
     {"ComputationalOnlyNeedsBothTests",
      [](ModelBuilder& b) { b.part("P", &b.assembly("A"), {computational}); },
-     {"A"}, {{"P", {"concentrated", "computational"}}}, {}},
+     {"A"},
+     {{"P", {"concentrated", "computational"}}},
+     {}},
     {"PartWithoutEitherRepresentation",
      [](ModelBuilder& b) { b.part("P", &b.assembly("A"), {"Part::GeomBody"}); },
-     {}, {{"P", {"concentrated", "computational"}}}, {}},
+     {},
+     {{"P", {"concentrated", "computational"}}},
+     {}},
     // The two objects below do have the representation and the part
     // interface: only their class name keeps them out.
     {"PartClassNameInAnotherCase",
@@ -70,60 +81,76 @@ const TraversalCase traversalCases[] = {
          b.model().objectOf("P").addRepresentation(app::unicode(concentrated));
          b.model().objectOf("P").answerNormally<VEK::EOM::IEOMPartInterface>();
      },
-     {}, {{"P", {}}}, {}},
+     {},
+     {{"P", {}}},
+     {}},
     {"PartClassNameWithTrailingBlank",
      [](ModelBuilder& b) {
          b.instance("P", std::string("Part::Part "), &b.assembly("A"));
          b.model().objectOf("P").addRepresentation(app::unicode(concentrated));
          b.model().objectOf("P").answerNormally<VEK::EOM::IEOMPartInterface>();
      },
-     {}, {{"P", {}}}, {}},
+     {},
+     {{"P", {}}},
+     {}},
     {"AssemblyClassNameWithTrailingBlankIsNotDescended",
      [](ModelBuilder& b) {
          b.part("P", &b.instance("X", std::string("Assembly::Assembly "), &b.assembly("A")), {concentrated});
      },
-     {}, {{"P", {}}}, {{"X", 0}}},
+     {},
+     {{"P", {}}},
+     {{"X", 0}}},
     {"FirstMatchEndsTheSearch",
      [](ModelBuilder& b) {
          InstanceNode& a = b.assembly("A");
          b.part("P1", &a, {concentrated});
          b.part("P2", &a, {concentrated});
      },
-     {"A"}, {{"P1", {"concentrated"}}, {"P2", {}}}, {}},
+     {"A"},
+     {{"P1", {"concentrated"}}, {"P2", {}}},
+     {}},
     {"NestedAssemblyWithoutMatchDoesNotEndTheSearch",
      [](ModelBuilder& b) {
          InstanceNode& a = b.assembly("A");
          b.part("Q", &b.assembly("N", &a));
          b.part("P", &a, {computational});
      },
-     {"A"}, {{"Q", {"concentrated", "computational"}}, {"P", {"concentrated", "computational"}}}, {}},
+     {"A"},
+     {{"Q", {"concentrated", "computational"}}, {"P", {"concentrated", "computational"}}},
+     {}},
     {"SubInstanceWithoutObjectIsPassedOver",
      [](ModelBuilder& b) {
          InstanceNode& a = b.assembly("A");
          b.instance("E", std::nullopt, &a);
          b.part("P", &a, {concentrated});
      },
-     {"A"}, {{"P", {"concentrated"}}}, {}},
+     {"A"},
+     {{"P", {"concentrated"}}},
+     {}},
     {"InstanceWithSubInstancesIsJudgedByThemAlone",
      [](ModelBuilder& b) {
          b.part("Q", &b.part("T1", nullptr, {concentrated}));
          b.part("P", &b.part("T2"), {concentrated});
      },
-     {"T2"}, {{"T1", {}}, {"T2", {}}, {"Q", {"concentrated", "computational"}}, {"P", {"concentrated"}}}, {}},
+     {"T2"},
+     {{"T1", {}}, {"T2", {}}, {"Q", {"concentrated", "computational"}}, {"P", {"concentrated"}}},
+     {}},
     {"LeafPartIsNotAskedForRepresentations",
      [](ModelBuilder& b) { b.part("T", nullptr, {concentrated}); },
-     {}, {{"T", {}}}, {}},
+     {},
+     {{"T", {}}},
+     {}},
     // Fetched twice: once as the entry's leaf test, once as its own top-level entity's subtree.
-    {"LeafAssemblyBelowTheRootIsItsOwnTopLevelEntity",
-     [](ModelBuilder& b) { b.assembly("L"); },
-     {}, {}, {{"L", 2}}},
+    {"LeafAssemblyBelowTheRootIsItsOwnTopLevelEntity", [](ModelBuilder& b) { b.assembly("L"); }, {}, {}, {{"L", 2}}},
     {"LeafAssemblyIsJudgedByTheSubtreeOfItsTopLevelEntity",
      [](ModelBuilder& b) {
          InstanceNode& t = b.assembly("T");
          list(b, b.assembly("L", &b.assembly("M", &t)));
          b.part("P", &t, {concentrated});
      },
-     {"T", "L"}, {{"P", {"concentrated", "concentrated"}}}, {}},
+     {"T", "L"},
+     {{"P", {"concentrated", "concentrated"}}},
+     {}},
     {"LeafAssemblyWithoutRootAboveHasNoTopLevelEntity",
      [](ModelBuilder& b) {
          InstanceNode& t = b.assembly("T");
@@ -131,7 +158,9 @@ const TraversalCase traversalCases[] = {
          b.part("P", &t, {concentrated});
          b.model().assembly().setRootAssembly(false);
      },
-     {"T"}, {{"P", {"concentrated"}}}, {}},
+     {"T"},
+     {{"P", {"concentrated"}}},
+     {}},
     {"TopLevelEntityThatIsNoInstance",
      [](ModelBuilder& b) {
          InstanceNode& t = b.assembly("T");
@@ -139,7 +168,9 @@ const TraversalCase traversalCases[] = {
          b.part("P", &t, {concentrated});
          t.withhold<VEK::EOM::IEOMInstanceInterface>();
      },
-     {}, {{"P", {}}}, {}},
+     {},
+     {{"P", {}}},
+     {}},
     {"LeafAssemblyThatIsNoEntity",
      [](ModelBuilder& b) {
          InstanceNode& t = b.assembly("T");
@@ -148,13 +179,17 @@ const TraversalCase traversalCases[] = {
          b.part("P", &t, {concentrated});
          l.withhold<zel::quill::appfw::IEntityInterface>();
      },
-     {"T"}, {{"P", {"concentrated"}}}, {}},
+     {"T"},
+     {{"P", {"concentrated"}}},
+     {}},
     {"PartObjectThatIsNoEntityGivesNoPart",
      [](ModelBuilder& b) {
          b.part("P", &b.assembly("A"), {concentrated});
          b.model().objectOf("P").withhold<zel::quill::appfw::IEntityInterface>();
      },
-     {}, {{"P", {}}}, {}},
+     {},
+     {{"P", {}}},
+     {}},
     {"EntitiesThatAreNoInstancesAreSkipped",
      [](ModelBuilder& b) {
          b.entity("Note");
@@ -163,7 +198,9 @@ const TraversalCase traversalCases[] = {
          hidden.withhold<VEK::EOM::IEOMInstanceInterface>();
          b.part("P", &b.assembly("A"), {concentrated});
      },
-     {"A"}, {{"HiddenPart", {}}}, {{"Hidden", 0}}},
+     {"A"},
+     {{"HiddenPart", {}}},
+     {{"Hidden", 0}}},
 };
 
 class DressUpTraversalTest : public DressUpTest, public ::testing::WithParamInterface<TraversalCase> {};
@@ -189,6 +226,34 @@ TEST_P(DressUpTraversalTest, QualifiesExactlyTheExpectedInstances)
 
 INSTANTIATE_TEST_SUITE_P(Walk, DressUpTraversalTest, ::testing::ValuesIn(traversalCases),
                          [](const ::testing::TestParamInfo<TraversalCase>& info) { return info.param.name; });
+
+// A listed leaf assembly whose parent chain ends without a root assembly has
+// no top-level entity: it does not qualify, even though the topmost entity of
+// its chain is an instance with dress-up content, and that topmost entity is
+// only asked for its parent and its assembly answer, never cast to an
+// instance.
+TEST_F(DressUpTest, AParentChainWithoutRootAssemblyGivesNoTopLevelEntity)
+{
+    ModelBuilder b;
+    InstanceNode& top = b.assembly("T");
+    InstanceNode& leaf = b.assembly("L", &top);
+    list(b, leaf);
+    b.part("P", &top, {concentrated});
+    top.identity().parent = nullptr; // T is the end of the chain
+    app::Model& model = adopt(b.build());
+    app::ServiceInstaller services(model);
+
+    const long topQueriesBefore = top.queries();
+    utilities_->showDressUpVisibilityControlMarker(true);
+
+    EXPECT_EQ(qualifyingInstances(model), (std::vector<std::string>{"T"}));
+    EXPECT_EQ(top.calls(Operation::getParent), 1);
+    EXPECT_EQ(top.calls(Operation::isRootAssembly), 1);
+    // T's own queries: as a delivered entity (to an instance) and as L's
+    // parent (to an assembly); nothing more.
+    EXPECT_EQ(top.queries() - topQueriesBefore, 2);
+    EXPECT_EQ(representationQueries(model, "P"), (std::vector<std::string>{"concentrated"}));
+}
 
 // Nothing is remembered between entities: a subtree reachable from two
 // delivered entities is walked for each of them.

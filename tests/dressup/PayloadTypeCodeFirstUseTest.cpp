@@ -81,13 +81,20 @@ enum RaceOutcome : int {
 const char* describe(int outcome)
 {
     switch (outcome) {
-    case filledOnce: return "each cache filled once, every event with the same codes";
-    case alreadyFetched: return "an event was raised in this process before";
-    case neverFetched: return "a type code was never fetched from the kernel";
-    case eventsLost: return "not every thread raised its event";
-    case wrongPayloadTypes: return "an event carried other type codes";
-    case referencesLeft: return "type-code references beyond the caches' own";
-    default: return "the race did not finish";
+    case filledOnce:
+        return "each cache filled once, every event with the same codes";
+    case alreadyFetched:
+        return "an event was raised in this process before";
+    case neverFetched:
+        return "a type code was never fetched from the kernel";
+    case eventsLost:
+        return "not every thread raised its event";
+    case wrongPayloadTypes:
+        return "an event carried other type codes";
+    case referencesLeft:
+        return "type-code references beyond the caches' own";
+    default:
+        return "the race did not finish";
     }
 }
 

@@ -97,9 +97,9 @@ protected:
 
 using AllClasses =
     ::testing::Types<VEK::Util::SystemUtils::FileNoAccessException, VEK::Util::SystemUtils::IncompatiblePathsException,
-                     VEK::Services::TypeRegistry::TypeRegistryException,
-                     VEK::Framework::Reflection::TypeCodeException, VEK::EOM::DependencyManagerException,
-                     VEK::EOM::EOMException, zel::quill::appfw::UndoRedoFWException>;
+                     VEK::Services::TypeRegistry::TypeRegistryException, VEK::Framework::Reflection::TypeCodeException,
+                     VEK::EOM::DependencyManagerException, VEK::EOM::EOMException,
+                     zel::quill::appfw::UndoRedoFWException>;
 
 struct ClassName {
     template <class X>
@@ -132,6 +132,20 @@ TYPED_TEST(ExceptionFamilyTest, CreatorMakesAValueInitialisedHeapObjectThatNames
     const X onStack;
     EXPECT_FALSE(onStack.isHeapObject());
     EXPECT_TRUE(sameDetail(onStack.detail(), Detail{}));
+}
+
+// The type code comes from a lookup that may not register the name: an
+// unknown name must be the kernel's failure, never a new type.
+TYPED_TEST(ExceptionFamilyTest, LooksItsTypeCodeUpWithoutRegisteringANewName)
+{
+    using X = TypeParam;
+    const X onStack;
+    VEK::standin::clearTypeCodeLookups();
+
+    EXPECT_EQ(onStack.getTypeCode().name(), X::dottedName());
+
+    EXPECT_EQ(VEK::standin::typeCodeLookups(), std::vector<std::string>{X::dottedName()});
+    EXPECT_TRUE(VEK::standin::registeringTypeCodeLookups().empty());
 }
 
 TYPED_TEST(ExceptionFamilyTest, ThrowitFreesACreatorMadeObjectBeforeTheHandlerRuns)
@@ -211,8 +225,9 @@ TYPED_TEST(ExceptionFamilyTest, CloneIsAnIndependentCopyOfTheSameClass)
 
     std::unique_ptr<VEKUserException_22> clone(original.clone());
     ASSERT_NE(clone, nullptr);
-    ASSERT_TRUE(typeid(*clone) == typeid(X));
-    auto& copy = static_cast<X&>(*clone);
+    VEKUserException_22& cloned = *clone;
+    ASSERT_TRUE(typeid(cloned) == typeid(X));
+    auto& copy = static_cast<X&>(cloned);
     EXPECT_TRUE(sameDetail(copy.detail(), original.detail()));
 
     copy.detail() = typename TestFixture::Detail{};
@@ -234,7 +249,8 @@ TYPED_TEST(ExceptionFamilyTest, CopyDataTakesTheOtherDetailAndKeepsItsOwnWhenCop
 
 // The classes whose detail shares counted result data.
 template <class X>
-class ResultDetailTest : public ExceptionFamilyTest<X> {};
+class ResultDetailTest : public ExceptionFamilyTest<X> {
+};
 using ResultDetailClasses =
     ::testing::Types<VEK::Services::TypeRegistry::TypeRegistryException, zel::quill::appfw::UndoRedoFWException>;
 TYPED_TEST_SUITE(ResultDetailTest, ResultDetailClasses, ClassName);

@@ -10,8 +10,8 @@
 
 namespace bpu::test {
 
-class Probe : public app::FrameworkObject<VEK::PersistenceFW::CAEData::IModelInterface,
-                                          zel::quill::appfw::IEntityInterface> {
+class Probe
+    : public app::FrameworkObject<VEK::PersistenceFW::CAEData::IModelInterface, zel::quill::appfw::IEntityInterface> {
 public:
     explicit Probe(std::string name, std::string type = "Probe") : FrameworkObject(std::move(name), std::move(type)) {}
     VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> getParent() override { return {}; }

@@ -25,12 +25,24 @@ protected:
 TEST_F(TypeCodeTest, EveryBuiltInNameIsKnown)
 {
     const char* const names[] = {
-        "VEK.VEKInt32", "VEK.VEKBool", "VEK.VEKInt64", "VEK.VEKReal32", "VEK.VEKReal64", "VEK.VEKString",
-        "VEK.VEKUString", "VEK.VEKUserException", "VEK.VEKSystemException",
-        "VEK.Util.SystemUtils.FileNoAccessException", "VEK.Util.SystemUtils.IncompatiblePathsException",
-        "VEK.Services.TypeRegistry.TypeRegistryException", "VEK.Framework.Reflection.TypeCodeException",
-        "VEK.EOM.DependencyManagerException", "VEK.EOM.EOMException", "zel.quill.appfw.UndoRedoFWException",
-        entityEventDataTypeName, namedPropertyTypeName,
+        "VEK.VEKInt32",
+        "VEK.VEKBool",
+        "VEK.VEKInt64",
+        "VEK.VEKReal32",
+        "VEK.VEKReal64",
+        "VEK.VEKString",
+        "VEK.VEKUString",
+        "VEK.VEKUserException",
+        "VEK.VEKSystemException",
+        "VEK.Util.SystemUtils.FileNoAccessException",
+        "VEK.Util.SystemUtils.IncompatiblePathsException",
+        "VEK.Services.TypeRegistry.TypeRegistryException",
+        "VEK.Framework.Reflection.TypeCodeException",
+        "VEK.EOM.DependencyManagerException",
+        "VEK.EOM.EOMException",
+        "zel.quill.appfw.UndoRedoFWException",
+        entityEventDataTypeName,
+        namedPropertyTypeName,
     };
     for (const char* name : names) {
         SCOPED_TRACE(name);
@@ -74,7 +86,8 @@ TEST_F(TypeCodeTest, HandlesCountTheirReferences)
         assigned = first;
         EXPECT_EQ(typeCodeReferences(name), base + 3);
 
-        assigned = assigned;
+        const VEKTypeCode_22_9& self = assigned;
+        assigned = self;
         EXPECT_EQ(typeCodeReferences(name), base + 3);
 
         VEKTypeCode_22_9 moved(std::move(copy));

@@ -59,10 +59,7 @@ public:
     ~MarkerDriver() { close(); }
 
     bool isOpen() const { return handle_ != nullptr; }
-    SwitchMarkers switchMarkers() const
-    {
-        return reinterpret_cast<SwitchMarkers>(dlsym(handle_, "bpuSwitchMarkers"));
-    }
+    SwitchMarkers switchMarkers() const { return reinterpret_cast<SwitchMarkers>(dlsym(handle_, "bpuSwitchMarkers")); }
     int close() { return handle_ != nullptr ? dlclose(std::exchange(handle_, nullptr)) : 0; }
 
 private:
@@ -86,7 +83,7 @@ protected:
     // References of the test's own, so that a release the library does not
     // owe would show as a drop below them.
     std::vector<VEK::VEKTypeCode_22_9> held_ = {VEK::getCachedTypeCode_22_9(payloadTypes[0], false),
-                                               VEK::getCachedTypeCode_22_9(payloadTypes[1], false)};
+                                                VEK::getCachedTypeCode_22_9(payloadTypes[1], false)};
 };
 
 TEST_F(TypeCodeCacheUnloadTest, UnusedCachesReleaseNothingAtUnload)

@@ -201,8 +201,8 @@ TEST(FrameworkSequenceTest, AFailedFirstUseOfTheEmptyBlockPublishesNothing)
 {
     bpu::test::InjectionReport report("FrameworkSequence first use");
     firstUseOfTheEmptyBlockFails<TrackedElement<struct FirstUseAllocationTag>>(
-        "allocation", [](long n) { bpu::test::failAllocation(n); },
-        [] { return bpu::test::allocationFailureFired(); }, report);
+        "allocation", [](long n) { bpu::test::failAllocation(n); }, [] { return bpu::test::allocationFailureFired(); },
+        report);
     firstUseOfTheEmptyBlockFails<TrackedElement<struct FirstUseKernelTag>>(
         "block from the kernel",
         [](long n) {
@@ -315,11 +315,25 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
         std::vector<int> after;
     };
     const Case cases[] = {
-        {"append to a shared sequence", [] { Seq a = sequenceOf<E>({1, 2, 3}); Seq b = a; return std::pair{a, b}; },
-         [](Seq& s) { s.push_back(E(4)); }, {1, 2, 3, 4}},
-        {"append to a full own sequence", [] { return std::pair{sequenceOf<E>({1, 2, 3}), Seq()}; },
-         [](Seq& s) { s.push_back(E(4)); }, {1, 2, 3, 4}},
-        {"append to a default sequence", [] { return std::pair{Seq(), Seq()}; }, [](Seq& s) { s.push_back(E(1)); },
+        {"append to a shared sequence",
+         [] {
+             Seq a = sequenceOf<E>({1, 2, 3});
+             Seq b = a;
+             return std::pair{a, b};
+         },
+         [](Seq& s) { s.push_back(E(4)); },
+         {1, 2, 3, 4}},
+        {"append to a full own sequence",
+         [] {
+             return std::pair{sequenceOf<E>({1, 2, 3}), Seq()};
+         },
+         [](Seq& s) { s.push_back(E(4)); },
+         {1, 2, 3, 4}},
+        {"append to a default sequence",
+         [] {
+             return std::pair{Seq(), Seq()};
+         },
+         [](Seq& s) { s.push_back(E(1)); },
          {1}},
         {"append to a moved-from sequence",
          [] {
@@ -327,9 +341,16 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
              Seq target = std::move(source);
              return std::pair{std::move(source), std::move(target)};
          },
-         [](Seq& s) { s.push_back(E(3)); }, {3}},
-        {"clear a shared sequence", [] { Seq a = sequenceOf<E>({1, 2}); Seq b = a; return std::pair{a, b}; },
-         [](Seq& s) { s.clear(); }, {}},
+         [](Seq& s) { s.push_back(E(3)); },
+         {3}},
+        {"clear a shared sequence",
+         [] {
+             Seq a = sequenceOf<E>({1, 2});
+             Seq b = a;
+             return std::pair{a, b};
+         },
+         [](Seq& s) { s.clear(); },
+         {}},
     };
     struct Fault {
         const char* kind;

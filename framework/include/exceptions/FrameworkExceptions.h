@@ -23,19 +23,19 @@
 #include <string>
 
 #define FRAMEWORK_EXCEPTION(ns, Class, Detail, dotted) \
-    namespace ns {                                     \
-    class Class;                                       \
-    }                                                  \
-    extern template class BASEPLUGINUTILITIES_API ::VEK::FrameworkUserException<ns::Class, Detail>;
+  namespace ns { \
+  class Class; \
+  } \
+  extern template class BASEPLUGINUTILITIES_API ::VEK::FrameworkUserException<ns::Class, Detail>;
 #include "exceptions/FrameworkExceptions.def"
 
-#define FRAMEWORK_EXCEPTION(ns, Class, Detail, dotted)                                                 \
-    namespace ns {                                                                                     \
-    class BASEPLUGINUTILITIES_API Class final : public ::VEK::FrameworkUserException<Class, Detail> { \
-    public:                                                                                            \
-        static constexpr const char* dottedName() noexcept { return dotted; }                          \
-                                                                                                       \
-        using FrameworkUserException::FrameworkUserException;                                          \
-    };                                                                                                 \
-    }
+#define FRAMEWORK_EXCEPTION(ns, Class, Detail, dotted) \
+  namespace ns { \
+  class BASEPLUGINUTILITIES_API Class final : public ::VEK::FrameworkUserException<Class, Detail> { \
+public: \
+    static constexpr const char* dottedName() noexcept { return dotted; } \
+\
+    using FrameworkUserException::FrameworkUserException; \
+  }; \
+  }
 #include "exceptions/FrameworkExceptions.def"

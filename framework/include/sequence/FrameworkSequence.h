@@ -12,9 +12,17 @@
 // handle that holds it alone; the last handle destroys the elements once and
 // returns the block to the kernel. Counts change atomically, so handles of one
 // block may be released on different threads; one handle serves one thread.
+//
+// Across modules: a block and its element buffer travel between modules (a
+// framework operation fills a sequence in one, the caller drops it in
+// another). The buffer is allocated with std::allocator<T> of the module that
+// grows it and freed with std::allocator<T> of the module that drops the last
+// handle, so all modules of the process must share one C++ runtime. Blocks
+// themselves come from and go back to the kernel.
 #include "kernel/VEKSequenceStorage.h"
 
 #include <algorithm>
+#include <cassert>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +55,11 @@ public:
     bool empty() const noexcept { return size() == 0; }
     const T* begin() const noexcept { return block_ ? first() : nullptr; }
     const T* end() const noexcept { return block_ ? last() : nullptr; }
-    const T& operator[](std::size_t index) const noexcept { return first()[index]; }
+    const T& operator[](std::size_t index) const noexcept
+    {
+        assert(index < size() && "sequence index out of range");
+        return first()[index];
+    }
 
     void push_back(const T& value)
     {
@@ -102,10 +114,7 @@ private:
 
     // A fresh block from the kernel: no buffer, count 1. No other thread can
     // see the block yet, so the count is simply set.
-    static SeqData* newBlock()
-    {
-        return ::new (Sequence::allocSeqData_22_9()) SeqData{nullptr, nullptr, nullptr, {1}};
-    }
+    static SeqData* newBlock() { return ::new (Sequence::allocSeqData_22_9()) SeqData{nullptr, nullptr, nullptr, {1}}; }
 
     // Published with compare-and-exchange: two first users race without a lock,
     // and the loser hands its block back.
@@ -141,9 +150,10 @@ private:
         // A count of 1 is this handle alone: no other handle exists to copy or
         // release the block meanwhile, so the atomic decrement is skipped. The
         // acquire load still sees everything the handles released before did.
-        if (block->refCount.load(std::memory_order_acquire) != 1 &&
-            block->refCount.fetch_sub(1, std::memory_order_acq_rel) > 1) {
-            return;
+        if (block->refCount.load(std::memory_order_acquire) != 1) {
+            const std::int32_t before = block->refCount.fetch_sub(1, std::memory_order_acq_rel);
+            assert(before > 0 && "sequence block released with its count already at zero");
+            if (before > 1) return;
         }
         destroyElements(block);
         block->~SeqData();
@@ -171,7 +181,10 @@ private:
         ::new (static_cast<void*>(buffer.get() + count)) T(value);
         struct Appended {
             T* element;
-            ~Appended() { if (element) element->~T(); }
+            ~Appended()
+            {
+                if (element) element->~T();
+            }
         } appended{buffer.get() + count};
         if (count) std::uninitialized_copy(first(), last(), buffer.get());
         appended.element = nullptr;

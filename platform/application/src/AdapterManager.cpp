@@ -19,9 +19,12 @@ bool AdapterManager::isEntityReferenceLess(const VEK::PersistenceFW::CAEData::En
     ++comparisons_;
     if (recording_) pairs_.emplace_back(recordOf(first), recordOf(second));
     switch (order_) {
-    case ReferenceOrder::Ascending: return referenceAscending(first, second);
-    case ReferenceOrder::Descending: return referenceAscending(second, first);
-    case ReferenceOrder::Custom: return custom_ ? custom_(first, second) : false;
+    case ReferenceOrder::Ascending:
+        return referenceAscending(first, second);
+    case ReferenceOrder::Descending:
+        return referenceAscending(second, first);
+    case ReferenceOrder::Custom:
+        return custom_ ? custom_(first, second) : false;
     }
     return false;
 }

@@ -44,8 +44,9 @@ void Arena::dropCountedState()
 
 std::size_t Arena::reclaim()
 {
-    const auto kept = std::stable_partition(transient_.begin(), transient_.end(),
-                                            [](const std::unique_ptr<ObjectBase>& object) { return !settled(*object); });
+    const auto kept =
+        std::stable_partition(transient_.begin(), transient_.end(),
+                              [](const std::unique_ptr<ObjectBase>& object) { return !settled(*object); });
     const std::size_t freed = static_cast<std::size_t>(transient_.end() - kept);
     transient_.erase(kept, transient_.end());
     return freed;

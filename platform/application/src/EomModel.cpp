@@ -6,8 +6,7 @@ namespace bpu::app {
 
 EomModel::EomModel(std::string name) : FrameworkObject(std::move(name), "EomModel") {}
 
-void EomModel::addMapping(const VEK::EOM::IEOMInstanceInterface* instance,
-                          VEK::EOM::IEOMModelMappingInterface* mapping)
+void EomModel::addMapping(const VEK::EOM::IEOMInstanceInterface* instance, VEK::EOM::IEOMModelMappingInterface* mapping)
 {
     mappings_[instance].push_back(mapping);
 }
@@ -24,8 +23,8 @@ VEK::VEKSmartPointer<VEK::EOM::IEOMAssemblyInterface> EomModel::getModelAssembly
     return counted(assembly_);
 }
 
-VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingInterface>>
-EomModel::getModelMappings(const VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>& instance)
+VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingInterface>> EomModel::getModelMappings(
+    const VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>& instance)
 {
     enter(Operation::getModelMappings);
     queries_.push_back(instance.get());

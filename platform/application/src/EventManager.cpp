@@ -6,6 +6,9 @@
 
 #include "PayloadDecoder.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace bpu::app {
 namespace {
 
@@ -39,6 +42,12 @@ void EventManager::clearEvents() noexcept
     cleared.swap(events_);
 }
 
+void EventManager::answerInTurn(const std::string& domain, std::vector<DomainAnswer> answers)
+{
+    if (answers.empty()) throw std::invalid_argument("answerInTurn needs at least one answer");
+    answers_[domain] = std::move(answers);
+}
+
 VEK::VEKResult_22_9 EventManager::lookupDomainId(std::string name, long long& id)
 {
     enter(Operation::lookupDomainId);
@@ -53,7 +62,9 @@ VEK::VEKResult_22_9 EventManager::lookupDomainId(std::string name, long long& id
 
     DomainAnswer answer;
     if (const auto own = answers_.find(name); own != answers_.end()) {
-        answer = own->second;
+        // lookupCounts_ counts this lookup already.
+        const auto turn = static_cast<std::size_t>(lookupCounts_[name] - 1);
+        answer = own->second[std::min(turn, own->second.size() - 1)];
     } else if (unknownAnswer_) {
         answer = *unknownAnswer_;
     } else {

@@ -7,13 +7,10 @@ Model::Model()
       persistenceFramework_(&make<PersistenceFramework>("PersistenceFramework")),
       session_(&make<PersistenceSession>("PersistenceSession")),
       persistenceModel_(&make<PersistenceModel>("PersistenceModel")),
-      objectFactory_(&make<ObjectFactory>("ObjectFactory")),
-      eomModel_(&make<EomModel>("EomModel")),
-      assembly_(&make<ModelAssembly>("RootAssembly", nextId())),
-      entityList_(&make<EntityList>("EntityList", arena_)),
+      objectFactory_(&make<ObjectFactory>("ObjectFactory")), eomModel_(&make<EomModel>("EomModel")),
+      assembly_(&make<ModelAssembly>("RootAssembly", nextId())), entityList_(&make<EntityList>("EntityList", arena_)),
       selectionManager_(&make<SelectionManager>("SelectionManager", arena_)),
-      eventManager_(&make<EventManager>("EventManager")),
-      adapterManager_(&make<AdapterManager>("AdapterManager"))
+      eventManager_(&make<EventManager>("EventManager")), adapterManager_(&make<AdapterManager>("AdapterManager"))
 {
     frameworkAccess_->setPersistenceFramework(persistenceFramework_);
     persistenceFramework_->setSession(session_);

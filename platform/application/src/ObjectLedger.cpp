@@ -13,10 +13,14 @@ namespace {
 const char* problemKindName(ProblemKind kind) noexcept
 {
     switch (kind) {
-    case ProblemKind::Leak: return "leak";
-    case ProblemKind::OverRelease: return "over-release";
-    case ProblemKind::MissingDispose: return "missing dispose";
-    case ProblemKind::DoubleDispose: return "double dispose";
+    case ProblemKind::Leak:
+        return "leak";
+    case ProblemKind::OverRelease:
+        return "over-release";
+    case ProblemKind::MissingDispose:
+        return "missing dispose";
+    case ProblemKind::DoubleDispose:
+        return "double dispose";
     }
     return "problem";
 }

@@ -10,8 +10,8 @@ SelectionManager::SelectionManager(std::string name, Arena& arena)
 {
 }
 
-VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface>
-SelectionManager::createEntityReferenceList()
+VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface> SelectionManager::
+    createEntityReferenceList()
 {
     enter(Operation::createEntityReferenceList);
     if (!yieldsList_) return {};

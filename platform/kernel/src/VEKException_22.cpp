@@ -207,10 +207,7 @@ VEKSystemException_22::VEKSystemException_22(std::int32_t code, std::string mess
 
 VEKSystemException_22::~VEKSystemException_22() = default;
 
-VEKTypeCode_22_9 VEKSystemException_22::getTypeCode() const
-{
-    return kernel::kernelTypeCode("VEK.VEKSystemException");
-}
+VEKTypeCode_22_9 VEKSystemException_22::getTypeCode() const { return kernel::kernelTypeCode("VEK.VEKSystemException"); }
 
 void VEKSystemException_22::throwit(const std::string& policy)
 {

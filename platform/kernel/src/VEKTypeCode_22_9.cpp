@@ -84,7 +84,10 @@ public:
         const auto it = byName_.find(name);
         VEKTypeDescription* found = it != byName_.end() ? it->second.get() : nullptr;
         if (found == nullptr && create) found = describe(name);
-        if (found != nullptr && logLookup) lookups_.push_back(found->name);
+        if (found != nullptr && logLookup) {
+            lookups_.push_back(found->name);
+            if (create) registeringLookups_.push_back(found->name);
+        }
         return found;
     }
 
@@ -110,10 +113,17 @@ public:
         return lookups_;
     }
 
+    std::vector<std::string> registeringLookups()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return registeringLookups_;
+    }
+
     void clearLookups()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         lookups_.clear();
+        registeringLookups_.clear();
     }
 
 private:
@@ -129,6 +139,7 @@ private:
     std::map<std::string, std::unique_ptr<VEKTypeDescription>> byName_;
     std::map<TypeId, VEKTypeDescription*> byId_;
     std::vector<std::string> lookups_;
+    std::vector<std::string> registeringLookups_; // asked with create true
 };
 
 // Leaked on purpose: other libraries release type codes from their static
@@ -231,6 +242,7 @@ long typeCodeReferences(const std::string& typeName)
 }
 
 std::vector<std::string> typeCodeLookups() { return registry().lookups(); }
+std::vector<std::string> registeringTypeCodeLookups() { return registry().registeringLookups(); }
 void clearTypeCodeLookups() { registry().clearLookups(); }
 
 } // namespace standin

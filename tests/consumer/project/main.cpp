@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+static_assert(__cplusplus >= 201703L, "the package's targets carry the C++17 requirement");
+
 int main()
 {
     const zel::quill::plugin::baseplugin::UStringLessCompare less;

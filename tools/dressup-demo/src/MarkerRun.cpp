@@ -15,7 +15,7 @@ MarkerPhase runPhase(app::Model& model, zel::quill::plugin::baseplugin::Utilitie
     try {
         utilities.showDressUpVisibilityControlMarker(show);
     } catch (const VEK::VEKException_22& failure) {
-        phase.failure = failure.getTypeCode().name() + " " + std::to_string(failure.code()) + ": " + failure.what();
+        phase.failure = CallFailure{failure.getTypeCode().name(), failure.code(), failure.what()};
     }
     phase.elapsed = std::chrono::steady_clock::now() - start;
     phase.eventCount = model.eventManager().events().size() - phase.firstEvent;
@@ -24,13 +24,21 @@ MarkerPhase runPhase(app::Model& model, zel::quill::plugin::baseplugin::Utilitie
 
 } // namespace
 
-MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities)
+std::string CallFailure::text() const { return className + " " + std::to_string(errorNumber) + ": " + message; }
+
+MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities,
+                     const std::optional<InjectedFault>& fault)
 {
     const long lookupsBefore = model.eventManager().lookups();
     const std::size_t queriesBefore = model.eomModel().mappingQueries().size();
     MarkerRun run;
     {
         app::ServiceInstaller installed(model, services);
+        // Disarmed on every path, so that no fault outlives the run.
+        struct Disarm {
+            ~Disarm() { app::faults().disarm(); }
+        } disarm;
+        if (fault) armFault(*fault);
         run.on = runPhase(model, utilities, true);
         run.off = runPhase(model, utilities, false);
     }

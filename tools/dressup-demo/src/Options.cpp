@@ -34,7 +34,8 @@ std::size_t count(std::string_view option, const std::string& text, std::size_t 
         if (c < '0' || c > '9') throw UsageError(std::string(option) + ": \"" + text + "\" is not a whole number");
         value = value * 10 + static_cast<std::size_t>(c - '0');
         if (value > limit) {
-            throw UsageError(std::string(option) + ": " + text + " is above the limit of " + std::to_string(limit) + why);
+            throw UsageError(std::string(option) + ": " + text + " is above the limit of " + std::to_string(limit) +
+                             why);
         }
     }
     return value;
@@ -49,10 +50,11 @@ void checkSize(const app::ModelShape& shape)
     const double references =
         mappings * static_cast<double>(shape.entriesPerMapping) * static_cast<double>(shape.mappedPerEntry);
     if (objects > largestObjects || references > largestReferences) {
-        throw UsageError("the generated model would be too large (about " + std::to_string(static_cast<long long>(objects)) +
-                         " objects and " + std::to_string(static_cast<long long>(references)) +
-                         " mapped references; the limits are " + std::to_string(static_cast<long long>(largestObjects)) +
-                         " and " + std::to_string(static_cast<long long>(largestReferences)) + ")");
+        throw UsageError("the generated model would be too large (about " +
+                         std::to_string(static_cast<long long>(objects)) + " objects and " +
+                         std::to_string(static_cast<long long>(references)) + " mapped references; the limits are " +
+                         std::to_string(static_cast<long long>(largestObjects)) + " and " +
+                         std::to_string(static_cast<long long>(largestReferences)) + ")");
     }
 }
 
@@ -79,8 +81,8 @@ Options parseOptions(int argc, const char* const* argv)
             if (i + 1 >= argc) throw UsageError(std::string(arg) + " needs a value");
             const std::string_view next = argv[i + 1];
             if (next.size() > 1 && next[0] == '-') {
-                throw UsageError(std::string(arg) + " needs a value, but " + std::string(next) +
-                                 " follows it (write " + std::string(arg) + "=VALUE for a value that starts with '-')");
+                throw UsageError(std::string(arg) + " needs a value, but " + std::string(next) + " follows it (write " +
+                                 std::string(arg) + "=VALUE for a value that starts with '-')");
             }
             return argv[++i];
         };
@@ -117,8 +119,8 @@ Options parseOptions(int argc, const char* const* argv)
             if (instancesGiven) throw UsageError("the number of instances is given twice");
             options.shape.instances = count(arg, value()), sized = true, instancesGiven = true;
         } else if (arg == "--depth") {
-            options.shape.depth =
-                count(arg, value(), largestNesting, " (the library walks nested assemblies recursively, one call a level)"),
+            options.shape.depth = count(arg, value(), largestNesting,
+                                        " (the library walks nested assemblies recursively, one call a level)"),
             sized = true;
         } else if (arg == "--mappings") {
             options.shape.mappingsPerInstance = count(arg, value()), sized = true;

@@ -1,13 +1,13 @@
 // dressup-demo: the base plug-in's part played over the in-memory application,
 // so that a user sees what BasePluginUtilities does with a model.
-#include "BasePluginComponent.h"
+#include "component/BasePluginComponent.h"
 #include "Options.h"
 #include "application/ModelGenerator.h"
-#include "application/ObjectLedger.h"
 #include "dressup/EventPrinter.h"
 #include "dressup/MarkerRun.h"
 #include "dressup/ModelReader.h"
 #include "dressup/SampleModel.h"
+#include "dressup/ShownText.h"
 #include "kernel/KernelInspection.h"
 
 #include <chrono>
@@ -39,6 +39,19 @@ std::string generatedTitle(const app::ModelShape& shape, double milliseconds)
            " ms)";
 }
 
+const char* sourceName(demo::ModelSource source)
+{
+    switch (source) {
+    case demo::ModelSource::Sample:
+        return "sample";
+    case demo::ModelSource::File:
+        return "file";
+    case demo::ModelSource::Generated:
+        return "generated";
+    }
+    return "sample";
+}
+
 int run(int argc, const char* const* argv)
 {
     const demo::Options options = demo::parseOptions(argc, argv);
@@ -63,7 +76,8 @@ int run(int argc, const char* const* argv)
         try {
             loaded = demo::readModelFile(options.modelFile, options.maxModelSize);
         } catch (const demo::ModelFileError& error) {
-            std::cerr << "dressup-demo: " << options.modelFile << ": " << error.what() << '\n';
+            std::cerr << "dressup-demo: " << demo::shownText(options.modelFile) << ": " << demo::shownText(error.what())
+                      << '\n';
             return badModel;
         }
         title = options.modelFile;
@@ -71,8 +85,8 @@ int run(int argc, const char* const* argv)
     case demo::ModelSource::Generated: {
         const auto start = std::chrono::steady_clock::now();
         loaded.model = app::generateModel(options.shape);
-        title = generatedTitle(options.shape, std::chrono::duration<double, std::milli>(
-                                                  std::chrono::steady_clock::now() - start).count());
+        title = generatedTitle(
+            options.shape, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         break;
     }
     }
@@ -81,12 +95,18 @@ int run(int argc, const char* const* argv)
     {
         const std::unique_ptr<zel::quill::plugin::baseplugin::Utilities> utilities =
             zel::quill::plugin::baseplugin::BasePluginComponent::makeUtilities();
-        markers = demo::runMarkers(*loaded.model, loaded.services, *utilities);
+        markers = demo::runMarkers(*loaded.model, loaded.services, *utilities, loaded.fault);
     }
 
     const std::vector<app::RecordedEvent>& events = loaded.model->eventManager().events();
     const bool summary = options.source == demo::ModelSource::Generated;
-    if (!options.json) std::cout << "model: " << title << "\n\n";
+    if (options.json) {
+        std::cout << demo::modelJson(sourceName(options.source), title)
+                         .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                  << '\n';
+    } else {
+        std::cout << "model: " << demo::shownText(title) << "\n\n";
+    }
     if (summary) {
         (options.json ? demo::printSummaryJson : demo::printSummaryText)(std::cout, events, markers);
     } else {
@@ -94,21 +114,23 @@ int run(int argc, const char* const* argv)
     }
     if (options.json) {
         for (const demo::MarkerPhase* phase : {&markers.on, &markers.off}) {
-            if (!phase->failure.empty()) std::cerr << "dressup-demo: the call raised " << phase->failure << '\n';
+            if (phase->failure) {
+                std::cerr << "dressup-demo: the call raised " << demo::shownText(phase->failure->text()) << '\n';
+            }
         }
     }
 
     // The model's end releases what the events still hold; after it every
     // reference the library took must have been given back.
     loaded.model.reset();
-    const std::string report = app::ledger().report();
-    const long resultData = VEK::standin::liveResultData() - resultDataBefore;
-    if (!report.empty() || resultData != 0) {
-        std::cerr << "dressup-demo: framework objects out of balance:\n" << report;
-        if (resultData != 0) std::cerr << resultData << " kernel result data still alive\n";
-        return outOfBalance;
+    const demo::BalanceVerdict verdict = demo::balanceVerdict(resultDataBefore);
+    if (options.json) {
+        demo::printBalanceJson(std::cout, verdict);
+        if (!verdict.balanced()) demo::printBalanceText(std::cout, std::cerr, verdict);
+    } else {
+        demo::printBalanceText(std::cout, std::cerr, verdict);
     }
-    if (!options.json) std::cout << "every framework object was released as often as it was referenced\n";
+    if (!verdict.balanced()) return outOfBalance;
     return markers.failed() ? callRaised : done;
 }
 
@@ -119,17 +141,17 @@ int main(int argc, char** argv)
     try {
         return run(argc, argv);
     } catch (const bpu::demo::UsageError& error) {
-        std::cerr << "dressup-demo: " << error.what() << "\nTry 'dressup-demo --help'.\n";
+        std::cerr << "dressup-demo: " << bpu::demo::shownText(error.what()) << "\nTry 'dressup-demo --help'.\n";
         return badCommandLine;
     } catch (const bpu::demo::ModelFileError& error) {
         // Only the built-in sample gets here: it is checked like any file.
-        std::cerr << "dressup-demo: the built-in sample: " << error.what() << '\n';
+        std::cerr << "dressup-demo: the built-in sample: " << bpu::demo::shownText(error.what()) << '\n';
         return badModel;
     } catch (const std::bad_alloc&) {
         std::cerr << "dressup-demo: out of memory\n";
         return otherFailure;
     } catch (const std::exception& error) {
-        std::cerr << "dressup-demo: " << error.what() << '\n';
+        std::cerr << "dressup-demo: " << bpu::demo::shownText(error.what()) << '\n';
         return otherFailure;
     } catch (...) {
         std::cerr << "dressup-demo: an unexpected exception ended the run\n";

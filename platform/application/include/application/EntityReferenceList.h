@@ -17,17 +17,13 @@
 
 namespace bpu::app {
 
-class EntityReferenceList
-    : public FrameworkObject<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface,
-                             VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface> {
+class EntityReferenceList : public FrameworkObject<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface,
+                                                   VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface> {
 public:
     explicit EntityReferenceList(std::string name);
 
     // The counted copies (empty once the list was disposed).
-    const std::vector<VEK::PersistenceFW::CAEData::EntityReference>& references() const noexcept
-    {
-        return references_;
-    }
+    const std::vector<VEK::PersistenceFW::CAEData::EntityReference>& references() const noexcept { return references_; }
     // The names of every reference added, in order; kept after dispose.
     std::vector<std::string> names() const;
     std::size_t nonEmptySecondArguments() const noexcept { return nonEmptySeconds_; }

@@ -27,8 +27,8 @@ public:
     icu::UnicodeString getClassName() override;
     // IEOMModelInterface
     VEK::VEKSmartPointer<VEK::EOM::IEOMAssemblyInterface> getModelAssembly() override;
-    VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingInterface>>
-    getModelMappings(const VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>& instance) override;
+    VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingInterface>> getModelMappings(
+        const VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>& instance) override;
 
 private:
     VEK::EOM::IEOMAssemblyInterface* assembly_ = nullptr;

@@ -21,9 +21,8 @@ inline constexpr const char* partClassName = "Part::Part";
 inline constexpr const char* concentratedRepresentation = "Part::ConcentratedPartRep";
 inline constexpr const char* computationalRepresentation = "CompPart::ComputationalPartRep";
 
-class EomObjectNode
-    : public FrameworkObject<VEK::EOM::IEOMObjectInterface, zel::quill::appfw::IEntityInterface,
-                             VEK::EOM::IEOMPartInterface> {
+class EomObjectNode : public FrameworkObject<VEK::EOM::IEOMObjectInterface, zel::quill::appfw::IEntityInterface,
+                                             VEK::EOM::IEOMPartInterface> {
 public:
     EomObjectNode(std::string name, std::int32_t id, icu::UnicodeString className);
 

@@ -2,7 +2,8 @@
 // The event-manager service.
 //
 // lookupDomainId answers per name: an id with success, or a failure that
-// writes a given value or nothing. Names without an answer of their own get the
+// writes a given value or nothing; the answers for a name may change from one
+// lookup to the next. Names without an answer of their own get the
 // default answer; without one, every new name succeeds with the next id of a
 // counter (1, 2, ...) and keeps it. Lookups are counted per name, and an
 // optional hook runs inside each lookup (before the answer is written) so a
@@ -39,7 +40,10 @@ class EventManager : public FrameworkObject<VEK::Framework::VEKIEventManagerInte
 public:
     explicit EventManager(std::string name);
 
-    void answer(const std::string& domain, DomainAnswer answer) { answers_[domain] = answer; }
+    void answer(const std::string& domain, DomainAnswer answer) { answers_[domain] = {answer}; }
+    // Answers that change: the k-th lookup of `domain` gets answers[k - 1],
+    // and every lookup after the last answer gets the last one again.
+    void answerInTurn(const std::string& domain, std::vector<DomainAnswer> answers);
     // nullopt: fresh ids for unknown names (the default).
     void answerUnknown(std::optional<DomainAnswer> answer) { unknownAnswer_ = answer; }
     void setLookupHook(std::function<void(const std::string& domain)> hook) { hook_ = std::move(hook); }
@@ -68,7 +72,7 @@ protected:
     void disposed() override {}
 
 private:
-    std::map<std::string, DomainAnswer> answers_;
+    std::map<std::string, std::vector<DomainAnswer>> answers_; // never an empty vector
     std::optional<DomainAnswer> unknownAnswer_;
     std::map<std::string, long long> freshIds_;
     std::map<std::string, long> lookupCounts_;

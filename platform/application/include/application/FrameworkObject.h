@@ -61,14 +61,30 @@ public:
     // Failure injection for casts: the status queryInterface gives for `id`
     // (0 restores a C++ interface; anything else refuses it).
     void answerQuery(const VEK::VEKInterfaceId& id, std::int32_t status);
-    template <class I> void answerQuery(std::int32_t status) { answerQuery(I::defaultInterfaceId(), status); }
+    template <class I>
+    void answerQuery(std::int32_t status)
+    {
+        answerQuery(I::defaultInterfaceId(), status);
+    }
     // Narrowing: the object stops answering I (status 1).
-    template <class I> void withhold() { answerQuery(I::defaultInterfaceId(), 1); }
+    template <class I>
+    void withhold()
+    {
+        answerQuery(I::defaultInterfaceId(), 1);
+    }
     // Back to the C++ answer for I.
     void answerNormally(const VEK::VEKInterfaceId& id);
-    template <class I> void answerNormally() { answerNormally(I::defaultInterfaceId()); }
+    template <class I>
+    void answerNormally()
+    {
+        answerNormally(I::defaultInterfaceId());
+    }
     // The status queryInterface would give for I now.
-    template <class I> std::int32_t queryStatus() const { return statusFor(I::defaultInterfaceId()); }
+    template <class I>
+    std::int32_t queryStatus() const
+    {
+        return statusFor(I::defaultInterfaceId());
+    }
     std::int32_t statusFor(const VEK::VEKInterfaceId& id) const;
 
     // Calls of an operation on this object.
@@ -119,8 +135,8 @@ private:
     std::atomic<long> disposals_{0};
     std::atomic<long> queries_{0};
     Pending pending_{*this};
-    std::vector<QueryAnswer> answers_;           // overrides; empty in the common case
-    std::unique_ptr<long[]> calls_;              // per operation, allocated on first call
+    std::vector<QueryAnswer> answers_; // overrides; empty in the common case
+    std::unique_ptr<long[]> calls_;    // per operation, allocated on first call
 };
 
 // The framework object implementing `Interfaces...`: addReference,
@@ -145,8 +161,7 @@ protected:
         // The first matching interface wins; each interface's subobject is
         // reached through its own base, as COM objects do.
         static_cast<void>(((id == Interfaces::defaultInterfaceId()
-                                ? (found = static_cast<VEK::VEKFrameworkObject*>(static_cast<Interfaces*>(this)),
-                                   true)
+                                ? (found = static_cast<VEK::VEKFrameworkObject*>(static_cast<Interfaces*>(this)), true)
                                 : false) ||
                            ...));
         return found;

@@ -28,8 +28,8 @@ public:
     // Forgets the lists made (they stay the arena's).
     void forgetLists() noexcept { lists_.clear(); }
 
-    VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface>
-    createEntityReferenceList() override;
+    VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface> createEntityReferenceList()
+        override;
 
 private:
     Arena& arena_;

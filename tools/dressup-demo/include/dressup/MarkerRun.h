@@ -13,13 +13,26 @@
 #include "application/Model.h"
 #include "application/RecordedEvent.h"
 #include "application/ServiceInstaller.h"
+#include "dressup/InjectedFault.h"
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace bpu::demo {
+
+// A framework exception as the host caught it.
+struct CallFailure {
+    std::string className; // the dotted type name, "VEK.VEKSystemException"
+    std::int32_t errorNumber = 0;
+    std::string message; // what()
+
+    // "<class> <error number>: <message>"
+    std::string text() const;
+};
 
 struct MarkerPhase {
     bool show = false;
@@ -28,9 +41,8 @@ struct MarkerPhase {
     std::size_t firstEvent = 0;
     std::size_t eventCount = 0;
     std::chrono::steady_clock::duration elapsed{};
-    // The framework exception that left the call ("" when none): its type,
-    // error number and message.
-    std::string failure;
+    // The framework exception that left the call, if one did.
+    std::optional<CallFailure> failure;
 };
 
 struct MarkerRun {
@@ -42,11 +54,12 @@ struct MarkerRun {
     // The event manager's domain lookups over both calls.
     long domainLookups = 0;
 
-    bool failed() const noexcept { return !on.failure.empty() || !off.failure.empty(); }
+    bool failed() const noexcept { return on.failure.has_value() || off.failure.has_value(); }
 };
 
-MarkerRun runMarkers(app::Model& model, app::ServiceSet services,
-                     zel::quill::plugin::baseplugin::Utilities& utilities);
+// `fault`, when given, is armed for both calls and disarmed after them.
+MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities,
+                     const std::optional<InjectedFault>& fault = std::nullopt);
 
 // The events of one phase among the event manager's `recorded` ones.
 std::vector<const app::RecordedEvent*> eventsOf(const std::vector<app::RecordedEvent>& recorded,
