@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <functional>
 
 namespace bpu::app {
@@ -192,6 +194,28 @@ TEST_F(EventManagerTest, AnswersDomainLookupsPerName)
     long long id = 0;
     EXPECT_FALSE(service->lookupDomainId("third unknown", id).isOk());
     EXPECT_EQ(id, 5);
+}
+
+TEST_F(EventManagerTest, AnswersInTurnChangeFromLookupToLookup)
+{
+    EventManager& manager = model_->eventManager();
+    manager.answerInTurn("d", {DomainAnswer::failure(3), DomainAnswer::success(7), DomainAnswer::success(8)});
+    manager.answer("other", DomainAnswer::success(1));
+    const auto service = counted<VEK::Framework::VEKIEventManagerInterface>(&manager);
+
+    struct Turn {
+        const char* name;
+        bool ok;
+        long long id;
+    };
+    // Another name's lookups do not advance the turn; the last answer stays.
+    const Turn turns[] = {{"d", false, 3}, {"other", true, 1}, {"d", true, 7}, {"d", true, 8}, {"d", true, 8}};
+    for (const Turn& turn : turns) {
+        long long id = -1;
+        EXPECT_EQ(service->lookupDomainId(turn.name, id).isOk(), turn.ok) << turn.name << " " << turn.id;
+        EXPECT_EQ(id, turn.id);
+    }
+    EXPECT_THROW(manager.answerInTurn("d", {}), std::invalid_argument);
 }
 
 TEST_F(EventManagerTest, TheLookupHookRunsInsideTheLookup)

@@ -15,6 +15,45 @@ using VEK::EOM::IEOMInstanceInterface;
 
 class FaultInjectorTest : public test::ReferenceBalanceTest {};
 
+// A raiser chooses what the fault raises; one that does not raise leaves the
+// injector's own failure to do it.
+TEST_F(FaultInjectorTest, ARaiserChoosesWhatTheFaultRaises)
+{
+    Arena arena;
+    InstanceNode& node = arena.make<InstanceNode>("node", 1);
+    Operation seen = Operation::getParent;
+    faults().throwOnCall(Operation::getSubInstances, 2, [&seen](Operation operation) {
+        seen = operation;
+        VEK::VEKSystemException_22 failure(77, "chosen", false);
+        failure.throwit("VEKException");
+    });
+    EXPECT_NO_THROW(node.getSubInstances());
+    try {
+        node.getSubInstances();
+        ADD_FAILURE() << "the second call did not raise";
+    } catch (const VEK::VEKSystemException_22& failure) {
+        EXPECT_EQ(failure.code(), 77);
+        EXPECT_EQ(failure.message(), "chosen");
+    }
+    EXPECT_EQ(seen, Operation::getSubInstances);
+
+    faults().throwOnCall(Operation::getObject, 1, [](Operation) {});
+    try {
+        node.getObject();
+        ADD_FAILURE() << "a raiser that returns left the call without a failure";
+    } catch (const VEK::VEKSystemException_22& failure) {
+        EXPECT_EQ(failure.code(), injectedFailureCode);
+    }
+    // Arming without a raiser forgets the earlier one.
+    faults().throwOnCall(Operation::getObject, 1);
+    try {
+        node.getObject();
+        ADD_FAILURE() << "did not raise";
+    } catch (const VEK::VEKSystemException_22& failure) {
+        EXPECT_EQ(failure.code(), injectedFailureCode);
+    }
+}
+
 TEST_F(FaultInjectorTest, RaisesOnTheNthCallOnlyAndSaysItFired)
 {
     Arena arena;

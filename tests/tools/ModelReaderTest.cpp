@@ -22,6 +22,7 @@ struct Described {
     std::vector<long long> domainIds = {}; // empty: not checked
     long domainLookups = -1;               // -1: not checked
     const char* failureOn = "";            // a fragment; "" for none
+    const char* failureOff = "";           // a fragment of the "off" call's failure; "" for none
 };
 
 // T qualifies through its concentrated part P. Its mapping files X under K2,
@@ -111,6 +112,124 @@ std::vector<Described> describedCases()
          {"T"},
          {0, 0, 0},
          3},
+        // The framework's unusual answers. Missing services and a missing
+        // current model end both calls silently.
+        {"no framework-access service", withTree(R"(, "services": {"frameworkAccess": false})"), {}, {}, {}, 0},
+        {"no object-factory service", withTree(R"(, "services": {"objectFactory": false})"), {}, {}, {}, 0},
+        {"no selection-manager service", withTree(R"(, "services": {"selectionManager": false})"), {}, {}, {}, 0},
+        // Without the event manager the walk still runs; the notice sends nothing.
+        {"no event-manager service", withTree(R"(, "services": {"eventManager": false})"), {}, {"T"}, {}, 0},
+        {"no adapter-manager service",
+         withTree(R"(, "services": {"adapterManager": false})"),
+         {"1: K2", "2: X, Y, Z", "0:"},
+         {"T"}},
+        {"no persistence framework", withTree(R"(, "persistence": {"framework": false})"), {}, {}},
+        {"no session", withTree(R"(, "persistence": {"session": {"given": false}})"), {}, {}},
+        {"session query failing, session filled",
+         withTree(R"(, "persistence": {"session": {"result": 3, "fills": true}})"),
+         {},
+         {}},
+        {"session query failing, nothing filled",
+         withTree(R"(, "persistence": {"session": {"result": 3, "fills": false}})"),
+         {},
+         {}},
+        {"session without a model", withTree(R"(, "persistence": {"model": {"given": false}})"), {}, {}},
+        // The model query's result is not looked at: a filled model is used.
+        {"model query failing, model filled",
+         withTree(R"(, "persistence": {"model": {"result": 3, "fills": true}})"),
+         ascending,
+         {"T"}},
+        {"model query succeeding, nothing filled", withTree(R"(, "persistence": {"model": {"fills": false}})"), {}, {}},
+        {"getEOMObject gives nothing", withTree(R"(, "objectFactory": {"answers": "nothing"})"), {}, {}},
+        {"getEOMObject gives no object-model model",
+         withTree(R"(, "objectFactory": {"answers": "notAModel"})"),
+         {},
+         {},
+         {},
+         -1,
+         "to VEK.EOM.IEOMModel failed",
+         "to VEK.EOM.IEOMModel failed"},
+        {"getModelAssembly gives nothing", withTree(R"(, "assembly": {"given": false})"), offOnly, {}},
+        {"getIterator gives nothing", withTree(R"(, "entityListIterator": false)"), offOnly, {}},
+        // Without lists no key finds a place; the key and value lists are
+        // missing too, so nothing is sent for the "on" call.
+        // The "off" event goes out without a list.
+        {"createEntityReferenceList gives nothing",
+         withTree(R"(, "selectionManager": {"lists": "nothing"})"),
+         {"0:"},
+         {"T"}},
+        {"lists without the constant-list interface",
+         withTree(R"(, "selectionManager": {"lists": "withoutConstList"})"),
+         {},
+         {"T"},
+         {},
+         -1,
+         "to VEK.PersistenceFW.CAEData.IEntityReferenceConstList failed",
+         "to VEK.PersistenceFW.CAEData.IEntityReferenceConstList failed"},
+        // A failed raise is not looked at: the next event is raised all the same.
+        {"raiseEvent failing", withTree(R"(, "eventManager": {"failingRaises": [1, 3]})"), ascending, {"T"}},
+        {"an operation raising on its n-th call",
+         withTree(R"(, "fault": {"operation": "IEOMInstanceInterface.getObject", "call": 1})"),
+         {"0:"},
+         {},
+         {},
+         -1,
+         "VEK.VEKSystemException 2090000001: Injected failure in IEOMInstanceInterface.getObject"},
+        {"an operation raising an error number and message of its own",
+         withTree(R"(, "fault": {"operation": "VEKIEventManagerInterface.raiseEvent", "call": 2,
+                                 "errorNumber": -7, "message": "the event bus is down"})"),
+         {"1: K1, K2, K3", "0:"},
+         {"T"},
+         {},
+         -1,
+         "VEK.VEKSystemException -7: the event bus is down"},
+        {"an operation raising a class the framework creates",
+         withTree(
+             R"(, "fault": {"operation": "IEOMModelInterface.getModelMappings", "class": "VEK.EOM.EOMException"})"),
+         {"0:"},
+         {},
+         {},
+         -1,
+         "VEK.EOM.EOMException 0: "},
+        // The off call raises: the fault counts calls over both.
+        {"a fault in the second call",
+         withTree(R"(, "fault": {"operation": "ISelectionManagerInterface.createEntityReferenceList", "call": 6})"),
+         {"1: K1, K2, K3", "2: Y, X, Z"},
+         {"T"},
+         {},
+         -1,
+         "",
+         "Injected failure in ISelectionManagerInterface"},
+        {"a cast answered with a status",
+         withTree(R"(, "casts": [{"object": "EomModel", "interface": "VEK.EOM.IEOMModel", "status": 20005}])"),
+         {},
+         {},
+         {},
+         -1,
+         "VEK.EOM.IEOMModel",
+         "VEK.EOM.IEOMModel"},
+        {"an instance refusing its instance interface",
+         withTree(R"(, "casts": [{"object": "T", "interface": "VEK.EOM.IEOMInstance", "status": 1}])"),
+         offOnly,
+         {}},
+        // K3 stands for K1: its entry's references join K1's list.
+        {"references the adapter manager holds equivalent",
+         withTree(R"(, "equivalentReferences": [["K1", "K3"]])"),
+         {"1: K1, K2", "2: Y, Z, X", "0:"},
+         {"T"}},
+        {"equivalent references under a ranked order",
+         withTree(R"(, "referenceOrder": ["K2"], "equivalentReferences": [["K3", "K1"]])"),
+         {"1: K2, K1", "2: X, Y, Z", "0:"},
+         {"T"}},
+        // A failed lookup is not cached, a successful one is: 5, then 8 for
+        // the rest of the run.
+        {"a domain answer that changes between lookups",
+         withTree(R"(, "domains": {"zel.quill.appfw.Entity": [{"failure": {"writes": 5}}, {"id": 8}, {"id": 9}]})"),
+         ascending,
+         {"T"},
+         {5, 8, 8},
+         2},
+
         // A comment is allowed in every object, the domains' too; it names
         // no domain.
         {"comment among the domains",
@@ -223,7 +342,12 @@ TEST_P(ModelReaderTest, DescribesTheModelTheOperationSees)
     } else {
         EXPECT_NE(outcome.failureOn.find(c.failureOn), std::string::npos) << outcome.failureOn;
     }
-    EXPECT_FALSE(markers_.off.failure.has_value()) << markers_.off.failure->text();
+    if (*c.failureOff == '\0') {
+        EXPECT_FALSE(markers_.off.failure.has_value()) << markers_.off.failure->text();
+    } else {
+        ASSERT_TRUE(markers_.off.failure.has_value());
+        EXPECT_NE(markers_.off.failure->text().find(c.failureOff), std::string::npos) << markers_.off.failure->text();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, ModelReaderTest, ::testing::ValuesIn(describedCases()),

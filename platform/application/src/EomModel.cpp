@@ -27,7 +27,10 @@ VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingInterface>
     const VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>& instance)
 {
     enter(Operation::getModelMappings);
-    queries_.push_back(instance.get());
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        queries_.push_back(instance.get());
+    }
     const auto registered = mappings_.find(instance.get());
     if (registered == mappings_.end()) return {};
     return countedSequence(registered->second);

@@ -24,10 +24,13 @@ Operation knownOperation(std::string_view name)
 
 void FaultInjector::throwOnCall(std::string_view operation, long n) { throwOnCall(knownOperation(operation), n); }
 
-void FaultInjector::throwOnCall(Operation operation, long n)
+void FaultInjector::throwOnCall(Operation operation, long n) { throwOnCall(operation, n, Raiser()); }
+
+void FaultInjector::throwOnCall(Operation operation, long n, Raiser raise)
 {
     if (n < 1) throw std::invalid_argument("throwOnCall counts calls from 1");
     armed_.store(false, std::memory_order_relaxed);
+    raiser_ = std::move(raise);
     fired_.store(false, std::memory_order_relaxed);
     target_.store(operation, std::memory_order_relaxed);
     remaining_.store(n, std::memory_order_relaxed);
@@ -64,6 +67,7 @@ void FaultInjector::enter(Operation operation)
 
 void FaultInjector::raise(Operation operation)
 {
+    if (raiser_) raiser_(operation);
     VEK::VEKSystemException_22 failure(injectedFailureCode,
                                        "Injected failure in " + std::string(operationName(operation)), false);
     failure.throwit("VEKException");

@@ -23,11 +23,7 @@ Model::Model()
 // The arena, a member, drops every counted state and frees the objects.
 Model::~Model() = default;
 
-ObjectBase* Model::find(std::string_view name) const noexcept
-{
-    const auto found = names_.find(name);
-    return found == names_.end() ? nullptr : found->second;
-}
+ObjectBase* Model::find(std::string_view name) const noexcept { return names_.find(name); }
 
 std::size_t Model::recycle()
 {
@@ -38,7 +34,7 @@ std::size_t Model::recycle()
 
 void Model::remember(ObjectBase& object)
 {
-    if (!names_.emplace(object.name(), &object).second) {
+    if (!names_.insert(object)) {
         throw std::invalid_argument("the model has an object named \"" + object.name() + "\" already");
     }
 }

@@ -63,6 +63,16 @@ public:
         return found->second;
     }
 
+    // A reference that may name any object: a defined name, an instance's
+    // object, or an object of the application itself.
+    void resolveObject(const NameRef& ref) const
+    {
+        if (names_.count(ref.name) != 0 || model_.find(ref.name) != nullptr) return;
+        throw ModelFileError(ref.path, "\"" + ref.name +
+                                           "\" names no object: neither one defined here (an instance, its object "
+                                           "\"<instance>.object\", an other entity) nor one of the application's own");
+    }
+
 private:
     const app::Model& model_;
     std::map<std::string, Defined> names_;
@@ -93,6 +103,20 @@ public:
             }
         }
         for (const NameRef& ranked : d_.ranked) names_.resolve(ranked, true);
+        for (const CastDescription& cast : d_.casts) names_.resolveObject(cast.object);
+        // An entity is in one group at most: equivalence is one relation.
+        std::map<std::string, const NameRef*> grouped;
+        for (const std::vector<NameRef>& group : d_.equivalentReferences) {
+            for (const NameRef& ref : group) {
+                names_.resolve(ref, true);
+                const auto [found, inserted] = grouped.emplace(ref.name, &ref);
+                if (!inserted) {
+                    throw ModelFileError(ref.path, "\"" + ref.name +
+                                                       "\" is in a group of equivalent references already (" +
+                                                       found->second->path + ")");
+                }
+            }
+        }
     }
 
     std::vector<std::size_t> takeListingParents() { return std::move(listedBy_); }

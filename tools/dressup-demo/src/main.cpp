@@ -95,7 +95,7 @@ int run(int argc, const char* const* argv)
     {
         const std::unique_ptr<zel::quill::plugin::baseplugin::Utilities> utilities =
             zel::quill::plugin::baseplugin::BasePluginComponent::makeUtilities();
-        markers = demo::runMarkers(*loaded.model, loaded.services, *utilities);
+        markers = demo::runMarkers(*loaded.model, loaded.services, *utilities, loaded.fault);
     }
 
     const std::vector<app::RecordedEvent>& events = loaded.model->eventManager().events();

@@ -8,6 +8,7 @@
 #include "eom/IEOMObjectInterface.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
     void setAssembly(VEK::EOM::IEOMAssemblyInterface* assembly) noexcept { assembly_ = assembly; }
     void addMapping(const VEK::EOM::IEOMInstanceInterface* instance, VEK::EOM::IEOMModelMappingInterface* mapping);
     // The instances getModelMappings was asked about, in order (not counted).
+    // Read it once the callers are done.
     const std::vector<const VEK::EOM::IEOMInstanceInterface*>& mappingQueries() const noexcept { return queries_; }
 
     // IEOMObjectInterface: "Model::Model"
@@ -33,6 +35,7 @@ public:
 private:
     VEK::EOM::IEOMAssemblyInterface* assembly_ = nullptr;
     std::map<const VEK::EOM::IEOMInstanceInterface*, std::vector<VEK::EOM::IEOMModelMappingInterface*>> mappings_;
+    std::mutex mutex_; // guards queries_: any thread may ask
     std::vector<const VEK::EOM::IEOMInstanceInterface*> queries_;
 };
 

@@ -6,7 +6,9 @@
 //   // (code injectedFailureCode) through throwit; later calls behave again
 //   faults().fired();   // true once it has raised
 //
-// One fault is armed at a time; arming replaces the previous one. A loop that
+// One fault is armed at a time; arming replaces the previous one. A raiser
+// chooses what the fault raises (another class of the family, another error
+// number or message). A loop that
 // drives every error path ends on the injector's own word:
 //
 //   for (long n = 1;; ++n) {
@@ -24,6 +26,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,9 +37,17 @@ inline constexpr std::int32_t injectedFailureCode = 2090000001;
 
 class FaultInjector {
 public:
-    // Arms: the n-th subsequent call (n >= 1) of `operation` raises.
+    // Raises the armed fault; it must leave by an exception (one of the
+    // framework's family, through throwit). One that returns is followed by
+    // the injector's own failure.
+    using Raiser = std::function<void(Operation)>;
+
+    // Arms: the n-th subsequent call (n >= 1) of `operation` raises, by
+    // default VEKSystemException_22 with injectedFailureCode, else as
+    // `raise` does.
     void throwOnCall(std::string_view operation, long n);
     void throwOnCall(Operation operation, long n);
+    void throwOnCall(Operation operation, long n, Raiser raise);
     // Disarms without forgetting whether it fired.
     void disarm() noexcept;
     // True when the fault armed last has raised.
@@ -59,6 +70,7 @@ private:
     std::atomic<bool> fired_{false};
     std::atomic<long> remaining_{0};
     std::atomic<Operation> target_{Operation::getParent};
+    Raiser raiser_; // set only while disarmed
     std::atomic<long> calls_[operationCount] = {};
 };
 

@@ -13,6 +13,7 @@
 #include "application/Model.h"
 #include "application/RecordedEvent.h"
 #include "application/ServiceInstaller.h"
+#include "dressup/InjectedFault.h"
 
 #include <chrono>
 #include <cstddef>
@@ -56,7 +57,9 @@ struct MarkerRun {
     bool failed() const noexcept { return on.failure.has_value() || off.failure.has_value(); }
 };
 
-MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities);
+// `fault`, when given, is armed for both calls and disarmed after them.
+MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities,
+                     const std::optional<InjectedFault>& fault = std::nullopt);
 
 // The events of one phase among the event manager's `recorded` ones.
 std::vector<const app::RecordedEvent*> eventsOf(const std::vector<app::RecordedEvent>& recorded,
