@@ -97,6 +97,7 @@ std::int32_t ObjectBase::query(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkO
 {
     queries_.fetch_add(1, std::memory_order_relaxed);
     if (found) *found = nullptr;
+    if (const std::int32_t injected = faults().enterQuery(name_)) return injected;
     if (!id || !found) return 1;
     VEK::VEKFrameworkObject* subobject = implementation(*id);
     if (const std::int32_t status = configuredStatus(*id, interfaceIndex(*id)); status != 0) return status;
