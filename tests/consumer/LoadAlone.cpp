@@ -15,7 +15,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "load-alone: %s\n", dlerror());
         return 1;
     }
-    dlclose(library);
+    // Left loaded: unloading is the load tests' subject, and this process
+    // would unload the stand-in kernel with it, which the platform never does.
     std::printf("load-alone: loaded %s\n", argv[1]);
     return 0;
 }
