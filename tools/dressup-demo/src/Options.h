@@ -20,6 +20,7 @@ struct Options {
     bool json = false;
     bool help = false;
     bool version = false;
+    bool explain = false; // why each entity does or does not get markers
 };
 
 // A command line that cannot be followed; what() says why.

@@ -4,6 +4,7 @@
 #include "Options.h"
 #include "application/ModelGenerator.h"
 #include "dressup/EventPrinter.h"
+#include "dressup/Explanation.h"
 #include "dressup/MarkerRun.h"
 #include "dressup/ModelReader.h"
 #include "dressup/SampleModel.h"
@@ -95,7 +96,7 @@ int run(int argc, const char* const* argv)
     {
         const std::unique_ptr<zel::quill::plugin::baseplugin::Utilities> utilities =
             zel::quill::plugin::baseplugin::BasePluginComponent::makeUtilities();
-        markers = demo::runMarkers(*loaded.model, loaded.services, *utilities, loaded.fault);
+        markers = demo::runMarkers(*loaded.model, loaded.services, *utilities, loaded.fault, options.explain);
     }
 
     const std::vector<app::RecordedEvent>& events = loaded.model->eventManager().events();
@@ -111,6 +112,15 @@ int run(int argc, const char* const* argv)
         (options.json ? demo::printSummaryJson : demo::printSummaryText)(std::cout, events, markers);
     } else {
         (options.json ? demo::printRunJson : demo::printRunText)(std::cout, events, markers);
+    }
+    if (options.explain) {
+        const std::vector<demo::EntityExplanation> explained = demo::explain(markers.onCalls);
+        if (options.json) {
+            demo::printExplanationJson(std::cout, explained);
+        } else {
+            std::cout << '\n';
+            demo::printExplanationText(std::cout, explained);
+        }
     }
     if (options.json) {
         for (const demo::MarkerPhase* phase : {&markers.on, &markers.off}) {
