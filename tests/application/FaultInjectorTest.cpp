@@ -77,6 +77,42 @@ TEST_F(FaultInjectorTest, RaisesOnTheNthCallOnlyAndSaysItFired)
     EXPECT_EQ(faults().calls(Operation::getObject), 4);
 }
 
+// A failed cast strikes the n-th query on whatever object, once: a strict
+// cast then raises the cast failure, a lenient one ends empty.
+TEST_F(FaultInjectorTest, FailsTheNthQueryOnAnyObjectOnceAndNamesIt)
+{
+    Arena arena;
+    InstanceNode& first = arena.make<InstanceNode>("first", 1);
+    InstanceNode& second = arena.make<InstanceNode>("second", 2);
+    const VEK::VEKSmartPointer<IEOMInstanceInterface> one = counted<IEOMInstanceInterface>(&first);
+    const VEK::VEKSmartPointer<IEOMInstanceInterface> two = counted<IEOMInstanceInterface>(&second);
+    faults().failQuery(2);
+
+    VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> entity;
+    entity.assign(one, false);
+    EXPECT_FALSE(entity.isEmpty());
+    EXPECT_FALSE(faults().fired());
+    entity.assign(two, false);
+    EXPECT_TRUE(entity.isEmpty()) << "the second query must fail";
+    EXPECT_TRUE(faults().fired());
+    EXPECT_EQ(faults().failedQueryObject(), "second");
+    entity.assign(two, false);
+    EXPECT_FALSE(entity.isEmpty()) << "a failed query fails once";
+
+    faults().failQuery(1, 20005);
+    try {
+        const VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> strict(one);
+        ADD_FAILURE() << "the strict cast did not raise";
+    } catch (const VEK::VEKSystemException_22& failure) {
+        EXPECT_EQ(failure.code(), 2010020005);
+    }
+    EXPECT_EQ(faults().failedQueryObject(), "first");
+    EXPECT_THROW(faults().failQuery(0), std::invalid_argument);
+    EXPECT_THROW(faults().failQuery(1, 0), std::invalid_argument);
+    faults().throwOnCall(Operation::getObject, 1);
+    EXPECT_EQ(faults().failedQueryObject(), "") << "arming another fault forgets the failed query";
+}
+
 TEST_F(FaultInjectorTest, RejectsNamesNoObjectHas)
 {
     EXPECT_THROW(faults().throwOnCall("IEOMInstanceInterface.getObjects", 1), std::invalid_argument);

@@ -1,5 +1,6 @@
 // Utilities::getCurrentModel through the framework-access service.
 #include "component/BasePluginComponent.h"
+#include "InjectionReport.h"
 #include "ReferenceBalanceTest.h"
 
 #include "application/CountedPointer.h"
@@ -101,12 +102,14 @@ TEST_F(CurrentModelTest, EveryObjectGivesTheSameAnswer)
 
 TEST_F(CurrentModelTest, ServiceFailuresPassThroughWithNothingHeld)
 {
+    bpu::test::InjectionReport report("getCurrentModel");
     for (const auto operation : {bpu::app::Operation::getPersistenceFramework, bpu::app::Operation::getCurrentSession,
                                  bpu::app::Operation::getModel}) {
         SCOPED_TRACE(bpu::app::operationName(operation));
         bpu::app::faults().throwOnCall(operation, 1);
         EXPECT_THROW(utilities_->getCurrentModel(), VEK::VEKException_22);
         EXPECT_TRUE(bpu::app::faults().fired());
+        report.injected(std::string(bpu::app::operationName(operation)));
         EXPECT_EQ(model_.count() + session_.count() + framework_.count(), 0);
     }
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -105,10 +106,12 @@ ExceptionState& state()
 template <class X, class MarkThrown>
 [[noreturn]] void raise(X& self, const std::string& policy, MarkThrown markThrown)
 {
+    // Freed also when the policy or the copy raises instead.
+    std::unique_ptr<X> handedOver(self.isHeapObject() ? &self : nullptr);
     self.applyErrorPolicy(policy);
-    if (self.isHeapObject()) {
-        X local(self);
-        delete &self;
+    if (handedOver) {
+        X local(*handedOver);
+        handedOver.reset();
         markThrown(local);
         throw local;
     }
