@@ -126,6 +126,10 @@ Options parseOptions(int argc, const char* const* argv)
         } else if (arg == "--json") {
             flagOnly();
             options.json = true;
+        } else if (arg == "--dot") {
+            if (!options.dotFile.empty()) throw UsageError("--dot is given twice");
+            options.dotFile = value();
+            if (options.dotFile.empty()) throw UsageError("--dot needs a file name");
         } else if (arg == "--explain") {
             flagOnly();
             options.explain = true;
@@ -163,6 +167,7 @@ Options parseOptions(int argc, const char* const* argv)
     if (generate && options.source == ModelSource::File) throw UsageError("--model and --generate exclude each other");
     if (sized && !generate) throw UsageError("the size options go with --generate");
     if (options.explain && generate) throw UsageError("--explain goes with a described model, not --generate");
+    if (!options.dotFile.empty() && generate) throw UsageError("--dot goes with a described model, not --generate");
     if (generate) {
         options.source = ModelSource::Generated;
         checkSize(options.shape);
@@ -173,6 +178,7 @@ Options parseOptions(int argc, const char* const* argv)
 const char* usageText() noexcept
 {
     return "Usage: dressup-demo [--model FILE | --generate [N] [SIZE OPTIONS]] [--json] [--explain]\n"
+           "                    [--dot FILE]\n"
            "       dressup-demo --help | -h | --version\n"
            "\n"
            "Plays the base plug-in over an in-memory application: installs its services,\n"
@@ -202,6 +208,9 @@ const char* usageText() noexcept
            "                    not get markers, and what became of each mapping and\n"
            "                    entry of those that do (read from the calls the library\n"
            "                    made and the answers it got)\n"
+           "  --dot FILE        write the model's instance tree as a Graphviz graph, the\n"
+           "                    qualifying instances and each event's references\n"
+           "                    marked (render: dot -Tpng FILE -o model.png)\n"
            "  -h, --help        this text\n"
            "  --version         the program's version\n"
            "\n"

@@ -21,6 +21,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool explain = false; // why each entity does or does not get markers
+    std::string dotFile;  // "": no graph
 };
 
 // A command line that cannot be followed; what() says why.

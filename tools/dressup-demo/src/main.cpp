@@ -3,6 +3,7 @@
 #include "component/BasePluginComponent.h"
 #include "Options.h"
 #include "application/ModelGenerator.h"
+#include "dressup/DotGraph.h"
 #include "dressup/EventPrinter.h"
 #include "dressup/Explanation.h"
 #include "dressup/MarkerRun.h"
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -112,6 +114,14 @@ int run(int argc, const char* const* argv)
         (options.json ? demo::printSummaryJson : demo::printSummaryText)(std::cout, events, markers);
     } else {
         (options.json ? demo::printRunJson : demo::printRunText)(std::cout, events, markers);
+    }
+    if (!options.dotFile.empty()) {
+        std::ofstream dot(options.dotFile);
+        demo::printDot(dot, *loaded.model, loaded.instanceNames, loaded.otherEntityNames, markers);
+        if (!dot.flush()) {
+            std::cerr << "dressup-demo: cannot write the graph to " << demo::shownText(options.dotFile) << '\n';
+            return otherFailure;
+        }
     }
     if (options.explain) {
         const std::vector<demo::EntityExplanation> explained = demo::explain(markers.onCalls);
