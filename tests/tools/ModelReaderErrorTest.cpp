@@ -289,6 +289,9 @@ TEST_F(ModelFileTest, AFileOfTheLimitIsReadOneByteMoreIsNot)
 // A device reports no size; reading stops at the limit all the same.
 TEST_F(ModelFileTest, AnEndlessDeviceIsReadUpToTheLimit)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "no /dev/zero on Windows";
+#endif
     try {
         demo::readModelFile("/dev/zero", 100000);
         FAIL() << "read an endless device without complaint";
