@@ -13,7 +13,7 @@
 // Between iterations, untimed, the recorded events are cleared and the lists
 // and iterators the operation made are reclaimed, so memory does not grow
 // with the iteration count.
-#include "BasePluginComponent.h"
+#include "component/BasePluginComponent.h"
 #include "PlainModel.h"
 #include "Utilities/Utilities.h"
 #include "application/Application.h"

@@ -1,13 +1,34 @@
-# Packages the host program needs beyond the base image. A fresh machine gets
-# them from the project's own install script, so the README's commands are the
-# whole set-up.
-find_package(nlohmann_json 3 QUIET)
-if(NOT nlohmann_json_FOUND)
-  message(STATUS "nlohmann_json not found: running cmake/install-dependencies.sh")
-  execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/install-dependencies.sh
-                  RESULT_VARIABLE bpu_install_result)
-  if(NOT bpu_install_result EQUAL 0)
-    message(FATAL_ERROR "Could not install the build dependencies (see above).")
+# Dependencies from the system, each with the Debian package that provides it.
+#
+# Configuring changes nothing on the machine unless asked: with
+# BPU_INSTALL_MISSING_DEPENDENCIES=ON a missing package is installed through
+# cmake/install-dependencies.sh (apt-get, as root or through sudo); with it OFF
+# (the default) a missing package stops the configure with find_package's own
+# message and one line naming the Debian package.
+option(BPU_INSTALL_MISSING_DEPENDENCIES
+       "Install missing build dependencies (Debian packages) while configuring" OFF)
+
+# bpu_find_dependency(<package> DEBIAN <debian packages...> [ARGS <find_package arguments...>])
+# A macro, so that what find_package defines stays in the caller's scope.
+macro(bpu_find_dependency bpu_dep_name)
+  cmake_parse_arguments(bpu_dep "" "" "DEBIAN;ARGS" ${ARGN})
+  if(BPU_INSTALL_MISSING_DEPENDENCIES)
+    find_package(${bpu_dep_name} ${bpu_dep_ARGS} QUIET)
+    if(NOT ${bpu_dep_name}_FOUND)
+      message(STATUS "${bpu_dep_name} not found: installing ${bpu_dep_DEBIAN}")
+      execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/cmake/install-dependencies.sh ${bpu_dep_DEBIAN}
+                      RESULT_VARIABLE bpu_dep_result)
+      if(NOT bpu_dep_result EQUAL 0)
+        message(FATAL_ERROR "Could not install ${bpu_dep_DEBIAN} (see above).")
+      endif()
+    endif()
   endif()
-  find_package(nlohmann_json 3 REQUIRED)
-endif()
+  if(NOT ${bpu_dep_name}_FOUND)
+    find_package(${bpu_dep_name} ${bpu_dep_ARGS})
+  endif()
+  if(NOT ${bpu_dep_name}_FOUND)
+    string(REPLACE ";" " " bpu_dep_debian "${bpu_dep_DEBIAN}")
+    message(FATAL_ERROR "${bpu_dep_name} is missing: install the Debian package(s) ${bpu_dep_debian}, "
+                        "or configure with -DBPU_INSTALL_MISSING_DEPENDENCIES=ON.")
+  endif()
+endmacro()

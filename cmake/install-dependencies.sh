@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs beyond the base image. Called by
-# the CMake configure step when a package is missing; safe to run again.
+# Installs Debian packages that the build needs beyond the base image: the ones
+# named on the command line, or without arguments every build dependency.
+# Called by the configure step only when BPU_INSTALL_MISSING_DEPENDENCIES is
+# ON, and by CI for its own tools; safe to run again.
 set -euo pipefail
-packages=(nlohmann-json3-dev)
+if [ $# -gt 0 ]; then
+  packages=("$@")
+else
+  packages=(cmake ninja-build g++ libicu-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,18 +1,25 @@
 // Members of the exception family and its one instantiation per class.
 #include "exceptions/FrameworkExceptions.h"
 
+#include <cassert>
 #include <memory>
+#include <typeinfo>
 
 namespace VEK {
 
 template <class Self, class Detail>
 VEKException_22* FrameworkUserException<Self, Detail>::newInstance()
 {
-    return new Self(true);
+    return new Self(HeapObject());
 }
 
 template <class Self, class Detail>
-FrameworkUserException<Self, Detail>::FrameworkUserException(bool onHeap) : VEKUserException_22(onHeap)
+FrameworkUserException<Self, Detail>::FrameworkUserException() : VEKUserException_22(false)
+{
+}
+
+template <class Self, class Detail>
+FrameworkUserException<Self, Detail>::FrameworkUserException(HeapObject) : VEKUserException_22(true)
 {
 }
 
@@ -24,6 +31,30 @@ FrameworkUserException<Self, Detail>::FrameworkUserException(const FrameworkUser
 
 template <class Self, class Detail>
 FrameworkUserException<Self, Detail>::~FrameworkUserException() = default;
+
+template <class Self, class Detail>
+const Detail& FrameworkUserException<Self, Detail>::detail() const noexcept
+{
+    return detail_;
+}
+
+template <class Self, class Detail>
+Detail& FrameworkUserException<Self, Detail>::detail() noexcept
+{
+    return detail_;
+}
+
+template <class Self, class Detail>
+Self& FrameworkUserException<Self, Detail>::self() noexcept
+{
+    return static_cast<Self&>(*this);
+}
+
+template <class Self, class Detail>
+const Self& FrameworkUserException<Self, Detail>::self() const noexcept
+{
+    return static_cast<const Self&>(*this);
+}
 
 template <class Self, class Detail>
 VEKTypeCode_22_9 FrameworkUserException<Self, Detail>::getTypeCode() const
@@ -60,18 +91,17 @@ VEKUserException_22* FrameworkUserException<Self, Detail>::clone() const
 template <class Self, class Detail>
 void FrameworkUserException<Self, Detail>::copyData(const VEKException_22& other)
 {
+    // The framework pairs objects of one class; Self is final, so a Self is
+    // exactly what typeid names.
+    assert(typeid(other) == typeid(Self) && "copyData needs an object of the same class");
     VEKUserException_22::copyData(other);
     // Copying from itself leaves the detail as it is (a TypeCodeException's
     // string in particular); the other detail types would survive it anyway.
     if (&other != this) detail_ = static_cast<const Self&>(other).detail_;
 }
 
-template class FrameworkUserException<Util::SystemUtils::FileNoAccessException, icu::UnicodeString>;
-template class FrameworkUserException<Util::SystemUtils::IncompatiblePathsException, icu::UnicodeString>;
-template class FrameworkUserException<Services::TypeRegistry::TypeRegistryException, VEKResult_22_9>;
-template class FrameworkUserException<Framework::Reflection::TypeCodeException, std::string>;
-template class FrameworkUserException<EOM::DependencyManagerException, std::int32_t>;
-template class FrameworkUserException<EOM::EOMException, std::int32_t>;
-template class FrameworkUserException<zel::quill::appfw::UndoRedoFWException, VEKResult_22_9>;
-
 } // namespace VEK
+
+// The one instantiation of each class of the table.
+#define FRAMEWORK_EXCEPTION(ns, Class, Detail, dotted) template class VEK::FrameworkUserException<ns::Class, Detail>;
+#include "exceptions/FrameworkExceptions.def"

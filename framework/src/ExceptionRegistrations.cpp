@@ -1,68 +1,97 @@
 // The framework learns this library's exception creators while the library is
 // loaded. Each of the library's four units registers the classes whose headers
-// it includes, so the framework sees 25 registrations in the order below and,
-// at unload, as many unregistrations in exactly the reverse order.
+// it includes, so the framework sees 25 registrations in the order of the
+// table below and, at unload, as many unregistrations in exactly the reverse
+// order.
 //
-// One registration is one static object: its constructor registers and its
-// destructor unregisters. Static objects of one translation unit are built in
-// the order of definition and destroyed in the reverse order, also element by
-// element within an array, which gives the framework the order it expects.
+// One registration is one element of a static array: its constructor
+// registers and its destructor unregisters. Array elements are built in index
+// order and destroyed in the reverse order, which gives the framework the
+// order it expects.
 #include "exceptions/FrameworkExceptions.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string>
+#include <utility>
 
 namespace VEK {
 namespace {
 
+// The classes' ids, in the order of the family's table.
+enum class ExceptionClass : std::size_t {
+#define FRAMEWORK_EXCEPTION(ns, Class, Detail, dotted) Class,
+#include "exceptions/FrameworkExceptions.def"
+};
+
+struct Creator {
+    const char* typeName;
+    VEKException_22::Creator create;
+};
+
+// Indexed by ExceptionClass.
+constexpr Creator creators[] = {
+#define FRAMEWORK_EXCEPTION(ns, Class, Detail, dotted) {ns::Class::dottedName(), &ns::Class::newInstance},
+#include "exceptions/FrameworkExceptions.def"
+};
+
+// Every registration the framework receives, in order.
+constexpr ExceptionClass registrationOrder[] = {
+    // unit 1
+    ExceptionClass::FileNoAccessException,
+    ExceptionClass::IncompatiblePathsException,
+    ExceptionClass::TypeRegistryException,
+    ExceptionClass::TypeCodeException,
+    ExceptionClass::DependencyManagerException,
+    ExceptionClass::UndoRedoFWException,
+    // unit 2
+    ExceptionClass::FileNoAccessException,
+    ExceptionClass::IncompatiblePathsException,
+    ExceptionClass::DependencyManagerException,
+    ExceptionClass::UndoRedoFWException,
+    ExceptionClass::TypeRegistryException,
+    ExceptionClass::TypeCodeException,
+    // unit 3
+    ExceptionClass::FileNoAccessException,
+    ExceptionClass::IncompatiblePathsException,
+    ExceptionClass::EOMException,
+    ExceptionClass::DependencyManagerException,
+    ExceptionClass::UndoRedoFWException,
+    ExceptionClass::TypeRegistryException,
+    ExceptionClass::TypeCodeException,
+    // unit 4
+    ExceptionClass::FileNoAccessException,
+    ExceptionClass::IncompatiblePathsException,
+    ExceptionClass::TypeRegistryException,
+    ExceptionClass::TypeCodeException,
+    ExceptionClass::DependencyManagerException,
+    ExceptionClass::UndoRedoFWException,
+};
+
 class CreatorRegistration {
 public:
-    CreatorRegistration(const char* typeName, VEKException_22::Creator creator)
-        : typeName_(typeName), creator_(creator)
+    explicit CreatorRegistration(ExceptionClass registered) : creator_(creators[static_cast<std::size_t>(registered)])
     {
-        VEKException_22::registerCreator(std::string(typeName_), creator_);
+        VEKException_22::registerCreator(std::string(creator_.typeName), creator_.create);
     }
     CreatorRegistration(const CreatorRegistration&) = delete;
     CreatorRegistration& operator=(const CreatorRegistration&) = delete;
-    ~CreatorRegistration() { VEKException_22::unregisterCreator(std::string(typeName_), creator_); }
+    ~CreatorRegistration() { VEKException_22::unregisterCreator(std::string(creator_.typeName), creator_.create); }
 
 private:
-    const char* typeName_;
-    VEKException_22::Creator creator_;
+    const Creator creator_;
 };
 
-template <class X>
-CreatorRegistration registrationOf()
-{
-    return {X::dottedName(), &X::newInstance};
-}
+template <std::size_t... Row>
+class Registrations {
+public:
+    explicit Registrations(std::index_sequence<Row...>) : rows_{CreatorRegistration(registrationOrder[Row])...} {}
 
-using namespace Util::SystemUtils;
-using namespace Services::TypeRegistry;
-using namespace Framework::Reflection;
-using namespace EOM;
-using zel::quill::appfw::UndoRedoFWException;
+private:
+    const CreatorRegistration rows_[sizeof...(Row)];
+};
 
-const CreatorRegistration unit1[] = {
-    registrationOf<FileNoAccessException>(),      registrationOf<IncompatiblePathsException>(),
-    registrationOf<TypeRegistryException>(),      registrationOf<TypeCodeException>(),
-    registrationOf<DependencyManagerException>(), registrationOf<UndoRedoFWException>(),
-};
-const CreatorRegistration unit2[] = {
-    registrationOf<FileNoAccessException>(),      registrationOf<IncompatiblePathsException>(),
-    registrationOf<DependencyManagerException>(), registrationOf<UndoRedoFWException>(),
-    registrationOf<TypeRegistryException>(),      registrationOf<TypeCodeException>(),
-};
-const CreatorRegistration unit3[] = {
-    registrationOf<FileNoAccessException>(), registrationOf<IncompatiblePathsException>(),
-    registrationOf<EOMException>(),          registrationOf<DependencyManagerException>(),
-    registrationOf<UndoRedoFWException>(),   registrationOf<TypeRegistryException>(),
-    registrationOf<TypeCodeException>(),
-};
-const CreatorRegistration unit4[] = {
-    registrationOf<FileNoAccessException>(),      registrationOf<IncompatiblePathsException>(),
-    registrationOf<TypeRegistryException>(),      registrationOf<TypeCodeException>(),
-    registrationOf<DependencyManagerException>(), registrationOf<UndoRedoFWException>(),
-};
+const Registrations registrations(std::make_index_sequence<std::size(registrationOrder)>{});
 
 } // namespace
 } // namespace VEK

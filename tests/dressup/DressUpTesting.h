@@ -3,7 +3,7 @@
 // Utilities object made by the base plug-in's component), a sample model in
 // which every stage of the operation has something to do, and readers of what
 // the in-memory application recorded.
-#include "BasePluginComponent.h"
+#include "component/BasePluginComponent.h"
 #include "ReferenceBalanceTest.h"
 #include "application/Application.h"
 

@@ -190,6 +190,34 @@ TEST_P(DressUpTraversalTest, QualifiesExactlyTheExpectedInstances)
 INSTANTIATE_TEST_SUITE_P(Walk, DressUpTraversalTest, ::testing::ValuesIn(traversalCases),
                          [](const ::testing::TestParamInfo<TraversalCase>& info) { return info.param.name; });
 
+// A listed leaf assembly whose parent chain ends without a root assembly has
+// no top-level entity: it does not qualify, even though the topmost entity of
+// its chain is an instance with dress-up content, and that topmost entity is
+// only asked for its parent and its assembly answer, never cast to an
+// instance.
+TEST_F(DressUpTest, AParentChainWithoutRootAssemblyGivesNoTopLevelEntity)
+{
+    ModelBuilder b;
+    InstanceNode& top = b.assembly("T");
+    InstanceNode& leaf = b.assembly("L", &top);
+    list(b, leaf);
+    b.part("P", &top, {concentrated});
+    top.identity().parent = nullptr; // T is the end of the chain
+    app::Model& model = adopt(b.build());
+    app::ServiceInstaller services(model);
+
+    const long topQueriesBefore = top.queries();
+    utilities_->showDressUpVisibilityControlMarker(true);
+
+    EXPECT_EQ(qualifyingInstances(model), (std::vector<std::string>{"T"}));
+    EXPECT_EQ(top.calls(Operation::getParent), 1);
+    EXPECT_EQ(top.calls(Operation::isRootAssembly), 1);
+    // T's own queries: as a delivered entity (to an instance) and as L's
+    // parent (to an assembly); nothing more.
+    EXPECT_EQ(top.queries() - topQueriesBefore, 2);
+    EXPECT_EQ(representationQueries(model, "P"), (std::vector<std::string>{"concentrated"}));
+}
+
 // Nothing is remembered between entities: a subtree reachable from two
 // delivered entities is walked for each of them.
 TEST_F(DressUpTest, EachEntityIsWalkedAfresh)

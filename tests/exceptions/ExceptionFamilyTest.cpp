@@ -134,6 +134,20 @@ TYPED_TEST(ExceptionFamilyTest, CreatorMakesAValueInitialisedHeapObjectThatNames
     EXPECT_TRUE(sameDetail(onStack.detail(), Detail{}));
 }
 
+// The type code comes from a lookup that may not register the name: an
+// unknown name must be the kernel's failure, never a new type.
+TYPED_TEST(ExceptionFamilyTest, LooksItsTypeCodeUpWithoutRegisteringANewName)
+{
+    using X = TypeParam;
+    const X onStack;
+    VEK::standin::clearTypeCodeLookups();
+
+    EXPECT_EQ(onStack.getTypeCode().name(), X::dottedName());
+
+    EXPECT_EQ(VEK::standin::typeCodeLookups(), std::vector<std::string>{X::dottedName()});
+    EXPECT_TRUE(VEK::standin::registeringTypeCodeLookups().empty());
+}
+
 TYPED_TEST(ExceptionFamilyTest, ThrowitFreesACreatorMadeObjectBeforeTheHandlerRuns)
 {
     using X = TypeParam;
@@ -211,8 +225,9 @@ TYPED_TEST(ExceptionFamilyTest, CloneIsAnIndependentCopyOfTheSameClass)
 
     std::unique_ptr<VEKUserException_22> clone(original.clone());
     ASSERT_NE(clone, nullptr);
-    ASSERT_TRUE(typeid(*clone) == typeid(X));
-    auto& copy = static_cast<X&>(*clone);
+    VEKUserException_22& cloned = *clone;
+    ASSERT_TRUE(typeid(cloned) == typeid(X));
+    auto& copy = static_cast<X&>(cloned);
     EXPECT_TRUE(sameDetail(copy.detail(), original.detail()));
 
     copy.detail() = typename TestFixture::Detail{};

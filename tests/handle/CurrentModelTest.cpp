@@ -1,5 +1,5 @@
 // Utilities::getCurrentModel through the framework-access service.
-#include "BasePluginComponent.h"
+#include "component/BasePluginComponent.h"
 #include "ReferenceBalanceTest.h"
 
 #include "application/CountedPointer.h"

@@ -116,7 +116,8 @@ TEST_F(AnyTest, CopiesAreIndependent)
     ASSERT_TRUE(assigned >>= value);
     EXPECT_EQ(value, 1);
 
-    assigned = assigned;
+    const VEKAny_22_9& self = assigned;
+    assigned = self;
     ASSERT_TRUE(assigned >>= value);
     EXPECT_EQ(value, 1);
 }

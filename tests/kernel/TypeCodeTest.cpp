@@ -74,7 +74,8 @@ TEST_F(TypeCodeTest, HandlesCountTheirReferences)
         assigned = first;
         EXPECT_EQ(typeCodeReferences(name), base + 3);
 
-        assigned = assigned;
+        const VEKTypeCode_22_9& self = assigned;
+        assigned = self;
         EXPECT_EQ(typeCodeReferences(name), base + 3);
 
         VEKTypeCode_22_9 moved(std::move(copy));

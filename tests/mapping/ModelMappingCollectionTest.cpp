@@ -2,7 +2,7 @@
 // what the map holds afterwards, and what a failure leaves behind. Every test
 // runs under the reference-balance fixture, so a missed release on any path
 // fails it.
-#include "BasePluginComponent.h"
+#include "component/BasePluginComponent.h"
 #include "ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "kernel/VEKException_22.h"
@@ -361,7 +361,8 @@ TEST_F(ModelMappingCollectionTest, AFailureKeepsWhatWasFiledAndReleasesEverythin
                 EXPECT_EQ(threw, faults().fired());
                 const Contents partial = contentsOf(map);
                 for (const auto& [key, names] : partial) {
-                    const auto match = std::find_if(full.begin(), full.end(), [&](const auto& e) { return e.first == key; });
+                    const auto match =
+                        std::find_if(full.begin(), full.end(), [&key = key](const auto& e) { return e.first == key; });
                     ASSERT_NE(match, full.end()) << key;
                     EXPECT_TRUE(isPrefix(names, match->second)) << key;
                 }

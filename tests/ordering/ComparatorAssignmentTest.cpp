@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -21,7 +22,18 @@ static_assert(std::is_same_v<bp::UStringLessCompare::result_type, bool>);
 template <class Comparator>
 class ComparatorAssignmentTest : public ::testing::Test {};
 using Comparators = ::testing::Types<bp::EntityCompare, bp::EntityReferenceCompare, bp::UStringLessCompare>;
-TYPED_TEST_SUITE(ComparatorAssignmentTest, Comparators);
+
+// Names the typed tests after the comparator instead of its index.
+struct ComparatorName {
+    template <class T>
+    static std::string GetName(int)
+    {
+        if (std::is_same_v<T, bp::EntityCompare>) return "EntityCompare";
+        if (std::is_same_v<T, bp::EntityReferenceCompare>) return "EntityReferenceCompare";
+        return "UStringLessCompare";
+    }
+};
+TYPED_TEST_SUITE(ComparatorAssignmentTest, Comparators, ComparatorName);
 
 TYPED_TEST(ComparatorAssignmentTest, AssignmentReturnsTheTarget)
 {

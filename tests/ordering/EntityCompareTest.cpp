@@ -46,7 +46,7 @@ protected:
     Model* model_ = nullptr;
     VEKSmartPointer<IEntityInterface> a_;
     VEKSmartPointer<IEntityInterface> b_;
-    const VEKSmartPointer<IEntityInterface> none_;
+    const VEKSmartPointer<IEntityInterface> none_{};
 };
 
 TEST_F(EntityCompareTest, WithoutTheAdapterManagerEveryPairIsEquivalentAndNoEntityIsAsked)

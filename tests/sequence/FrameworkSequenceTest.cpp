@@ -1,7 +1,9 @@
 #include "sequence/FrameworkSequence.h"
 
+#include "InjectionReport.h"
 #include "ReplacedNew.h"
 #include "TrackedElement.h"
+#include "kernel/KernelFaults.h"
 #include "kernel/KernelInspection.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +164,54 @@ TEST(FrameworkSequenceTest, TheLastHandleDestroysEachElementOnceAndReturnsTheBlo
     EXPECT_EQ(outstandingSeqBlocks(), blocks);
 }
 
+// The first default handle of an element type makes the library's empty
+// block. When that allocation fails, nothing is published: the next default
+// handle tries again, and in the end exactly one block exists.
+template <class E>
+void firstUseOfTheEmptyBlockFails(const char* kind, const std::function<void(long)>& arm,
+                                  const std::function<bool()>& fired, bpu::test::InjectionReport& report)
+{
+    SCOPED_TRACE(kind);
+    const long blocks = outstandingSeqBlocks();
+    for (long n = 1;; ++n) {
+        arm(n);
+        bool threw = false;
+        try {
+            FrameworkSequence<E> first;
+            EXPECT_TRUE(first.isShared());
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        const bool didFire = fired();
+        arm(0);
+        EXPECT_EQ(threw, didFire) << "fault at " << n;
+        if (!didFire) {
+            EXPECT_GT(n, 1) << "the fault never fired";
+            break;
+        }
+        report.injected(kind);
+        EXPECT_EQ(outstandingSeqBlocks(), blocks) << "fault at " << n;
+    }
+    EXPECT_EQ(outstandingSeqBlocks(), blocks + 1);
+    EXPECT_TRUE(FrameworkSequence<E>().isSharedWith(FrameworkSequence<E>()));
+    EXPECT_EQ(outstandingSeqBlocks(), blocks + 1);
+}
+
+TEST(FrameworkSequenceTest, AFailedFirstUseOfTheEmptyBlockPublishesNothing)
+{
+    bpu::test::InjectionReport report("FrameworkSequence first use");
+    firstUseOfTheEmptyBlockFails<TrackedElement<struct FirstUseAllocationTag>>(
+        "allocation", [](long n) { bpu::test::failAllocation(n); },
+        [] { return bpu::test::allocationFailureFired(); }, report);
+    firstUseOfTheEmptyBlockFails<TrackedElement<struct FirstUseKernelTag>>(
+        "block from the kernel",
+        [](long n) {
+            if (n > 0) VEK::standin::failKernelCall(VEK::standin::KernelCall::allocSeqData, n);
+            else VEK::standin::disarmKernelFault();
+        },
+        [] { return VEK::standin::kernelFaultFired(); }, report);
+}
+
 TEST(FrameworkSequenceTest, AMovedFromHandleHoldsNothingAndCanBeFilledAgain)
 {
     using E = TrackedElement<struct MoveTag>;
@@ -246,6 +296,13 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
          [](Seq& s) { s.push_back(E(4)); }, {1, 2, 3, 4}},
         {"append to a default sequence", [] { return std::pair{Seq(), Seq()}; }, [](Seq& s) { s.push_back(E(1)); },
          {1}},
+        {"append to a moved-from sequence",
+         [] {
+             Seq source = sequenceOf<E>({1, 2});
+             Seq target = std::move(source);
+             return std::pair{std::move(source), std::move(target)};
+         },
+         [](Seq& s) { s.push_back(E(3)); }, {3}},
         {"clear a shared sequence", [] { Seq a = sequenceOf<E>({1, 2}); Seq b = a; return std::pair{a, b}; },
          [](Seq& s) { s.clear(); }, {}},
     };
@@ -259,7 +316,14 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
         {"allocation", [](long n) { bpu::test::failAllocation(n); }, [] { return bpu::test::allocationFailureFired(); },
          true},
         {"element copy", [](long n) { E::failCopy(n); }, [] { return !E::copyFailureArmed(); }, false},
+        {"block from the kernel",
+         [](long n) {
+             if (n > 0) VEK::standin::failKernelCall(VEK::standin::KernelCall::allocSeqData, n);
+             else VEK::standin::disarmKernelFault();
+         },
+         [] { return VEK::standin::kernelFaultFired(); }, false},
     };
+    bpu::test::InjectionReport report("FrameworkSequence changes");
     Seq{}; // the empty block exists before the first count is taken
     for (const Case& c : cases) {
         for (const Fault& fault : faults) {
@@ -283,6 +347,7 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
                     }
                     fired = fault.fired();
                     fault.arm(0);
+                    if (fired) report.injected(fault.kind);
                     SCOPED_TRACE("fault at " + std::to_string(n));
                     EXPECT_EQ(threw, fired);
                     EXPECT_EQ(values(changed), fired ? changedBefore : c.after);

@@ -3,6 +3,7 @@
 #include "application/FaultInjector.h"
 #include "application/ObjectLedger.h"
 #include "application/ServiceInstaller.h"
+#include "kernel/KernelFaults.h"
 #include "kernel/KernelInspection.h"
 
 namespace bpu::test {
@@ -10,6 +11,7 @@ namespace bpu::test {
 void ReferenceBalanceTest::SetUp()
 {
     app::faults().reset();
+    VEK::standin::resetKernelFaults();
     resultDataAtStart_ = VEK::standin::liveResultData();
 }
 
@@ -18,6 +20,7 @@ void ReferenceBalanceTest::TearDown()
     app::ServiceInstaller::emptyCache();
     destroyModels();
     app::faults().reset();
+    VEK::standin::resetKernelFaults();
 
     const std::string report = app::ledger().report();
     if (!report.empty()) ADD_FAILURE() << "framework objects out of balance after the test:\n" << report;

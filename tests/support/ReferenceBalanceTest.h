@@ -5,8 +5,8 @@
 // list contents, destroys the models handed to adopt(), and then fails the
 // test when the object ledger reports a leak, an over-release or a missing or
 // doubled dispose, or when kernel result data made during the test is still
-// alive. It then resets the ledger and the fault injector, so one test's fault
-// never fails the next.
+// alive. It then resets the ledger and both fault injectors (the
+// application's and the kernel's), so one test's fault never fails the next.
 //
 //   class MarkerTest : public bpu::test::ReferenceBalanceTest {};
 //   TEST_F(MarkerTest, RaisesOneEventWhenHidden) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace bpu::test {
@@ -34,6 +37,8 @@ const ChainCase chainCases[] = {
     // The cycle is entered in the middle of a walk started from a tail.
     {"a tail walked first", {1, 2, 3, 1}, {x, x, x, x}, {false, true, true, true}},
 };
+
+void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.label; }
 
 class ChainsTest : public ::testing::TestWithParam<ChainCase> {};
 

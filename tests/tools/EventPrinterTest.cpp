@@ -27,12 +27,12 @@ std::vector<std::string> lines(const std::string& text)
 // An event line of the text form, read back into the JSON form's fields.
 Json readTextEvent(const std::string& line, bool show)
 {
-    static const std::regex form(R"(^  event \d+: domain (-?\d+), kind (\d+), (\w+) = (\d+), (\d+) references?(: (.*))?$)");
+    static const std::regex form(R"(^  event (\d+): domain (-?\d+), kind (\d+), (\w+) = (\d+), (\d+) references?(: (.*))?$)");
     std::smatch m;
     if (!std::regex_match(line, m, form)) return Json();
     Json entities = Json::array();
-    if (m[7].matched) {
-        const std::string names = m[7];
+    if (m[8].matched) {
+        const std::string names = m[8];
         for (std::size_t start = 0;;) {
             const std::size_t comma = names.find(", ", start);
             entities.push_back(names.substr(start, comma - start));
@@ -40,11 +40,13 @@ Json readTextEvent(const std::string& line, bool show)
             start = comma + 2;
         }
     }
-    if (entities.size() != std::stoul(m[5])) return Json();
-    return Json{{"show", show},
-                {"domainId", std::stoll(m[1])},
-                {"kind", std::stoi(m[2])},
-                {"properties", Json::array({Json{{"name", m[3]}, {"value", std::stoi(m[4])}}})},
+    if (entities.size() != std::stoul(m[6])) return Json();
+    return Json{{"type", "event"},
+                {"number", std::stoul(m[1])},
+                {"show", show},
+                {"domainId", std::stoll(m[2])},
+                {"kind", std::stoi(m[3])},
+                {"properties", Json::array({Json{{"name", m[4]}, {"value", std::stoi(m[5])}}})},
                 {"entities", entities}};
 }
 
@@ -69,7 +71,10 @@ TEST_F(EventPrinterTest, JsonLinesParseAndMatchTheTextForm)
         }
     }
     std::vector<Json> fromJson;
-    for (const std::string& line : lines(json.str())) fromJson.push_back(Json::parse(line));
+    for (const std::string& line : lines(json.str())) {
+        Json parsed = Json::parse(line);
+        if (parsed["type"] == "event") fromJson.push_back(std::move(parsed));
+    }
 
     ASSERT_EQ(fromJson.size(), 3u) << json.str();
     EXPECT_EQ(fromJson, fromText) << text.str() << json.str();
@@ -100,7 +105,7 @@ TEST_F(EventPrinterTest, FormsShowWhatTheDecoderCouldNotRead)
     EXPECT_EQ(demo::eventText(event, 5),
               "event 5: domain -3, kind 2, DressupVisibilityControl = (not an int), Other = 4, no list "
               "(malformed payload: writes after the target list (token 7 of 8))");
-    const Json json = Json::parse(demo::eventJson(event, true).dump());
+    const Json json = Json::parse(demo::eventJson(event, 5, true).dump());
     EXPECT_EQ(json["properties"], Json::parse(R"([{"name": "DressupVisibilityControl", "value": null},
                                                    {"name": "Other", "value": 4}])"));
     EXPECT_TRUE(json["entities"].is_null());
@@ -135,9 +140,17 @@ TEST_F(GeneratedSummaryTest, CountsKeysAndReferencesOfEachCall)
 
     std::ostringstream json;
     demo::printSummaryJson(json, recorded, markers_);
-    const std::vector<std::string> summary = lines(json.str());
-    ASSERT_EQ(summary.size(), 2u);
-    const Json first = Json::parse(summary[0]);
+    std::vector<Json> phases;
+    Json instances;
+    for (const std::string& line : lines(json.str())) {
+        Json parsed = Json::parse(line);
+        if (parsed["type"] == "phase") phases.push_back(parsed);
+        if (parsed["type"] == "dressUpInstances") instances = parsed;
+    }
+    ASSERT_EQ(phases.size(), 2u) << json.str();
+    EXPECT_EQ(instances["count"], 10) << json.str();
+    EXPECT_FALSE(instances.contains("instances")) << "a generated model's instances are counted, not listed";
+    const Json& first = phases[0];
     EXPECT_EQ(first["show"], true);
     EXPECT_EQ(first["events"], 2);
     EXPECT_EQ(first["keys"], 10);

@@ -19,7 +19,7 @@ HostOutcome HostTest::runDescription(std::string_view description)
     }
     outcome.dressUpInstances = markers_.dressUpInstances;
     outcome.domainLookups = markers_.domainLookups;
-    outcome.failureOn = markers_.on.failure;
+    outcome.failureOn = markers_.on.failure ? markers_.on.failure->text() : std::string();
     return outcome;
 }
 

@@ -2,7 +2,7 @@
 // Shared pieces of the host program's tests: the fixture (reference balance
 // plus a Utilities object made by the tests' base plug-in component), and a
 // run of a model description reduced to what a reader of the output sees.
-#include "BasePluginComponent.h"
+#include "component/BasePluginComponent.h"
 #include "ReferenceBalanceTest.h"
 #include "dressup/MarkerRun.h"
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 namespace bpu::test {
@@ -65,7 +66,19 @@ const Malformed malformedCases[] = {
     {"order unknown", R"({"referenceOrder": "sideways"})", "/referenceOrder", "expected \"ascending\", \"descending\""},
     {"order a number", R"({"referenceOrder": 1})", "/referenceOrder", "expected \"ascending\", \"descending\""},
     {"domain id fractional", R"({"domains": {"d": {"id": 1.5}}})", "/domains/d/id",
-     "expected an integer, found a fractional number"},
+     "expected an integer, found a number with a fraction or an exponent"},
+    {"domain id beyond 64 bits", R"({"domains": {"d": {"id": 123456789012345678901}}})", "/domains/d/id",
+     "the integer 123456789012345678901 is beyond the 64-bit range"},
+    {"written value beyond 64 bits", R"({"domains": {"d": {"failure": {"writes": -99999999999999999999}}}})",
+     "/domains/d/failure/writes", "the integer -99999999999999999999 is beyond the 64-bit range"},
+    // Numbers are checked wherever they stand, ignored values included.
+    {"integer beyond 64 bits in a comment", R"({"comment": [1, 18446744073709551616]})", "/comment/1",
+     "the integer 18446744073709551616 is beyond the 64-bit range"},
+    {"number too large for a double", R"({"domains": {"d": {"id": 1e400}}})", "/domains/d/id",
+     "the number 1e400 is too large for a double"},
+    {"number too large for a double in a comment", R"({"instances": [{"name": "A", "class": null, "comment": -2E+999}]})",
+     "/instances/0/comment", "the number -2E+999 is too large for a double"},
+    {"number too large for a double at the top", "1e400", "(document)", "the number 1e400 is too large"},
     {"domain id too large", R"({"domains": {"d": {"id": 9223372036854775808}}})", "/domains/d/id",
      "out of the signed 64-bit range"},
     {"domain written value a string", R"({"domains": {"d": {"failure": {"writes": "42"}}}})",
@@ -182,7 +195,67 @@ INSTANTIATE_TEST_SUITE_P(Descriptions, ModelReaderErrorTest, ::testing::ValuesIn
                              return name;
                          });
 
-class ModelFileTest : public ReferenceBalanceTest {};
+// A NUL byte would end nlohmann's input early and hide what follows it.
+TEST(ModelReaderNul, ANulByteIsRefusedWhereverItStands)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        const char* where;
+    } cases[] = {
+        {"{}\0{\"instances\": 5}"s, "line 1, column 3"},
+        {"{}\n\0"s, "line 2, column 1"},
+        {"{\"comment\": \"a\0b\"}"s, "line 1, column 15"},
+        {"\0"s, "line 1, column 1"},
+    };
+    for (const auto& c : cases) {
+        try {
+            demo::readModel(c.text);
+            ADD_FAILURE() << "read without complaint: " << c.where;
+        } catch (const demo::ModelFileError& error) {
+            EXPECT_EQ(error.where(), c.where) << error.what();
+            EXPECT_NE(std::string(error.what()).find("a NUL byte"), std::string::npos) << error.what();
+        }
+    }
+}
+
+class ModelFileTest : public ReferenceBalanceTest {
+protected:
+    std::string writeFile(const std::string& text)
+    {
+        const std::string path = ::testing::TempDir() + "dressup-model-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+};
+
+TEST_F(ModelFileTest, AFileOfTheLimitIsReadOneByteMoreIsNot)
+{
+    const std::string text = R"({"instances": [{"name": "A", "class": null}]})";
+    const std::string path = writeFile(text);
+    EXPECT_NO_THROW(demo::readModelFile(path, text.size()));
+    try {
+        demo::readModelFile(path, text.size() - 1);
+        FAIL() << "read past the limit";
+    } catch (const demo::ModelFileError& error) {
+        EXPECT_EQ(error.where(), "");
+        EXPECT_NE(std::string(error.what()).find("holds more than " + std::to_string(text.size() - 1) + " bytes"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+// A device reports no size; reading stops at the limit all the same.
+TEST_F(ModelFileTest, AnEndlessDeviceIsReadUpToTheLimit)
+{
+    try {
+        demo::readModelFile("/dev/zero", 100000);
+        FAIL() << "read an endless device without complaint";
+    } catch (const demo::ModelFileError& error) {
+        EXPECT_NE(std::string(error.what()).find("holds more than 100000 bytes"), std::string::npos) << error.what();
+    }
+}
 
 TEST_F(ModelFileTest, AFileThatCannotBeOpenedIsAModelFileError)
 {

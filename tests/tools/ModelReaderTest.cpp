@@ -90,6 +90,11 @@ std::vector<Described> describedCases()
          {42, 42, 42}, 3},
         {"domain lookup fails writing nothing", withTree(R"(, "domains": {"zel.quill.appfw.Entity": {"failure": {}}})"),
          ascending, {"T"}, {0, 0, 0}, 3},
+        // A comment is allowed in every object, the domains' too; it names
+        // no domain.
+        {"comment among the domains",
+         withTree(R"(, "domains": {"comment": "the entity domain answers 4", "zel.quill.appfw.Entity": {"id": 4}})"),
+         ascending, {"T"}, {4, 4, 4}, 1},
         {"answers for other domains change nothing", withTree(R"(, "domains": {"other": {"id": 9}})"), ascending,
          {"T"}, {1, 1, 1}, 1},
 
@@ -168,7 +173,7 @@ TEST_P(ModelReaderTest, DescribesTheModelTheOperationSees)
     } else {
         EXPECT_NE(outcome.failureOn.find(c.failureOn), std::string::npos) << outcome.failureOn;
     }
-    EXPECT_EQ(markers_.off.failure, "");
+    EXPECT_FALSE(markers_.off.failure.has_value()) << markers_.off.failure->text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, ModelReaderTest, ::testing::ValuesIn(describedCases()),

@@ -1,9 +1,41 @@
 #pragma once
-// All framework exception classes that this library defines and registers.
-#include "exceptions/DependencyManagerException.h"
-#include "exceptions/EOMException.h"
-#include "exceptions/FileNoAccessException.h"
-#include "exceptions/IncompatiblePathsException.h"
-#include "exceptions/TypeCodeException.h"
-#include "exceptions/TypeRegistryException.h"
-#include "exceptions/UndoRedoFWException.h"
+// The seven framework exception classes that this library defines and whose
+// creators it registers while it is loaded, all expanded from one table
+// (FrameworkExceptions.def). Each is a distinct final class in its own
+// namespace, derived from FrameworkUserException<Self, Detail>, so a raised
+// one is caught as itself, as VEKUserException_22 and as VEKException_22:
+//
+//   try { VEK::EOM::EOMException::newInstance()->throwit("VEKException"); }
+//   catch (const VEK::EOM::EOMException& e) { e.detail(); }   // the std::int32_t detail
+//
+//   VEK::EOM::EOMException::dottedName()                     // "VEK.EOM.EOMException"
+//   VEK::EOM::EOMException::DetailType                        // std::int32_t
+//
+// Each class's explicit instantiation of the template is declared exported
+// before the class derives from it, so that the export reaches the one
+// instantiation, which the library defines.
+#include "exceptions/FrameworkUserException.h"
+#include "kernel/VEKResult_22_9.h"
+
+#include <unicode/unistr.h>
+
+#include <cstdint>
+#include <string>
+
+#define FRAMEWORK_EXCEPTION(ns, Class, Detail, dotted) \
+    namespace ns {                                     \
+    class Class;                                       \
+    }                                                  \
+    extern template class BASEPLUGINUTILITIES_API ::VEK::FrameworkUserException<ns::Class, Detail>;
+#include "exceptions/FrameworkExceptions.def"
+
+#define FRAMEWORK_EXCEPTION(ns, Class, Detail, dotted)                                                 \
+    namespace ns {                                                                                     \
+    class BASEPLUGINUTILITIES_API Class final : public ::VEK::FrameworkUserException<Class, Detail> { \
+    public:                                                                                            \
+        static constexpr const char* dottedName() noexcept { return dotted; }                          \
+                                                                                                       \
+        using FrameworkUserException::FrameworkUserException;                                          \
+    };                                                                                                 \
+    }
+#include "exceptions/FrameworkExceptions.def"

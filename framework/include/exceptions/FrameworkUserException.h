@@ -1,8 +1,8 @@
 #pragma once
 // FrameworkUserException<Self, Detail>: the one definition behind this
-// library's framework exception classes. Each class derives from it, names
-// itself as `Self`, and gives its dotted type name through a static
-// `dottedName()`:
+// library's framework exception classes (FrameworkExceptions.h expands them
+// from one table). Each class derives from it, names itself as `Self`, and
+// gives its dotted type name through a static `dottedName()`:
 //
 //   class FileNoAccessException final
 //       : public FrameworkUserException<FileNoAccessException, icu::UnicodeString> { ... };
@@ -19,12 +19,22 @@
 //    so throwit() on a clone leaves the freeing to the caller). copyData()
 //    assigns the framework base's data and the detail of another Self.
 //
-// Member definitions and the explicit instantiations live in the library;
-// users see the declarations only, so each class has one vtable and one set
-// of creators, those of the library. Each class's header declares its
-// instantiation exported before the class derives from it: the template
+// Only newInstance() can make a heap object: the constructor that sets the
+// heap flag is private and takes a tag that only the template can name, so
+// no caller can hand throwit() a stack object to delete.
+//
+// Every member is defined out of line, in the library, beside the explicit
+// instantiations: users see the declarations only, so each class has one
+// vtable and one set of creators, those of the library. (GCC for MinGW would
+// neither export nor emit in the importer an in-class inline member of a
+// dllexported explicit instantiation.) FrameworkExceptions.h declares each
+// instantiation exported before its class derives from it: the template
 // itself carries no export, because an instantiation would otherwise take the
 // visibility of its detail type (icu::UnicodeString is not marked on Linux).
+//
+// Across modules: a creator's object and a clone are allocated by this
+// library's operator new and freed by whichever module deletes them (the
+// framework, or throwit() here), so all modules must share one C++ runtime.
 #include "BasePluginUtilitiesExport.h"
 #include "kernel/VEKUserException_22.h"
 
@@ -34,15 +44,23 @@ namespace VEK {
 
 template <class Self, class Detail>
 class FrameworkUserException : public VEKUserException_22 {
+    // Names the heap-object constructor. Only this template can make one, so
+    // only newInstance() makes objects that throwit() may free.
+    class HeapObject {
+        friend class FrameworkUserException;
+        explicit HeapObject() = default;
+    };
+
 public:
     using DetailType = Detail;
 
-    // The class's creator, as the framework registers it.
+    // The class's creator, as the framework registers it: a heap object with
+    // the heap flag set, owned by the caller.
     static VEKException_22* newInstance();
 
-    // `onHeap` is true only for objects that the framework owns and that
-    // throwit() may free.
-    explicit FrameworkUserException(bool onHeap = false);
+    // An object with the heap flag clear: throwit() raises a copy of it and
+    // leaves it where it is.
+    FrameworkUserException();
     FrameworkUserException(const FrameworkUserException& other);
     FrameworkUserException& operator=(const FrameworkUserException&) = delete;
     ~FrameworkUserException() override;
@@ -51,16 +69,18 @@ public:
     [[noreturn]] void throwit(const std::string& policy) override;
     VEKUserException_22* clone() const override;
 
-    const Detail& detail() const noexcept { return detail_; }
-    Detail& detail() noexcept { return detail_; }
+    const Detail& detail() const noexcept;
+    Detail& detail() noexcept;
 
 protected:
-    // `other` must be a Self.
+    // `other` must be a Self (checked in debug builds).
     void copyData(const VEKException_22& other) override;
 
 private:
-    Self& self() noexcept { return static_cast<Self&>(*this); }
-    const Self& self() const noexcept { return static_cast<const Self&>(*this); }
+    explicit FrameworkUserException(HeapObject);
+
+    Self& self() noexcept;
+    const Self& self() const noexcept;
 
     // Value-initialised: the copy constructor and clone() read it, so a
     // creator's 32-bit detail must not be left indeterminate.

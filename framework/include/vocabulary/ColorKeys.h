@@ -1,13 +1,14 @@
 #pragma once
 // Keys of an entity's colour attributes, for the application's modules.
+// The constants are the rows of ColorKeys.def, defined in row order.
 #include "BasePluginUtilitiesExport.h"
 
 #include <string>
 
 namespace zel::quill::vocabulary {
 
-BASEPLUGINUTILITIES_API extern const std::string colorKey; // "color"
-BASEPLUGINUTILITIES_API extern const std::string originalColorKey; // "originalColor"
-BASEPLUGINUTILITIES_API extern const std::string hasColorKey; // "hasColor"
+#define VOCABULARY_STRING(constant, text) BASEPLUGINUTILITIES_API extern const std::string constant;
+#include "vocabulary/ColorKeys.def"
+#undef VOCABULARY_STRING
 
 } // namespace zel::quill::vocabulary

@@ -1,13 +1,14 @@
 #pragma once
 // Common keys and the path separator, for the application's modules.
+// The constants are the rows of KeysAndSeparators.def, defined in row order.
 #include "BasePluginUtilitiesExport.h"
 
 #include <string>
 
 namespace zel::quill::vocabulary {
 
-BASEPLUGINUTILITIES_API extern const std::string currentKey; // "current"
-BASEPLUGINUTILITIES_API extern const std::string nameKey; // "name"
-BASEPLUGINUTILITIES_API extern const std::string pathSeparator; // "/"
+#define VOCABULARY_STRING(constant, text) BASEPLUGINUTILITIES_API extern const std::string constant;
+#include "vocabulary/KeysAndSeparators.def"
+#undef VOCABULARY_STRING
 
 } // namespace zel::quill::vocabulary

@@ -1,14 +1,15 @@
 #pragma once
 // Leading texts of a macro file's header lines, for the application's modules.
 // Each ends with a blank, which belongs to it.
+// The constants are the rows of MacroHeaderLines.def, defined in row order.
 #include "BasePluginUtilitiesExport.h"
 
 #include <string>
 
 namespace zel::quill::vocabulary {
 
-BASEPLUGINUTILITIES_API extern const std::string macroNameHeaderLine; // "# Macro Name = "
-BASEPLUGINUTILITIES_API extern const std::string macroDescriptionHeaderLine; // "# Macro Description = "
-BASEPLUGINUTILITIES_API extern const std::string macroHotKeyHeaderLine; // "# Macro Hot Key = "
+#define VOCABULARY_STRING(constant, text) BASEPLUGINUTILITIES_API extern const std::string constant;
+#include "vocabulary/MacroHeaderLines.def"
+#undef VOCABULARY_STRING
 
 } // namespace zel::quill::vocabulary

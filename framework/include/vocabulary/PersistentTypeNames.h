@@ -1,62 +1,15 @@
 #pragma once
 // Persistent type names of the simulation data model, for the application's
 // modules, in definition order. Each aliases its UTF-16 literal read-only.
+// The constants are the rows of PersistentTypeNames.def, defined in row order.
 #include "BasePluginUtilitiesExport.h"
 
 #include <unicode/unistr.h>
 
 namespace zel::quill::vocabulary {
 
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString assemblyInstancePersistentTypeName; // "Simulation.AssemblyInstance"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString partInstancePersistentTypeName; // "Simulation.PartInstance"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString projectPersistentTypeName; // "Simulation.Project"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString modelPersistentTypeName; // "Simulation.Model"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString assemblyPersistentTypeName; // "Simulation.Assembly"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString assemblyRepPersistentTypeName; // "Simulation.AssemblyRep"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString genericAssemblyRepPersistentTypeName; // "Simulation.GenericAssemblyRep"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString instancePersistentTypeName; // "Simulation.Instance"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString partPersistentTypeName; // "Simulation.Part"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString geomBodyPersistentTypeName; // "Simulation.GeomBody"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString meshPartPersistentTypeName; // "Simulation.MeshPart"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString meshBodyPersistentTypeName; // "Simulation.MeshBody"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString interactionPersistentTypeName; // "Simulation.Interaction"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString bodyInstancePersistentTypeName; // "Simulation.BodyInstance"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString loadPersistentTypeName; // "Simulation.Load"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString constraintPersistentTypeName; // "Simulation.Constraint"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString sectionPropertyPersistentTypeName; // "Simulation.SectionProperty"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString behaviorPropertyPersistentTypeName; // "Simulation.BehaviorProperty"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString materialPersistentTypeName; // "Simulation.Material"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString partRepPersistentTypeName; // "Simulation.PartRep"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString fEPartRepPersistentTypeName; // "Simulation.FEPartRep"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString genericPartRepPersistentTypeName; // "Simulation.GenericPartRep"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString interactionRepPersistentTypeName; // "Simulation.InteractionRep"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString genericInteractionRepPersistentTypeName; // "Simulation.GenericInteractionRep"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString representationPersistentTypeName; // "Simulation.Representation"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString femMeshPersistentTypeName; // "Simulation.FEM.Mesh"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString femContinuousMeshPersistentTypeName; // "Simulation.FEM.ContinuousMesh"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString femFEMeshPersistentTypeName; // "Simulation.FEM.FEMesh"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString femNodePersistentTypeName; // "Simulation.FEM.Node"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString femElementPersistentTypeName; // "Simulation.FEM.Element"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString femMeshPropertyPersistentTypeName; // "Simulation.FEM.MeshProperty"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString femCurveMeshPropertyPersistentTypeName; // "Simulation.FEM.CurveMeshProperty"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString femSurfaceMeshPropertyPersistentTypeName; // "Simulation.FEM.SurfaceMeshProperty"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString femSolidMeshPropertyPersistentTypeName; // "Simulation.FEM.SolidMeshProperty"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString femMeshOnMeshPropertyPersistentTypeName; // "Simulation.FEM.MeshOnMeshProperty"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString femMeshAttributePersistentTypeName; // "Simulation.FEM.MeshAttribute"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString femMeshFeatureTablePersistentTypeName; // "Simulation.FEM.MeshFeatureTable"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString coordSystemPersistentTypeName; // "Simulation.CoordSystem"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString objectAppendagePersistentTypeName; // "Simulation.ObjectAppendage"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString virtualConnectorPersistentTypeName; // "Simulation.VirtualConnector"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString objectAddOnsPersistentTypeName; // "Simulation.ObjectAddOns"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString objectMapPersistentTypeName; // "Simulation.ObjectMap"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString geometryPersistentTypeName; // "Simulation.Geometry"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString blobPersistentTypeName; // "Simulation.Blob"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString internalBlobPersistentTypeName; // "Simulation.InternalBlob"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString externalBlobPersistentTypeName; // "Simulation.ExternalBlob"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString dynamicPersistentObjectPersistentTypeName; // "Simulation.DynamicPersistentObject"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString testObjectPersistentTypeName; // "Simulation.TestObject"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString testObjectCppPersistentTypeName; // "Simulation.TestObjectCpp"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString genericContainerPersistentTypeName; // "Simulation.GenericContainer"
-BASEPLUGINUTILITIES_API extern const icu::UnicodeString idManagerPersistentTypeName; // "Simulation.IdManager"
+#define VOCABULARY_UNICODE(constant, text) BASEPLUGINUTILITIES_API extern const icu::UnicodeString constant;
+#include "vocabulary/PersistentTypeNames.def"
+#undef VOCABULARY_UNICODE
 
 } // namespace zel::quill::vocabulary

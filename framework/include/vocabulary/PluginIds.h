@@ -1,12 +1,14 @@
 #pragma once
 // Identifiers of plug-ins, for the application's modules.
+// The constants are the rows of PluginIds.def, defined in row order.
 #include "BasePluginUtilitiesExport.h"
 
 #include <string>
 
 namespace zel::quill::vocabulary {
 
-BASEPLUGINUTILITIES_API extern const std::string basePluginId; // "ZEL.BasePlugin"
-BASEPLUGINUTILITIES_API extern const std::string shellShowOnlyCommandPluginId; // "zel.quill.plugin.shell.ShowOnlyCommand"
+#define VOCABULARY_STRING(constant, text) BASEPLUGINUTILITIES_API extern const std::string constant;
+#include "vocabulary/PluginIds.def"
+#undef VOCABULARY_STRING
 
 } // namespace zel::quill::vocabulary

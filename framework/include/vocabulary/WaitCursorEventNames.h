@@ -1,12 +1,14 @@
 #pragma once
 // Names of the events that show and hide the wait cursor, for the application's modules.
+// The constants are the rows of WaitCursorEventNames.def, defined in row order.
 #include "BasePluginUtilitiesExport.h"
 
 #include <string>
 
 namespace zel::quill::vocabulary {
 
-BASEPLUGINUTILITIES_API extern const std::string pushShowWaitCursorEventName; // "PushShowWaitCursor"
-BASEPLUGINUTILITIES_API extern const std::string popShowWaitCursorEventName; // "PopShowWaitCursor"
+#define VOCABULARY_STRING(constant, text) BASEPLUGINUTILITIES_API extern const std::string constant;
+#include "vocabulary/WaitCursorEventNames.def"
+#undef VOCABULARY_STRING
 
 } // namespace zel::quill::vocabulary

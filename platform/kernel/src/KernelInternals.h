@@ -1,6 +1,7 @@
 #pragma once
 // Kernel-internal services shared between the kernel's translation units.
 // Nothing here is exported.
+#include "kernel/KernelFaults.h"
 #include "kernel/VEKTypeCode_22_9.h"
 
 #include <cstdint>
@@ -15,6 +16,10 @@ inline constexpr std::int32_t unknownTypeErrorNumber = 2020000001;
 // kernel's own uses are not what the framework's clients asked for). Raises
 // like getCachedTypeCode_22_9 when the name is unknown.
 VEKTypeCode_22_9 kernelTypeCode(const std::string& name);
+
+// Entry of every kernel call that can fail: counts it, and fails it when the
+// armed fault is due (KernelFaults.h).
+void enterKernelCall(standin::KernelCall call);
 
 // Raises a VEKSystemException_22 through its throwit.
 [[noreturn]] void raiseSystemException(std::int32_t code, const std::string& message);

@@ -37,6 +37,7 @@ class RecordingMarshaller final : public VEKMarshaller_22_9 {
 public:
     void writeTypeCode(VEKTypeCode_22_9 typeCode) override
     {
+        kernel::enterKernelCall(standin::KernelCall::writeTypeCode);
         MarshalToken t = token(MarshalToken::Kind::TypeCode);
         t.typeName = typeCode.name();
         recording_.tokens.push_back(std::move(t));
@@ -44,18 +45,21 @@ public:
     }
     void writeObjectReference(VEKFrameworkObject* object) override
     {
+        kernel::enterKernelCall(standin::KernelCall::writeObjectReference);
         MarshalToken t = token(MarshalToken::Kind::ObjectReference);
         t.object = object;
         recording_.tokens.push_back(std::move(t));
     }
     void writeLength(std::uint32_t length) override
     {
+        kernel::enterKernelCall(standin::KernelCall::writeLength);
         MarshalToken t = token(MarshalToken::Kind::Length);
         t.length = length;
         recording_.tokens.push_back(std::move(t));
     }
     void writeString(const std::string& text) override
     {
+        kernel::enterKernelCall(standin::KernelCall::writeString);
         MarshalToken t = token(MarshalToken::Kind::String);
         t.text = text;
         recording_.tokens.push_back(std::move(t));
@@ -93,9 +97,13 @@ struct VEKAny_22_9::Content {
     std::unique_ptr<RecordingMarshaller> stream;
 };
 
-VEKAny_22_9::VEKAny_22_9() : content_(new Content) {}
+// Both constructions allocate the content, and fail as an allocation does.
+VEKAny_22_9::VEKAny_22_9() : content_((kernel::enterKernelCall(standin::KernelCall::anyConstruct), new Content)) {}
 
-VEKAny_22_9::VEKAny_22_9(const VEKAny_22_9& other) : content_(new Content{other.content_->value, nullptr}) {}
+VEKAny_22_9::VEKAny_22_9(const VEKAny_22_9& other)
+    : content_((kernel::enterKernelCall(standin::KernelCall::anyConstruct), new Content{other.content_->value, nullptr}))
+{
+}
 
 VEKAny_22_9& VEKAny_22_9::operator=(const VEKAny_22_9& other)
 {
@@ -110,6 +118,7 @@ VEKAny_22_9::~VEKAny_22_9() { delete content_; }
 
 VEKAny_22_9& VEKAny_22_9::operator<<=(const int& value)
 {
+    kernel::enterKernelCall(standin::KernelCall::anyAssignInt);
     Content::Value replacement;
     replacement.kind = Content::Kind::Int;
     replacement.type = kernel::kernelTypeCode("VEK.VEKInt32");
@@ -127,12 +136,14 @@ bool VEKAny_22_9::operator>>=(int& value) const
 
 VEKMarshaller_22_9* VEKAny_22_9::initializeStream()
 {
+    kernel::enterKernelCall(standin::KernelCall::initializeStream);
     if (!content_->stream) content_->stream = std::make_unique<RecordingMarshaller>();
     return content_->stream.get();
 }
 
 void VEKAny_22_9::marshaller_insert(VEKMarshaller_22_9& stream) const
 {
+    kernel::enterKernelCall(standin::KernelCall::marshallerInsert);
     if (auto* recorder = dynamic_cast<RecordingMarshaller*>(&stream)) {
         recorder->writeAny(*this);
         return;
@@ -144,6 +155,7 @@ void VEKAny_22_9::marshaller_insert(VEKMarshaller_22_9& stream) const
 
 void VEKAny_22_9::setData(const VEKTypeCode_22_9& type, VEKMarshaller_22_9* stream)
 {
+    kernel::enterKernelCall(standin::KernelCall::setData);
     Content::Value replacement;
     replacement.kind = Content::Kind::Payload;
     replacement.type = type;

@@ -152,17 +152,20 @@ void VEKException_22::copyData(const VEKException_22& other)
 
 VEKResult_22_9 VEKException_22::applyErrorPolicy(const std::string& policy)
 {
+    kernel::enterKernelCall(standin::KernelCall::applyErrorPolicy);
     state().recordPolicy(policy);
     return VEKResult_22_9(0);
 }
 
 void VEKException_22::registerCreator(std::string typeName, Creator creator)
 {
+    kernel::enterKernelCall(standin::KernelCall::registerCreator);
     state().registerCreator(std::move(typeName), creator);
 }
 
 void VEKException_22::unregisterCreator(std::string typeName, Creator creator)
 {
+    kernel::enterKernelCall(standin::KernelCall::unregisterCreator);
     state().unregisterCreator(std::move(typeName), creator);
 }
 

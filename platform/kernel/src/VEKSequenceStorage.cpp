@@ -1,6 +1,7 @@
 // Storage blocks of framework sequences.
 #include "kernel/VEKSequenceStorage.h"
 
+#include "KernelInternals.h"
 #include "kernel/KernelInspection.h"
 
 #include <atomic>
@@ -19,6 +20,7 @@ void* allocSeqData_22_9()
 {
     static_assert(alignof(SeqData) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
                   "plain operator new must suffice for a storage block");
+    kernel::enterKernelCall(standin::KernelCall::allocSeqData);
     void* block = ::operator new(sizeof(SeqData));
     outstandingSeqBlocks_.fetch_add(1, std::memory_order_relaxed);
     return block;

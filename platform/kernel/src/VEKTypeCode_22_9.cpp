@@ -84,7 +84,10 @@ public:
         const auto it = byName_.find(name);
         VEKTypeDescription* found = it != byName_.end() ? it->second.get() : nullptr;
         if (found == nullptr && create) found = describe(name);
-        if (found != nullptr && logLookup) lookups_.push_back(found->name);
+        if (found != nullptr && logLookup) {
+            lookups_.push_back(found->name);
+            if (create) registeringLookups_.push_back(found->name);
+        }
         return found;
     }
 
@@ -110,10 +113,17 @@ public:
         return lookups_;
     }
 
+    std::vector<std::string> registeringLookups()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return registeringLookups_;
+    }
+
     void clearLookups()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         lookups_.clear();
+        registeringLookups_.clear();
     }
 
 private:
@@ -129,6 +139,7 @@ private:
     std::map<std::string, std::unique_ptr<VEKTypeDescription>> byName_;
     std::map<TypeId, VEKTypeDescription*> byId_;
     std::vector<std::string> lookups_;
+    std::vector<std::string> registeringLookups_; // asked with create true
 };
 
 // Leaked on purpose: other libraries release type codes from their static
@@ -197,6 +208,7 @@ std::string VEKTypeCode_22_9::name() const { return description_ != nullptr ? de
 // `create` registers an unknown name as a new type instead of failing.
 VEKTypeCode_22_9 getCachedTypeCode_22_9(const std::string& name, bool create)
 {
+    kernel::enterKernelCall(standin::KernelCall::getCachedTypeCode);
     VEKTypeDescription* found = registry().find(name, create, true);
     if (found == nullptr) raiseUnknownType(name);
     return referenceTo(found);
@@ -204,6 +216,7 @@ VEKTypeCode_22_9 getCachedTypeCode_22_9(const std::string& name, bool create)
 
 void getCachedTypeCodeInit_22_9(std::uint64_t first, std::uint64_t second, VEKTypeCode_22_9& cache)
 {
+    kernel::enterKernelCall(standin::KernelCall::getCachedTypeCodeInit);
     VEKTypeDescription* found = registry().find(TypeId{first, second});
     if (found == nullptr) {
         char id[48];
@@ -229,6 +242,7 @@ long typeCodeReferences(const std::string& typeName)
 }
 
 std::vector<std::string> typeCodeLookups() { return registry().lookups(); }
+std::vector<std::string> registeringTypeCodeLookups() { return registry().registeringLookups(); }
 void clearTypeCodeLookups() { registry().clearLookups(); }
 
 } // namespace standin

@@ -1,10 +1,12 @@
 // Links the library through its package and uses an exported functor, a
 // vocabulary constant and an exception class.
 #include "Utilities/UStringLessCompare.h"
-#include "exceptions/EOMException.h"
+#include "exceptions/FrameworkExceptions.h"
 #include "vocabulary/ApplicationServiceIds.h"
 
 #include <cstdio>
+
+static_assert(__cplusplus >= 201703L, "the package's targets carry the C++17 requirement");
 
 int main()
 {

@@ -181,6 +181,9 @@ Description readDescription(const JsonNode& root)
     if (const std::optional<JsonNode> order = root.member("referenceOrder")) readOrder(*order, description);
     if (const std::optional<JsonNode> domains = root.member("domains")) {
         for (const auto& [name, answer] : domains->members()) {
+            // As in every object of the format; so no domain named "comment"
+            // can be given an answer of its own.
+            if (name == "comment") continue;
             description.domains.emplace_back(name, readDomainAnswer(answer));
         }
     }

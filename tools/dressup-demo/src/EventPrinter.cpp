@@ -2,6 +2,7 @@
 
 #include "application/FrameworkObject.h"
 #include "application/ReferenceRecord.h"
+#include "dressup/ShownText.h"
 
 #include <cstdio>
 
@@ -10,7 +11,7 @@ namespace {
 
 const char* markerProperty = "DressupVisibilityControl";
 
-std::string shownName(const std::string& name) { return name.empty() ? "<empty reference>" : name; }
+std::string shownName(const std::string& name) { return name.empty() ? "<empty reference>" : shownText(name); }
 
 std::string objectName(const VEK::VEKFrameworkObject* object)
 {
@@ -36,17 +37,59 @@ const char* phaseTitle(const MarkerPhase& phase)
                       : "markers off: showDressUpVisibilityControlMarker(false)";
 }
 
+// The instances found to carry dress-up content; by name, or only their
+// number for a generated model.
+nlohmann::ordered_json dressUpJson(const MarkerRun& run, bool named)
+{
+    nlohmann::ordered_json json;
+    json["type"] = "dressUpInstances";
+    json["count"] = run.dressUpInstances.size();
+    if (named) json["instances"] = run.dressUpInstances;
+    // Cut short when the call that looked for them raised.
+    json["complete"] = !run.on.failure.has_value();
+    return json;
+}
+
+nlohmann::ordered_json exceptionJson(const MarkerPhase& phase)
+{
+    nlohmann::ordered_json json;
+    json["type"] = "exception";
+    json["show"] = phase.show;
+    json["class"] = phase.failure->className;
+    json["errorNumber"] = phase.failure->errorNumber;
+    json["message"] = phase.failure->message;
+    return json;
+}
+
+nlohmann::ordered_json summaryJson(std::size_t events, const MarkerRun& run)
+{
+    nlohmann::ordered_json json;
+    json["type"] = "summary";
+    json["events"] = events;
+    json["domainLookups"] = run.domainLookups;
+    return json;
+}
+
 } // namespace
+
+nlohmann::ordered_json modelJson(const char* source, const std::string& title)
+{
+    nlohmann::ordered_json json;
+    json["type"] = "model";
+    json["source"] = source;
+    json["title"] = title;
+    return json;
+}
 
 std::string eventText(const app::RecordedEvent& event, std::size_t number)
 {
     std::string text = "event " + std::to_string(number) + ": domain " + std::to_string(event.domainId) + ", kind " +
                        std::to_string(event.kind);
     for (const app::RecordedProperty& property : event.properties) {
-        text += ", " + property.name + " = " + (property.value ? std::to_string(*property.value) : "(not an int)");
+        text += ", " + shownText(property.name) + " = " + (property.value ? std::to_string(*property.value) : "(not an int)");
     }
     if (event.properties.empty()) text += ", no property";
-    if (event.leadingList) text += ", leading list " + objectName(event.leadingList);
+    if (event.leadingList) text += ", leading list " + shownText(objectName(event.leadingList));
     if (!event.targetListObject) {
         text += ", no list";
     } else {
@@ -55,13 +98,15 @@ std::string eventText(const app::RecordedEvent& event, std::size_t number)
             text += (i == 0 ? ": " : ", ") + shownName(event.entityNames[i]);
         }
     }
-    if (event.malformed) text += " (malformed payload: " + event.malformation + ")";
+    if (event.malformed) text += " (malformed payload: " + shownText(event.malformation) + ")";
     return text;
 }
 
-nlohmann::ordered_json eventJson(const app::RecordedEvent& event, bool show)
+nlohmann::ordered_json eventJson(const app::RecordedEvent& event, std::size_t number, bool show)
 {
     nlohmann::ordered_json json;
+    json["type"] = "event";
+    json["number"] = number;
     json["show"] = show;
     json["domainId"] = event.domainId;
     json["kind"] = event.kind;
@@ -88,15 +133,15 @@ void printRunText(std::ostream& out, const std::vector<app::RecordedEvent>& reco
             out << "  instances with dress-up content: ";
             if (run.dressUpInstances.empty()) out << "none";
             for (std::size_t i = 0; i < run.dressUpInstances.size(); ++i) {
-                out << (i == 0 ? "" : ", ") << run.dressUpInstances[i];
+                out << (i == 0 ? "" : ", ") << shownText(run.dressUpInstances[i]);
             }
-            if (!phase->failure.empty()) out << " (up to the failure)";
+            if (phase->failure) out << " (up to the failure)";
             out << '\n';
         }
         const std::vector<const app::RecordedEvent*> events = eventsOf(recorded, *phase);
         if (events.empty()) out << "  no event\n";
         for (const app::RecordedEvent* event : events) out << "  " << eventText(*event, ++number) << '\n';
-        if (!phase->failure.empty()) out << "  the call raised " << phase->failure << '\n';
+        if (phase->failure) out << "  the call raised " << shownText(phase->failure->text()) << '\n';
     }
     out << plural(number, "event", "events") << "; the event manager was asked for a domain id "
         << plural(static_cast<std::size_t>(run.domainLookups), "time", "times") << '\n';
@@ -104,11 +149,15 @@ void printRunText(std::ostream& out, const std::vector<app::RecordedEvent>& reco
 
 void printRunJson(std::ostream& out, const std::vector<app::RecordedEvent>& recorded, const MarkerRun& run)
 {
+    out << dressUpJson(run, true).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    std::size_t number = 0;
     for (const MarkerPhase* phase : {&run.on, &run.off}) {
         for (const app::RecordedEvent* event : eventsOf(recorded, *phase)) {
-            out << eventJson(*event, phase->show).dump() << '\n';
+            out << eventJson(*event, ++number, phase->show).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
         }
+        if (phase->failure) out << exceptionJson(*phase).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     }
+    out << summaryJson(number, run).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
 PhaseSummary summarize(const std::vector<app::RecordedEvent>& recorded, const MarkerPhase& phase)
@@ -129,7 +178,7 @@ void printSummaryText(std::ostream& out, const std::vector<app::RecordedEvent>& 
         out << (phase->show ? "markers on: " : "markers off: ") << plural(summary.events, "event", "events") << ", "
             << plural(summary.keys, "key", "keys") << ", " << plural(summary.references, "reference", "references")
             << ", " << milliseconds(summary.milliseconds) << '\n';
-        if (!phase->failure.empty()) out << "  the call raised " << phase->failure << '\n';
+        if (phase->failure) out << "  the call raised " << shownText(phase->failure->text()) << '\n';
     }
     out << "the event manager was asked for a domain id "
         << plural(static_cast<std::size_t>(run.domainLookups), "time", "times") << '\n';
@@ -137,16 +186,43 @@ void printSummaryText(std::ostream& out, const std::vector<app::RecordedEvent>& 
 
 void printSummaryJson(std::ostream& out, const std::vector<app::RecordedEvent>& recorded, const MarkerRun& run)
 {
+    std::size_t events = 0;
     for (const MarkerPhase* phase : {&run.on, &run.off}) {
         const PhaseSummary summary = summarize(recorded, *phase);
+        events += summary.events;
         nlohmann::ordered_json json;
+        json["type"] = "phase";
         json["show"] = phase->show;
         json["events"] = summary.events;
         json["keys"] = summary.keys;
         json["references"] = summary.references;
         json["milliseconds"] = summary.milliseconds;
-        out << json.dump() << '\n';
+        out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        if (phase->failure) out << exceptionJson(*phase).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     }
+    out << dressUpJson(run, false).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << summaryJson(events, run).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+}
+
+void printBalanceText(std::ostream& out, std::ostream& problems, const BalanceVerdict& verdict)
+{
+    if (verdict.balanced()) {
+        out << "every framework object was released as often as it was referenced\n";
+        return;
+    }
+    problems << "dressup-demo: framework objects out of balance:\n";
+    for (const std::string& problem : verdict.problems) problems << shownText(problem) << '\n';
+    if (verdict.liveResultData != 0) problems << verdict.liveResultData << " kernel result data still alive\n";
+}
+
+void printBalanceJson(std::ostream& out, const BalanceVerdict& verdict)
+{
+    nlohmann::ordered_json json;
+    json["type"] = "balance";
+    json["balanced"] = verdict.balanced();
+    json["problems"] = verdict.problems;
+    json["liveResultData"] = verdict.liveResultData;
+    out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
 } // namespace bpu::demo

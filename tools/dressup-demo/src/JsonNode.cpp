@@ -20,7 +20,7 @@ std::string pointerToken(std::string_view key)
 
 void JsonNode::wrongType(const char* expected) const
 {
-    fail(std::string("expected ") + expected + ", found " + (value_->is_number_float() ? "a fractional number" : std::string(value_->type_name())));
+    fail(std::string("expected ") + expected + ", found " + (value_->is_number_float() ? "a number with a fraction or an exponent" : std::string(value_->type_name())));
 }
 
 void JsonNode::expectObject(std::initializer_list<std::string_view> allowed) const
@@ -96,17 +96,25 @@ std::int64_t JsonNode::integer() const
 
 namespace {
 
-// Follows a parse of the document and notes the first key that occurs twice
-// in one object, with the JSON pointer of that object; the parse stops there.
-// Each open container keeps only its own reference token, so the cost stays
-// linear in the depth.
-class DuplicateKeyWatch final : public nlohmann::json_sax<Json> {
+// Follows a parse of the document and stops at the first problem that the
+// tree would hide: a key twice in one object (nlohmann keeps one silently), an
+// integer literal beyond 64 bits (nlohmann turns it into a double), or a
+// number too large for a double; syntax errors are reported as well. Each open
+// container keeps only its own reference token, so the cost stays linear in
+// the depth.
+class DocumentWatch final : public nlohmann::json_sax<Json> {
 public:
     bool null() override { return value(); }
     bool boolean(bool) override { return value(); }
     bool number_integer(number_integer_t) override { return value(); }
     bool number_unsigned(number_unsigned_t) override { return value(); }
-    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool number_float(number_float_t, const string_t& text) override
+    {
+        const std::string path = pathOfTop() + tokenOfNextValue();
+        if (text.find_first_of(".eE") != std::string::npos) return true;
+        problem_ = ModelFileError(shownPath(path), "the integer " + text + " is beyond the 64-bit range");
+        return false;
+    }
     bool string(string_t&) override { return value(); }
     bool binary(binary_t&) override { return value(); }
     bool start_object(std::size_t) override { return open(false); }
@@ -119,18 +127,37 @@ public:
         Frame& object = frames_.back();
         object.key = key;
         if (object.keys.insert(object.key).second) return true;
-        const std::string path = pathOfTop();
-        duplicate_ = ModelFileError(path.empty() ? "(document)" : path,
-                                    "the key \"" + object.key + "\" occurs twice in this object");
+        problem_ = ModelFileError(shownPath(pathOfTop()), "the key \"" + object.key + "\" occurs twice in this object");
         return false;
     }
 
-    // Only valid documents are watched; the parse proper reports the errors.
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& error) override
+    {
+        // 406: a number literal whose value no double holds (1e400).
+        if (error.id == 406) {
+            problem_ = ModelFileError(shownPath(pathOfTop() + peekTokenOfNextValue()),
+                                      "the number " + token + " is too large for a double");
+            return false;
+        }
+        problem_ = parseProblem(error.what());
+        return false;
+    }
 
-    const std::optional<ModelFileError>& duplicate() const noexcept { return duplicate_; }
+    const std::optional<ModelFileError>& problem() const noexcept { return problem_; }
 
 private:
+    static std::string shownPath(const std::string& path) { return path.empty() ? "(document)" : path; }
+
+    // "[json.exception.parse_error.101] parse error at line 3, column 5:
+    // syntax error ..." becomes where "line 3, column 5" and the text after it.
+    static ModelFileError parseProblem(const std::string& text)
+    {
+        const std::size_t at = text.find(" at line ");
+        const std::size_t colon = at == std::string::npos ? std::string::npos : text.find(": ", at);
+        if (colon == std::string::npos) return ModelFileError("(document)", "not valid JSON: " + text);
+        return ModelFileError(text.substr(at + 4, colon - at - 4), "not valid JSON: " + text.substr(colon + 2));
+    }
+
     bool value()
     {
         tokenOfNextValue();
@@ -160,9 +187,15 @@ private:
     // consumes an array index.
     std::string tokenOfNextValue()
     {
+        std::string token = peekTokenOfNextValue();
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().nextIndex;
+        return token;
+    }
+    std::string peekTokenOfNextValue() const
+    {
         if (frames_.empty()) return {};
-        Frame& parent = frames_.back();
-        return "/" + (parent.array ? std::to_string(parent.nextIndex++) : pointerToken(parent.key));
+        const Frame& parent = frames_.back();
+        return "/" + (parent.array ? std::to_string(parent.nextIndex) : pointerToken(parent.key));
     }
 
     std::string pathOfTop() const
@@ -173,39 +206,34 @@ private:
     }
 
     std::vector<Frame> frames_;
-    std::optional<ModelFileError> duplicate_;
+    std::optional<ModelFileError> problem_;
 };
 
-// "[json.exception.parse_error.101] parse error at line 3, column 5: syntax
-// error ..." becomes where "line 3, column 5" and the text after it.
-[[noreturn]] void rethrowParseError(const Json::parse_error& error)
+// A NUL byte ends nlohmann's input as if the text ended there; what follows
+// would be ignored unseen. No valid description holds one.
+void refuseNul(std::string_view text)
 {
-    const std::string text = error.what();
-    const std::size_t at = text.find(" at line ");
-    const std::size_t colon = at == std::string::npos ? std::string::npos : text.find(": ", at);
-    if (colon == std::string::npos) {
-        throw ModelFileError("byte " + std::to_string(error.byte), "not valid JSON: " + text);
-    }
-    throw ModelFileError(text.substr(at + 4, colon - at - 4), "not valid JSON: " + text.substr(colon + 2));
+    const std::size_t at = text.find('\0');
+    if (at == std::string_view::npos) return;
+    const std::size_t lineStart = text.rfind('\n', at);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    const std::size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    throw ModelFileError("line " + std::to_string(line) + ", column " + std::to_string(column),
+                         "a NUL byte (byte " + std::to_string(at + 1) + "); a model description is text");
 }
 
 } // namespace
 
 Json parseDocument(std::string_view text)
 {
-    Json document;
-    try {
-        document = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        rethrowParseError(error);
-    }
-    // A pass of its own: watched through a parser callback instead, nlohmann's
-    // parser scans an array at the end of each object in it, which made large
-    // descriptions quadratic.
-    DuplicateKeyWatch watch;
+    refuseNul(text);
+    // The watch first: it sees what the tree would hide. A pass of its own,
+    // since a parser callback makes nlohmann scan an array at the end of each
+    // object in it, which made large descriptions quadratic.
+    DocumentWatch watch;
     Json::sax_parse(text.begin(), text.end(), &watch);
-    if (watch.duplicate()) throw *watch.duplicate();
-    return document;
+    if (watch.problem()) throw *watch.problem();
+    return Json::parse(text.begin(), text.end());
 }
 
 } // namespace bpu::demo::detail

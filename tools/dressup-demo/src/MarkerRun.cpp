@@ -15,7 +15,7 @@ MarkerPhase runPhase(app::Model& model, zel::quill::plugin::baseplugin::Utilitie
     try {
         utilities.showDressUpVisibilityControlMarker(show);
     } catch (const VEK::VEKException_22& failure) {
-        phase.failure = failure.getTypeCode().name() + " " + std::to_string(failure.code()) + ": " + failure.what();
+        phase.failure = CallFailure{failure.getTypeCode().name(), failure.code(), failure.what()};
     }
     phase.elapsed = std::chrono::steady_clock::now() - start;
     phase.eventCount = model.eventManager().events().size() - phase.firstEvent;
@@ -23,6 +23,8 @@ MarkerPhase runPhase(app::Model& model, zel::quill::plugin::baseplugin::Utilitie
 }
 
 } // namespace
+
+std::string CallFailure::text() const { return className + " " + std::to_string(errorNumber) + ": " + message; }
 
 MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities)
 {

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
 
 namespace bpu::demo {
 
@@ -28,17 +28,26 @@ LoadedModel readModel(std::string_view text)
     return loaded;
 }
 
-LoadedModel readModelFile(const std::string& path)
+LoadedModel readModelFile(const std::string& path, std::uint64_t sizeLimit)
 {
     // A directory opens like a file on some systems and reads as nothing.
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) throw ModelFileError("", "is a directory, not a file");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw ModelFileError("", "cannot open the file");
-    std::ostringstream text;
-    text << file.rdbuf();
+    std::string text;
+    char chunk[1 << 16];
+    while (file) {
+        file.read(chunk, sizeof chunk);
+        const auto got = static_cast<std::size_t>(file.gcount());
+        if (text.size() + got > sizeLimit) {
+            throw ModelFileError("", "holds more than " + std::to_string(sizeLimit) +
+                                         " bytes, the limit of a model description (--max-model-size raises it)");
+        }
+        text.append(chunk, got);
+    }
     if (file.bad()) throw ModelFileError("", "cannot read the file");
-    return readModel(text.str());
+    return readModel(text);
 }
 
 } // namespace bpu::demo

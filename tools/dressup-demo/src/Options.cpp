@@ -3,6 +3,7 @@
 #include "dressup/NestingLimit.h"
 
 #include <cstdint>
+#include <string>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +15,14 @@ namespace {
 constexpr std::size_t largestCount = 1000000;
 constexpr double largestObjects = 2.0e7;
 constexpr double largestReferences = 1.0e8;
+// A model description is held in memory with its parsed tree, about ten times
+// its size.
+constexpr std::size_t largestModelSize = std::size_t{1} << 34;
+
+bool isWholeNumber(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
 // `why` follows the limit in the message when a value exceeds it.
 std::size_t count(std::string_view option, const std::string& text, std::size_t limit = largestCount,
@@ -54,6 +63,7 @@ Options parseOptions(int argc, const char* const* argv)
     Options options;
     bool generate = false;
     bool sized = false;
+    bool instancesGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         std::optional<std::string> inlineValue;
@@ -61,9 +71,17 @@ Options parseOptions(int argc, const char* const* argv)
             inlineValue = std::string(arg.substr(eq + 1));
             arg = arg.substr(0, eq);
         }
+        // A value written after "=" is taken as it stands; a separate one
+        // must not look like an option, so that "--model --json" is not read
+        // as the file "--json" ("--model ./--json" or "--model=--json" is).
         const auto value = [&]() -> std::string {
             if (inlineValue) return *inlineValue;
             if (i + 1 >= argc) throw UsageError(std::string(arg) + " needs a value");
+            const std::string_view next = argv[i + 1];
+            if (next.size() > 1 && next[0] == '-') {
+                throw UsageError(std::string(arg) + " needs a value, but " + std::string(next) +
+                                 " follows it (write " + std::string(arg) + "=VALUE for a value that starts with '-')");
+            }
             return argv[++i];
         };
         const auto flagOnly = [&] {
@@ -73,6 +91,11 @@ Options parseOptions(int argc, const char* const* argv)
         if (arg == "--help" || arg == "-h") {
             flagOnly();
             options.help = true;
+        } else if (arg == "--version") {
+            flagOnly();
+            options.version = true;
+        } else if (arg == "--max-model-size") {
+            options.maxModelSize = count(arg, value(), largestModelSize, " bytes");
         } else if (arg == "--json") {
             flagOnly();
             options.json = true;
@@ -83,9 +106,16 @@ Options parseOptions(int argc, const char* const* argv)
             if (options.modelFile.empty()) throw UsageError("--model needs a file name");
         } else if (arg == "--generate") {
             flagOnly();
+            if (generate) throw UsageError("--generate is given twice");
             generate = true;
+            // The number of instances may follow at once: --generate 1000.
+            if (i + 1 < argc && isWholeNumber(argv[i + 1])) {
+                options.shape.instances = count("--generate", argv[++i]);
+                instancesGiven = true;
+            }
         } else if (arg == "--instances") {
-            options.shape.instances = count(arg, value()), sized = true;
+            if (instancesGiven) throw UsageError("the number of instances is given twice");
+            options.shape.instances = count(arg, value()), sized = true, instancesGiven = true;
         } else if (arg == "--depth") {
             options.shape.depth =
                 count(arg, value(), largestNesting, " (the library walks nested assemblies recursively, one call a level)"),
@@ -111,7 +141,8 @@ Options parseOptions(int argc, const char* const* argv)
 
 const char* usageText() noexcept
 {
-    return "Usage: dressup-demo [--model FILE | --generate [SIZE...]] [--json]\n"
+    return "Usage: dressup-demo [--model FILE | --generate [N] [SIZE OPTIONS]] [--json]\n"
+           "       dressup-demo --help | -h | --version\n"
            "\n"
            "Plays the base plug-in over an in-memory application: installs its services,\n"
            "builds a model, switches the dress-up visibility control markers on and then\n"
@@ -120,26 +151,33 @@ const char* usageText() noexcept
            "Model (the built-in sample by default):\n"
            "  --model FILE      read the model from a JSON description (see\n"
            "                    docs/host-program.md; tools/dressup-demo/sample-model.json\n"
-           "                    is the built-in sample)\n"
-           "  --generate        generate a large model and print a summary of each call\n"
-           "                    (events, keys, references, time taken) instead of every\n"
-           "                    reference\n"
-           "Size of a generated model:\n"
-           "  --instances N     top-level instances, each with dress-up content (100)\n"
+           "                    is the built-in sample); FILE may be a pipe (/dev/stdin)\n"
+           "  --max-model-size BYTES\n"
+           "                    read at most this much of FILE (67108864, 64 MiB)\n"
+           "  --generate [N]    generate a large model of N top-level instances and print\n"
+           "                    a summary of each call (events, keys, references, time\n"
+           "                    taken) instead of every reference\n"
+           "Size options of a generated model:\n"
+           "  --instances N     top-level instances, each with dress-up content (100);\n"
+           "                    the same as the N after --generate\n"
            "  --depth N         nested assemblies between each instance and its part (2;\n"
            "                    at most 1000)\n"
            "  --mappings N      model mappings per instance (1)\n"
            "  --entries N       entries per mapping (2)\n"
            "  --mapped N        mapped instances per entry (2)\n"
            "Output:\n"
-           "  --json            one JSON object a line: per event, or per call with\n"
-           "                    --generate\n"
-           "  --help            this text\n"
+           "  --json            one JSON object a line (docs/host-output.schema.json)\n"
+           "  -h, --help        this text\n"
+           "  --version         the program's version\n"
+           "\n"
+           "Options take their value as the next argument or after '=' (--model=FILE).\n"
            "\n"
            "Exit status: 0 done; 1 bad command line; 2 the model description is\n"
            "unreadable or inconsistent; 3 a call raised a framework exception (the\n"
            "events raised before it are printed); 4 a framework object was not\n"
            "released as often as it was referenced; 5 anything else (out of memory).\n";
 }
+
+const char* versionText() noexcept { return "dressup-demo " BPU_VERSION "\n"; }
 
 } // namespace bpu::demo

@@ -1,6 +1,9 @@
 #pragma once
 // The command line of dressup-demo.
 #include "application/ModelGenerator.h"
+#include "dressup/ModelReader.h"
+
+#include <cstdint>
 
 #include <stdexcept>
 #include <string>
@@ -13,8 +16,10 @@ struct Options {
     ModelSource source = ModelSource::Sample;
     std::string modelFile;   // ModelSource::File
     app::ModelShape shape;   // ModelSource::Generated
+    std::uint64_t maxModelSize = defaultModelSizeLimit; // ModelSource::File
     bool json = false;
     bool help = false;
+    bool version = false;
 };
 
 // A command line that cannot be followed; what() says why.
@@ -26,5 +31,7 @@ public:
 // Throws UsageError.
 Options parseOptions(int argc, const char* const* argv);
 const char* usageText() noexcept;
+// "dressup-demo <version>" and a newline.
+const char* versionText() noexcept;
 
 } // namespace bpu::demo

@@ -1,13 +1,13 @@
 // dressup-demo: the base plug-in's part played over the in-memory application,
 // so that a user sees what BasePluginUtilities does with a model.
-#include "BasePluginComponent.h"
+#include "component/BasePluginComponent.h"
 #include "Options.h"
 #include "application/ModelGenerator.h"
-#include "application/ObjectLedger.h"
 #include "dressup/EventPrinter.h"
 #include "dressup/MarkerRun.h"
 #include "dressup/ModelReader.h"
 #include "dressup/SampleModel.h"
+#include "dressup/ShownText.h"
 #include "kernel/KernelInspection.h"
 
 #include <chrono>
@@ -39,11 +39,25 @@ std::string generatedTitle(const app::ModelShape& shape, double milliseconds)
            " ms)";
 }
 
+const char* sourceName(demo::ModelSource source)
+{
+    switch (source) {
+    case demo::ModelSource::Sample: return "sample";
+    case demo::ModelSource::File: return "file";
+    case demo::ModelSource::Generated: return "generated";
+    }
+    return "sample";
+}
+
 int run(int argc, const char* const* argv)
 {
     const demo::Options options = demo::parseOptions(argc, argv);
     if (options.help) {
         std::cout << demo::usageText();
+        return done;
+    }
+    if (options.version) {
+        std::cout << demo::versionText();
         return done;
     }
     const long resultDataBefore = VEK::standin::liveResultData();
@@ -57,9 +71,10 @@ int run(int argc, const char* const* argv)
         break;
     case demo::ModelSource::File:
         try {
-            loaded = demo::readModelFile(options.modelFile);
+            loaded = demo::readModelFile(options.modelFile, options.maxModelSize);
         } catch (const demo::ModelFileError& error) {
-            std::cerr << "dressup-demo: " << options.modelFile << ": " << error.what() << '\n';
+            std::cerr << "dressup-demo: " << demo::shownText(options.modelFile) << ": " << demo::shownText(error.what())
+                      << '\n';
             return badModel;
         }
         title = options.modelFile;
@@ -82,7 +97,13 @@ int run(int argc, const char* const* argv)
 
     const std::vector<app::RecordedEvent>& events = loaded.model->eventManager().events();
     const bool summary = options.source == demo::ModelSource::Generated;
-    if (!options.json) std::cout << "model: " << title << "\n\n";
+    if (options.json) {
+        std::cout << demo::modelJson(sourceName(options.source), title)
+                         .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                  << '\n';
+    } else {
+        std::cout << "model: " << demo::shownText(title) << "\n\n";
+    }
     if (summary) {
         (options.json ? demo::printSummaryJson : demo::printSummaryText)(std::cout, events, markers);
     } else {
@@ -90,21 +111,23 @@ int run(int argc, const char* const* argv)
     }
     if (options.json) {
         for (const demo::MarkerPhase* phase : {&markers.on, &markers.off}) {
-            if (!phase->failure.empty()) std::cerr << "dressup-demo: the call raised " << phase->failure << '\n';
+            if (phase->failure) {
+                std::cerr << "dressup-demo: the call raised " << demo::shownText(phase->failure->text()) << '\n';
+            }
         }
     }
 
     // The model's end releases what the events still hold; after it every
     // reference the library took must have been given back.
     loaded.model.reset();
-    const std::string report = app::ledger().report();
-    const long resultData = VEK::standin::liveResultData() - resultDataBefore;
-    if (!report.empty() || resultData != 0) {
-        std::cerr << "dressup-demo: framework objects out of balance:\n" << report;
-        if (resultData != 0) std::cerr << resultData << " kernel result data still alive\n";
-        return outOfBalance;
+    const demo::BalanceVerdict verdict = demo::balanceVerdict(resultDataBefore);
+    if (options.json) {
+        demo::printBalanceJson(std::cout, verdict);
+        if (!verdict.balanced()) demo::printBalanceText(std::cout, std::cerr, verdict);
+    } else {
+        demo::printBalanceText(std::cout, std::cerr, verdict);
     }
-    if (!options.json) std::cout << "every framework object was released as often as it was referenced\n";
+    if (!verdict.balanced()) return outOfBalance;
     return markers.failed() ? callRaised : done;
 }
 
@@ -115,17 +138,17 @@ int main(int argc, char** argv)
     try {
         return run(argc, argv);
     } catch (const bpu::demo::UsageError& error) {
-        std::cerr << "dressup-demo: " << error.what() << "\nTry 'dressup-demo --help'.\n";
+        std::cerr << "dressup-demo: " << bpu::demo::shownText(error.what()) << "\nTry 'dressup-demo --help'.\n";
         return badCommandLine;
     } catch (const bpu::demo::ModelFileError& error) {
         // Only the built-in sample gets here: it is checked like any file.
-        std::cerr << "dressup-demo: the built-in sample: " << error.what() << '\n';
+        std::cerr << "dressup-demo: the built-in sample: " << bpu::demo::shownText(error.what()) << '\n';
         return badModel;
     } catch (const std::bad_alloc&) {
         std::cerr << "dressup-demo: out of memory\n";
         return otherFailure;
     } catch (const std::exception& error) {
-        std::cerr << "dressup-demo: " << error.what() << '\n';
+        std::cerr << "dressup-demo: " << bpu::demo::shownText(error.what()) << '\n';
         return otherFailure;
     } catch (...) {
         std::cerr << "dressup-demo: an unexpected exception ended the run\n";

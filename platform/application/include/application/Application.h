@@ -19,7 +19,7 @@
 //
 //   {
 //       ServiceInstaller services(*model);                        // fills ServiceCacheBasePlugin
-//       auto utilities = BasePluginComponent::makeUtilities();   // tests/support
+//       auto utilities = BasePluginComponent::makeUtilities();   // platform/component
 //       utilities->showDressUpVisibilityControlMarker(true);
 //   }                                                             // cache emptied again
 //   for (const RecordedEvent& e : model->eventManager().events())

@@ -54,6 +54,9 @@ VEK_KERNEL_API long typeCodeReferences(const std::string& typeName);
 // Names of the type codes handed out by getCachedTypeCode_22_9 and
 // getCachedTypeCodeInit_22_9, in call order.
 VEK_KERNEL_API std::vector<std::string> typeCodeLookups();
+// The names among them that getCachedTypeCode_22_9 was asked for with its
+// second argument true, which would register an unknown name as a new type.
+VEK_KERNEL_API std::vector<std::string> registeringTypeCodeLookups();
 VEK_KERNEL_API void clearTypeCodeLookups();
 
 // --- marshalled payloads --------------------------------------------------

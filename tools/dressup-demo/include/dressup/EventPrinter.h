@@ -1,13 +1,16 @@
 #pragma once
-// How the host shows the events of a run: every event decoded (text, or one
-// JSON object a line), or, for large models, a summary of each phase.
+// How the host shows a run: every event decoded (text, or one JSON object a
+// line), or, for large models, a summary of each phase; then the host's
+// balance check. The JSON lines are described by docs/host-output.schema.json;
+// every line has "type" first.
 //
 // Text:  event 1: domain 7, kind 2, DressupVisibilityControl = 1, 2 references: MountA, MountB
-// JSON:  {"show":true,"domainId":7,"kind":2,"properties":[{"name":"DressupVisibilityControl","value":1}],
-//         "entities":["MountA","MountB"]}
+// JSON:  {"type":"event","number":1,"show":true,"domainId":7,"kind":2,
+//         "properties":[{"name":"DressupVisibilityControl","value":1}],"entities":["MountA","MountB"]}
 // Entity references are shown by the name of the entity each one carries, in
-// the order of the event's list.
+// the order of the event's list. Names in the text go through shownText.
 #include "application/RecordedEvent.h"
+#include "dressup/BalanceVerdict.h"
 #include "dressup/MarkerRun.h"
 
 #include <nlohmann/json.hpp>
@@ -25,12 +28,16 @@ std::string eventText(const app::RecordedEvent& event, std::size_t number);
 // int has "value": null; an event without a target list has "entities": null;
 // a payload the decoder could not read adds "malformed" with the reason; a
 // leading list (never sent by the library) adds "leadingList" with its name.
-nlohmann::ordered_json eventJson(const app::RecordedEvent& event, bool show);
+nlohmann::ordered_json eventJson(const app::RecordedEvent& event, std::size_t number, bool show);
+
+// {"type":"model","source":"sample"|"file"|"generated","title":...}
+nlohmann::ordered_json modelJson(const char* source, const std::string& title);
 
 // Both phases, every event, the instances with dress-up content and any
 // failure; `recorded` is the event manager's record.
 void printRunText(std::ostream& out, const std::vector<app::RecordedEvent>& recorded, const MarkerRun& run);
-// One line per event of both phases, in order; nothing else.
+// The lines "dressUpInstances", then per phase each "event" and the
+// "exception" that ended it, then "summary".
 void printRunJson(std::ostream& out, const std::vector<app::RecordedEvent>& recorded, const MarkerRun& run);
 
 struct PhaseSummary {
@@ -43,7 +50,14 @@ PhaseSummary summarize(const std::vector<app::RecordedEvent>& recorded, const Ma
 
 // "markers on: 2 events, 100 keys, 400 references, 1.234 ms", then off.
 void printSummaryText(std::ostream& out, const std::vector<app::RecordedEvent>& recorded, const MarkerRun& run);
-// One JSON object per phase: show, events, keys, references, milliseconds.
+// Per phase a "phase" line (show, events, keys, references, milliseconds) and
+// the "exception" that ended it; then "dressUpInstances" with the count only,
+// and "summary".
 void printSummaryJson(std::ostream& out, const std::vector<app::RecordedEvent>& recorded, const MarkerRun& run);
+
+// Text: the last line of a balanced run on `out`, or the problems on `problems`.
+void printBalanceText(std::ostream& out, std::ostream& problems, const BalanceVerdict& verdict);
+// {"type":"balance","balanced":...,"problems":[...],"liveResultData":n}
+void printBalanceJson(std::ostream& out, const BalanceVerdict& verdict);
 
 } // namespace bpu::demo

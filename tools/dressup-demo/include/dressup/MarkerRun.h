@@ -16,10 +16,22 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace bpu::demo {
+
+// A framework exception as the host caught it.
+struct CallFailure {
+    std::string className; // the dotted type name, "VEK.VEKSystemException"
+    std::int32_t errorNumber = 0;
+    std::string message;   // what()
+
+    // "<class> <error number>: <message>"
+    std::string text() const;
+};
 
 struct MarkerPhase {
     bool show = false;
@@ -28,9 +40,8 @@ struct MarkerPhase {
     std::size_t firstEvent = 0;
     std::size_t eventCount = 0;
     std::chrono::steady_clock::duration elapsed{};
-    // The framework exception that left the call ("" when none): its type,
-    // error number and message.
-    std::string failure;
+    // The framework exception that left the call, if one did.
+    std::optional<CallFailure> failure;
 };
 
 struct MarkerRun {
@@ -42,7 +53,7 @@ struct MarkerRun {
     // The event manager's domain lookups over both calls.
     long domainLookups = 0;
 
-    bool failed() const noexcept { return !on.failure.empty() || !off.failure.empty(); }
+    bool failed() const noexcept { return on.failure.has_value() || off.failure.has_value(); }
 };
 
 MarkerRun runMarkers(app::Model& model, app::ServiceSet services,

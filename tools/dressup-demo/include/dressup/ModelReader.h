@@ -19,6 +19,7 @@
 #include "application/ServiceInstaller.h"
 #include "dressup/ModelFileError.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,8 +35,15 @@ struct LoadedModel {
 
 // `text` is the JSON document.
 LoadedModel readModel(std::string_view text);
-// Reads the file at `path` first; a file that cannot be read is a
-// ModelFileError too.
-LoadedModel readModelFile(const std::string& path);
+// The largest description readModelFile reads by default: 64 MiB, some
+// 400000 instances written as the sample writes them. The whole text is held
+// in memory with the parsed tree beside it (about ten times its size).
+inline constexpr std::uint64_t defaultModelSizeLimit = std::uint64_t{64} << 20;
+
+// Reads the file at `path` first, at most `sizeLimit` bytes of it; a file that
+// cannot be read, or holds more, is a ModelFileError too. A pipe or a device
+// (/dev/stdin, /dev/zero) is read the same way: the limit is counted on the
+// bytes read, not on a size the system reports.
+LoadedModel readModelFile(const std::string& path, std::uint64_t sizeLimit = defaultModelSizeLimit);
 
 } // namespace bpu::demo
