@@ -4,6 +4,7 @@
 // as a reference too many only when the threads really collide; under
 // ThreadSanitizer any unsynchronised fill fails the child outright.
 #include "DressUpTesting.h"
+#include "TestPlatform.h"
 
 #include "eventmanager/VEKIEventManagerInterface.h"
 #include "kernel/KernelInspection.h"
@@ -19,9 +20,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace bpu::test {
 namespace {
@@ -153,12 +151,7 @@ TEST_F(DressUpTest, RacingFirstUsesFillEachCacheOnce)
 {
     constexpr int runs = 10;
     for (int run = 0; run < runs; ++run) {
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) _exit(raceFirstUses(12));
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        const int outcome = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const int outcome = platform::exitStatusOfChild([] { return raceFirstUses(12); });
         EXPECT_EQ(outcome, filledOnce) << "run " << run << ": " << describe(outcome);
     }
     EXPECT_EQ(VEK::standin::typeCodeReferences(VEK::standin::entityEventDataTypeName), 0);
