@@ -1,58 +1,130 @@
-// The Utilities operations a caller repeats.
+// The Utilities operations a caller repeats, each against a baseline in the
+// same run.
 //
 // getDomainId after the first answer must cost one map search; its baseline
-// is that search on a std::map<std::string, long long> holding the same names.
+// is that search on a std::map<std::string, long long> holding the same names,
+// behind a call of the bench's own (OutOfLine.h), as the library's is an
+// exported call.
 //
-// showDressUpVisibilityControlMarker(true) over generated models of growing
-// size, against the same walk and gathering done on a plain copy of each model
-// (PlainModel: ids and vectors, no handles, casts, sequences or services). The
-// difference is what the framework binding and the in-memory application
-// cost together; the complexity fit shows how both grow. The `false` case is
-// the fixed part: the current-model chain and one event.
+// showDressUpVisibilityControlMarker(true) on generated models of 1,000 to
+// --max_instances top-level instances, against RawDressUp ("dressup-raw"):
+// the same outside calls in the same order, with raw pointers for every cast
+// and a plain map with the same comparator calls. Both sides run on the same
+// generated model, made once per size outside the timing, and both are first
+// run once untimed and must raise the same events. The `false` case is the
+// fixed part: the current-model chain and one event.
 //
-// Between iterations, untimed, the recorded events are cleared and the lists
-// and iterators the operation made are reclaimed, so memory does not grow
-// with the iteration count.
+// Between iterations, untimed, the model recycles what the operation left
+// (recorded events, lists, transient objects), so memory does not grow with
+// the iteration count.
 #include "component/BasePluginComponent.h"
-#include "PlainModel.h"
+#include "BenchOptions.h"
+#include "OutOfLine.h"
+#include "RawDressUp.h"
 #include "Utilities/Utilities.h"
 #include "application/Application.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
+using bpu::bench::RawDressUp;
 using zel::quill::plugin::baseplugin::BasePluginComponent;
 using zel::quill::plugin::baseplugin::Utilities;
 
-// A model with its services installed and a Utilities object. Declaration
-// order is release order in reverse: Utilities, then the cache, then the model.
+// What an event says, without the counted references a recorded event holds.
+struct EventSummary {
+    std::int64_t domainId = 0;
+    std::int32_t kind = 0;
+    std::string dataType;
+    std::vector<std::string> typeCodes;
+    std::vector<std::pair<std::string, std::optional<int>>> properties;
+    std::vector<std::string> entityNames;
+
+    explicit EventSummary(const bpu::app::RecordedEvent& event)
+        : domainId(event.domainId), kind(event.kind), dataType(event.dataType), typeCodes(event.typeCodes),
+          entityNames(event.entityNames)
+    {
+        for (const bpu::app::RecordedProperty& property : event.properties) {
+            properties.emplace_back(property.name, property.value);
+        }
+    }
+
+    bool operator==(const EventSummary& other) const
+    {
+        return domainId == other.domainId && kind == other.kind && dataType == other.dataType &&
+               typeCodes == other.typeCodes && properties == other.properties && entityNames == other.entityNames;
+    }
+};
+
+// A generated model with its services installed, a Utilities object and the
+// baseline. Declaration order is release order in reverse: the baseline and
+// Utilities, then the cache, then the model.
 struct Session {
+    std::size_t instances;
     std::unique_ptr<bpu::app::Model> model;
     std::unique_ptr<bpu::app::ServiceInstaller> services;
     std::unique_ptr<Utilities> utilities;
+    std::unique_ptr<RawDressUp> raw;
+    // Empty when both sides raised the same two events on their first run.
+    std::string mismatch;
 
-    explicit Session(std::unique_ptr<bpu::app::Model> built)
-        : model(std::move(built)),
+    explicit Session(std::size_t size)
+        : instances(size), model(bpu::app::generateModel(shapeOf(size))),
           services(std::make_unique<bpu::app::ServiceInstaller>(*model)),
-          utilities(BasePluginComponent::makeUtilities())
+          utilities(BasePluginComponent::makeUtilities()), raw(std::make_unique<RawDressUp>())
     {
+        utilities->showDressUpVisibilityControlMarker(true);
+        const std::vector<EventSummary> library = recorded();
+        model->recycle();
+        raw->showMarkers();
+        const std::vector<EventSummary> baseline = recorded();
+        model->recycle();
+        if (library.size() != 2) mismatch = "the operation did not raise its two events";
+        else if (!(library == baseline)) mismatch = "dressup-raw raised other events than the operation";
     }
 
-    // Lets go of what one operation left in the model.
-    void settle()
+    std::vector<EventSummary> recorded() const
     {
-        model->eventManager().clearEvents();
-        model->selectionManager().forgetLists();
-        model->arena().reclaim();
+        std::vector<EventSummary> summaries;
+        for (const bpu::app::RecordedEvent& event : model->eventManager().events()) summaries.emplace_back(event);
+        return summaries;
+    }
+
+    static bpu::app::ModelShape shapeOf(std::size_t size)
+    {
+        bpu::app::ModelShape shape;
+        shape.instances = size;
+        return shape;
     }
 };
+
+// One model at a time: the largest ones take gigabytes. The benchmarks of one
+// size are registered next to each other, so each model is made once.
+std::unique_ptr<Session>& cachedSession()
+{
+    static std::unique_ptr<Session> session;
+    return session;
+}
+
+Session& sessionFor(std::size_t instances)
+{
+    std::unique_ptr<Session>& session = cachedSession();
+    if (!session || session->instances != instances) {
+        session.reset();
+        session = std::make_unique<Session>(instances);
+    }
+    return *session;
+}
 
 // Domain names of the kind a plug-in asks for; the marker domain among them.
 std::vector<std::string> domainNames()
@@ -65,130 +137,100 @@ std::vector<std::string> domainNames()
     return names;
 }
 
-void BM_GetDomainId_CachedHit(benchmark::State& state)
+constexpr std::size_t smallestModel = 1000;
+
+void BM_DomainId_Library(benchmark::State& state)
 {
-    Session session(bpu::app::ModelBuilder().build());
+    Session& session = sessionFor(smallestModel);
     const std::vector<std::string> names = domainNames();
     for (const std::string& name : names) session.utilities->getDomainId(name);
     const long lookupsBefore = session.model->eventManager().lookups();
-    // Without an event manager the call returns at once and nothing is cached.
-    if (lookupsBefore != static_cast<long>(names.size())) {
-        state.SkipWithError("the warm-up did not reach the event manager");
-        return;
-    }
 
-    const std::string& name = names.front();
+    const std::string& name = names.back();
     for (auto _ : state) benchmark::DoNotOptimize(session.utilities->getDomainId(name));
 
     if (session.model->eventManager().lookups() != lookupsBefore) {
         state.SkipWithError("a cached name went to the event manager again");
     }
 }
-BENCHMARK(BM_GetDomainId_CachedHit);
+BENCHMARK(BM_DomainId_Library);
 
-void BM_GetDomainId_MapFindBaseline(benchmark::State& state)
+void BM_DomainId_Baseline(benchmark::State& state)
 {
     const std::vector<std::string> names = domainNames();
     std::map<std::string, long long> cache;
     for (std::size_t i = 0; i < names.size(); ++i) cache.emplace(names[i], static_cast<long long>(i) + 1);
 
-    const std::string& name = names.front();
-    for (auto _ : state) {
-        const auto found = cache.find(name);
-        benchmark::DoNotOptimize(found == cache.end() ? 0 : found->second);
+    const std::string& name = names.back();
+    for (auto _ : state) benchmark::DoNotOptimize(bpu::bench::findDomainId(cache, name));
+}
+BENCHMARK(BM_DomainId_Baseline);
+
+// Runs `operation` per iteration and recycles the model untimed after it.
+template <class Operation>
+void runMarkers(benchmark::State& state, Operation operation, std::size_t events)
+{
+    Session& session = sessionFor(static_cast<std::size_t>(state.range(0)));
+    if (!session.mismatch.empty()) {
+        state.SkipWithError(session.mismatch.c_str());
+        return;
     }
-}
-BENCHMARK(BM_GetDomainId_MapFindBaseline);
-
-bpu::app::ModelShape shapeOf(const benchmark::State& state)
-{
-    bpu::app::ModelShape shape;
-    shape.instances = static_cast<std::size_t>(state.range(0));
-    return shape;
-}
-
-// Five points, so the complexity fit has something to choose between.
-void sizes(benchmark::internal::Benchmark* benchmark)
-{
-    benchmark->ArgName("instances");
-    for (const long instances : {10, 30, 100, 300, 1000}) benchmark->Arg(instances);
-    benchmark->Complexity();
-}
-
-void BM_ShowMarkers(benchmark::State& state)
-{
-    Session session(bpu::app::generateModel(shapeOf(state)));
-    const bpu::app::EventManager& events = session.model->eventManager();
-    std::size_t keys = 0;
-    std::size_t values = 0;
+    const bpu::app::EventManager& recorder = session.model->eventManager();
     for (auto _ : state) {
-        session.utilities->showDressUpVisibilityControlMarker(true);
-
+        operation(session);
         state.PauseTiming();
-        // Two events, keys then values: anything else is an early return, not the work.
-        const bool complete = events.events().size() == 2;
-        if (complete) {
-            keys = events.events()[0].references.size();
-            values = events.events()[1].references.size();
-        }
-        session.settle();
+        const bool complete = recorder.events().size() == events;
+        session.model->recycle();
         state.ResumeTiming();
         if (!complete) {
-            state.SkipWithError("the operation did not raise its two events");
+            state.SkipWithError("the operation did not raise its events");
             break;
         }
     }
     state.SetComplexityN(state.range(0));
-    state.counters["keys"] = static_cast<double>(keys);
-    state.counters["values"] = static_cast<double>(values);
 }
-BENCHMARK(BM_ShowMarkers)->Apply(sizes);
 
-void BM_ShowMarkers_PlainWalkBaseline(benchmark::State& state)
+void BM_DressUp_Library(benchmark::State& state)
 {
-    Session session(bpu::app::generateModel(shapeOf(state)));
-    const bpu::bench::PlainModel plain(*session.model);
-
-    // The baseline must gather what the operation announces.
-    session.utilities->showDressUpVisibilityControlMarker(true);
-    const std::vector<bpu::app::RecordedEvent>& events = session.model->eventManager().events();
-    const bpu::bench::PlainMarkerLists expected = bpu::bench::gatherMarkerLists(plain);
-    const bool same = events.size() == 2 && events[0].references.size() == expected.keys.size() &&
-                      events[1].references.size() == expected.values.size();
-    session.settle();
-    if (!same) {
-        state.SkipWithError("the plain walk gathers other lists than the operation");
-        return;
-    }
-
-    for (auto _ : state) {
-        const bpu::bench::PlainMarkerLists lists = bpu::bench::gatherMarkerLists(plain);
-        benchmark::DoNotOptimize(lists.keys.data());
-        benchmark::DoNotOptimize(lists.values.data());
-    }
-    state.SetComplexityN(state.range(0));
-    state.counters["keys"] = static_cast<double>(expected.keys.size());
-    state.counters["values"] = static_cast<double>(expected.values.size());
+    runMarkers(
+        state, [](Session& session) { session.utilities->showDressUpVisibilityControlMarker(true); }, 2);
 }
-BENCHMARK(BM_ShowMarkers_PlainWalkBaseline)->Apply(sizes);
+
+void BM_DressUp_Raw(benchmark::State& state)
+{
+    runMarkers(
+        state, [](Session& session) { session.raw->showMarkers(); }, 2);
+}
 
 void BM_HideMarkers(benchmark::State& state)
 {
-    Session session(bpu::app::generateModel(shapeOf(state)));
-    const bpu::app::EventManager& events = session.model->eventManager();
-    for (auto _ : state) {
-        session.utilities->showDressUpVisibilityControlMarker(false);
+    runMarkers(
+        state, [](Session& session) { session.utilities->showDressUpVisibilityControlMarker(false); }, 1);
+}
+BENCHMARK(BM_HideMarkers)->ArgName("instances")->Arg(static_cast<std::int64_t>(smallestModel));
 
-        state.PauseTiming();
-        const bool raised = events.events().size() == 1;
-        session.settle();
-        state.ResumeTiming();
-        if (!raised) {
-            state.SkipWithError("the operation did not raise its one event");
-            break;
-        }
+// Powers of ten from 1,000 to --max_instances, and that size itself when it
+// is none; per size the library, then the baseline.
+void registerMarkerBenchmarks()
+{
+    std::vector<std::size_t> sizes;
+    for (std::size_t size = smallestModel; size <= bpu::bench::maxInstances(); size *= 10) sizes.push_back(size);
+    if (sizes.back() != bpu::bench::maxInstances()) sizes.push_back(bpu::bench::maxInstances());
+    for (const std::size_t size : sizes) {
+        const auto arg = static_cast<std::int64_t>(size);
+        benchmark::RegisterBenchmark("BM_DressUp_Library", BM_DressUp_Library)
+            ->ArgName("instances")
+            ->Arg(arg)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_DressUp_Raw", BM_DressUp_Raw)
+            ->ArgName("instances")
+            ->Arg(arg)
+            ->Unit(benchmark::kMillisecond);
     }
 }
-BENCHMARK(BM_HideMarkers)->ArgName("instances")->Arg(100);
+
+void dropSession() { cachedSession().reset(); }
+
+const bool registered = bpu::bench::registerLate(&registerMarkerBenchmarks, &dropSession);
 
 } // namespace

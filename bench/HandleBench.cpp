@@ -1,132 +1,140 @@
 // The typed pointer on the hot path: every framework call in the library goes
-// through a strict or lenient cast and same-type copies. Each is measured
-// against the same work done on a raw object pointer: the query through the
-// object's virtual table and its addReference / releaseReference.
+// through a strict or lenient cast and same-type copies. Each is measured on
+// the bench's own minimal object (BenchObject: an atomic count and an id
+// comparison) against the same work done by hand with IntrusivePointer on the
+// same object, so both sides pay the same virtual calls and atomics and
+// nothing else.
 //
-// The object stays referenced by a source handle throughout, so no release
-// reaches zero and no pending object is disposed inside the loop.
-#include "application/Application.h"
-#include "appfw/IEntityInterface.h"
-#include "eom/IEOMInstanceInterface.h"
-#include "eom/IEOMPartInterface.h"
+// The source handle keeps the object referenced throughout, so no release
+// reaches zero inside the loop; every benchmark checks that its loop left the
+// count where it found it.
+#include "BenchObject.h"
+#include "handle/VEKIService.h"
 #include "handle/VEKSmartPointer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <cstdint>
 
 namespace {
 
+using bpu::bench::BenchObject;
+using bpu::bench::IBenchProbeInterface;
+using bpu::bench::IntrusivePointer;
 using VEK::VEKFrameworkObject;
 using VEK::VEKIService;
 using VEK::VEKInterfaceId;
-using VEK::VEKPendingObjectHandle;
 using VEK::VEKSmartPointer;
-using VEK::EOM::IEOMInstanceInterface;
-using VEK::EOM::IEOMPartInterface;
-using zel::quill::appfw::IEntityInterface;
 
-// One instance, held as the untyped handle the library casts from. The handle
-// is declared last, so it lets go before the model frees the object.
+// An interface the probe lacks, for the lenient miss.
+class IAbsentInterface : public VEKFrameworkObject {
+public:
+    VEK_INTERFACE_DEFAULTS("bpu.bench.IAbsent", 0x5a0f3c2e71b94d86ULL, 0xc4e29b7d10a35f28ULL)
+
+protected:
+    ~IAbsentInterface() = default;
+};
+
+// One object, held by an untyped handle as the library receives objects. The
+// pointer goes through DoNotOptimize so neither side can see the object's type
+// and devirtualise its calls.
 struct Probe {
-    std::unique_ptr<bpu::app::Model> model;
+    BenchObject object;
     VEKIService source;
+    VEKFrameworkObject* raw = &object;
 
     Probe()
     {
-        bpu::app::ModelBuilder builder;
-        bpu::app::InstanceNode& node = builder.detachedInstance("Probe");
-        model = builder.build();
-        source = bpu::app::counted<IEOMInstanceInterface>(&node);
+        benchmark::DoNotOptimize(raw);
+        source.attach(raw, false);
     }
 
-    VEKFrameworkObject* raw() const noexcept { return source.heldObject(); }
+    void expectBalanced(benchmark::State& state) const
+    {
+        if (object.references() != 1) state.SkipWithError("the loop left the probe's count changed");
+    }
 };
-
-void dropReference(VEKFrameworkObject* object)
-{
-    const VEKPendingObjectHandle pending = object->releaseReference();
-    if (pending.object) pending.object->dispose();
-}
 
 // Strict cast that succeeds: one query, one addReference, and the release at
 // the end of the scope.
-void BM_StrictCast(benchmark::State& state)
+void BM_Cast_Library(benchmark::State& state)
 {
     Probe probe;
     for (auto _ : state) {
-        const VEKSmartPointer<IEntityInterface> entity(probe.source);
-        benchmark::DoNotOptimize(entity.get());
+        const VEKSmartPointer<IBenchProbeInterface> probeInterface(probe.source);
+        benchmark::DoNotOptimize(probeInterface.get());
     }
+    probe.expectBalanced(state);
 }
-BENCHMARK(BM_StrictCast);
+BENCHMARK(BM_Cast_Library);
 
-void BM_StrictCast_RawBaseline(benchmark::State& state)
+void BM_Cast_Baseline(benchmark::State& state)
 {
     Probe probe;
-    VEKFrameworkObject* object = probe.raw();
-    const VEKInterfaceId id = IEntityInterface::defaultInterfaceId();
+    const VEKInterfaceId id = IBenchProbeInterface::defaultInterfaceId();
     for (auto _ : state) {
         VEKFrameworkObject* found = nullptr;
-        if (object->queryInterface(&id, &found) == 0) {
-            found->addReference();
-            benchmark::DoNotOptimize(found);
-            dropReference(found);
-        }
+        if (probe.raw->queryInterface(&id, &found) == 0) found->addReference();
+        const auto probeInterface =
+            IntrusivePointer<IBenchProbeInterface>::adopt(static_cast<IBenchProbeInterface*>(found));
+        benchmark::DoNotOptimize(probeInterface.get());
     }
+    probe.expectBalanced(state);
 }
-BENCHMARK(BM_StrictCast_RawBaseline);
+BENCHMARK(BM_Cast_Baseline);
 
-// Lenient cast to an interface the object lacks: must cost only the query
-// (no message, no exception object, no reference).
-void BM_LenientCastMiss(benchmark::State& state)
+// Lenient cast to an interface the object lacks: only the query (no message,
+// no exception object, no reference).
+void BM_LenientMiss_Library(benchmark::State& state)
 {
     Probe probe;
-    VEKSmartPointer<IEOMPartInterface> part;
+    VEKSmartPointer<IAbsentInterface> absent;
     for (auto _ : state) {
-        part.assign(probe.source, false);
-        benchmark::DoNotOptimize(part.get());
+        absent.assign(probe.source, false);
+        benchmark::DoNotOptimize(absent.get());
     }
-    if (!part.isEmpty()) state.SkipWithError("the probe answered IEOMPartInterface; the miss was not measured");
+    if (!absent.isEmpty()) state.SkipWithError("the probe answered an interface it lacks");
+    probe.expectBalanced(state);
 }
-BENCHMARK(BM_LenientCastMiss);
+BENCHMARK(BM_LenientMiss_Library);
 
-void BM_LenientCastMiss_RawBaseline(benchmark::State& state)
+void BM_LenientMiss_Baseline(benchmark::State& state)
 {
     Probe probe;
-    VEKFrameworkObject* object = probe.raw();
-    const VEKInterfaceId id = IEOMPartInterface::defaultInterfaceId();
+    const VEKInterfaceId id = IAbsentInterface::defaultInterfaceId();
     for (auto _ : state) {
         VEKFrameworkObject* found = nullptr;
-        benchmark::DoNotOptimize(object->queryInterface(&id, &found));
+        const std::int32_t status = probe.raw->queryInterface(&id, &found);
+        benchmark::DoNotOptimize(status);
         benchmark::DoNotOptimize(found);
     }
+    probe.expectBalanced(state);
 }
-BENCHMARK(BM_LenientCastMiss_RawBaseline);
+BENCHMARK(BM_LenientMiss_Baseline);
 
-// Same-type copy: no query, one addReference, one release.
-void BM_TypedCopy(benchmark::State& state)
+// Same-type copy and destruction: no query, one addReference, one release.
+void BM_Copy_Library(benchmark::State& state)
 {
     Probe probe;
-    const VEKSmartPointer<IEntityInterface> entity(probe.source);
+    const VEKSmartPointer<IBenchProbeInterface> held(probe.source);
     for (auto _ : state) {
-        const VEKSmartPointer<IEntityInterface> copy(entity);
+        const VEKSmartPointer<IBenchProbeInterface> copy(held);
         benchmark::DoNotOptimize(copy.get());
     }
+    if (probe.object.references() != 2) state.SkipWithError("the loop left the probe's count changed");
 }
-BENCHMARK(BM_TypedCopy);
+BENCHMARK(BM_Copy_Library);
 
-void BM_TypedCopy_RawBaseline(benchmark::State& state)
+void BM_Copy_Baseline(benchmark::State& state)
 {
     Probe probe;
-    const VEKSmartPointer<IEntityInterface> entity(probe.source);
-    VEKFrameworkObject* object = entity.heldObject();
+    const IntrusivePointer<IBenchProbeInterface> held(static_cast<IBenchProbeInterface*>(probe.raw));
     for (auto _ : state) {
-        object->addReference();
-        benchmark::DoNotOptimize(object);
-        dropReference(object);
+        const IntrusivePointer<IBenchProbeInterface> copy(held);
+        benchmark::DoNotOptimize(copy.get());
     }
+    if (probe.object.references() != 2) state.SkipWithError("the loop left the probe's count changed");
 }
-BENCHMARK(BM_TypedCopy_RawBaseline);
+BENCHMARK(BM_Copy_Baseline);
 
 } // namespace

@@ -9,11 +9,13 @@
 // EntityCompare asks both entities for their references on every comparison;
 // its baseline fetches each reference once and sorts by partA.
 //
-// UStringLessCompare is an out-of-line call; its baseline is ICU's own
-// operator<, which gives the same code-unit order.
+// UStringLessCompare is a call into the library around ICU's code-unit
+// compare; its baseline is that compare behind a call of the bench's own
+// (OutOfLine.h), so both sides pay one call and the same comparison.
 //
 // The in-memory adapter manager counts its calls (as every in-memory operation
 // does), so its numbers include that bookkeeping.
+#include "OutOfLine.h"
 #include "Utilities/EntityCompare.h"
 #include "Utilities/EntityReferenceCompare.h"
 #include "Utilities/UStringLessCompare.h"
@@ -30,7 +32,6 @@
 #include <map>
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -100,10 +101,9 @@ void BM_MapInsert_EntityReferenceCompare(benchmark::State& state)
     }
     expectDistinct(state, size);
     state.SetComplexityN(state.range(0));
-    state.counters["adapterCallsPerKey"] =
-        benchmark::Counter(static_cast<double>(entities.adapterCalls() - callsBefore) /
-                               static_cast<double>(state.range(0)),
-                           benchmark::Counter::kAvgIterations);
+    state.counters["adapterCallsPerKey"] = benchmark::Counter(
+        static_cast<double>(entities.adapterCalls() - callsBefore) / static_cast<double>(state.range(0)),
+        benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MapInsert_EntityReferenceCompare)->Apply(sizes);
 
@@ -175,7 +175,8 @@ void BM_Sort_FetchOnceBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_Sort_FetchOnceBaseline)->Apply(sortSizes);
 
-// Representation-like class names sharing a long prefix, shuffled.
+// Representation-like class names sharing a long prefix, shuffled: most
+// comparisons read well into both strings, as the class-name sets do.
 std::vector<icu::UnicodeString> classNames(std::size_t count)
 {
     std::vector<icu::UnicodeString> names;
@@ -186,16 +187,27 @@ std::vector<icu::UnicodeString> classNames(std::size_t count)
     return names;
 }
 
+// Each name against the next, so every pair is compared once per iteration;
+// the count of "less" answers is what the loop produces.
 template <class Less>
-void BM_SetInsert_UnicodeString(benchmark::State& state)
+void compareNeighbours(benchmark::State& state, Less less)
 {
     const std::vector<icu::UnicodeString> names = classNames(static_cast<std::size_t>(state.range(0)));
+    std::size_t lessCount = 0;
     for (auto _ : state) {
-        std::set<icu::UnicodeString, Less> set(names.begin(), names.end());
-        benchmark::DoNotOptimize(set.size());
+        lessCount = 0;
+        for (std::size_t i = 0; i + 1 < names.size(); ++i) lessCount += less(names[i], names[i + 1]) ? 1 : 0;
+        benchmark::DoNotOptimize(lessCount);
     }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size() - 1));
+    state.counters["less"] = static_cast<double>(lessCount);
 }
-BENCHMARK_TEMPLATE(BM_SetInsert_UnicodeString, UStringLessCompare)->Arg(256);
-BENCHMARK_TEMPLATE(BM_SetInsert_UnicodeString, std::less<icu::UnicodeString>)->Arg(256);
+
+void BM_UStringCompare_Library(benchmark::State& state) { compareNeighbours(state, UStringLessCompare()); }
+BENCHMARK(BM_UStringCompare_Library)->Arg(256);
+
+// ICU's compare behind a call of the bench's own that cannot be inlined.
+void BM_UStringCompare_Baseline(benchmark::State& state) { compareNeighbours(state, bpu::bench::icuCodeUnitLess); }
+BENCHMARK(BM_UStringCompare_Baseline)->Arg(256);
 
 } // namespace

@@ -1,12 +1,16 @@
-// FrameworkSequence against std::vector holding the same elements: counted
-// typed pointers to distinct instances, the form in which the framework hands
-// back sub-instances, mappings and entries.
+// FrameworkSequence against the same work in containers without sharing, on
+// 1 to 1,000,000 elements: typed pointers on distinct BenchObjects, the form
+// in which the framework hands back sub-instances, mappings and entries, with
+// copies that cost one atomic count each and nothing else.
 //
-// Questions: what appending costs with kernel blocks and 1.5x growth; what a
-// copy saves by sharing, and what the first change after it costs (the copy
-// on write); whether iterating a sequence costs more than iterating a vector.
-#include "application/Application.h"
-#include "eom/IEOMInstanceInterface.h"
+// Append is measured against GrowingArray (the sequence's own storage policy,
+// by hand: what the sharing costs) and against std::vector::push_back (what
+// the policy itself costs: the sequence must copy where a vector moves).
+// Iteration is measured against std::vector. Copy and copy-then-append show
+// what sharing saves and what the first change after it pays.
+#include "BenchObject.h"
+#include "GrowingArray.h"
+#include "handle/VEKIService.h"
 #include "handle/VEKSmartPointer.h"
 #include "sequence/FrameworkSequence.h"
 
@@ -14,75 +18,68 @@
 
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
 
+using bpu::bench::BenchObject;
+using bpu::bench::GrowingArray;
+using bpu::bench::IBenchProbeInterface;
 using VEK::FrameworkSequence;
+using VEK::VEKIService;
 using VEK::VEKSmartPointer;
-using VEK::EOM::IEOMInstanceInterface;
 
-using Element = VEKSmartPointer<IEOMInstanceInterface>;
+using Element = VEKSmartPointer<IBenchProbeInterface>;
 
-// `count` distinct instances and one counted pointer on each. The pointers are
-// declared last, so they let go before the model frees the instances.
+// `count` distinct objects and one typed pointer on each; the pointers are
+// declared last, so they let go before the objects go.
 struct Elements {
-    std::unique_ptr<bpu::app::Model> model;
+    std::unique_ptr<BenchObject[]> objects;
     std::vector<Element> pointers;
 
-    explicit Elements(std::size_t count)
+    explicit Elements(std::size_t count) : objects(new BenchObject[count])
     {
-        bpu::app::ModelBuilder builder;
-        std::vector<bpu::app::InstanceNode*> nodes;
-        for (std::size_t i = 0; i < count; ++i) nodes.push_back(&builder.detachedInstance("S" + std::to_string(i)));
-        model = builder.build();
-        for (bpu::app::InstanceNode* node : nodes) pointers.push_back(bpu::app::counted<IEOMInstanceInterface>(node));
+        pointers.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            VEKIService source;
+            source.attach(&objects[i], false);
+            pointers.emplace_back(source);
+        }
+    }
+
+    // Every container made from the pointers has gone again.
+    bool balanced() const noexcept
+    {
+        for (std::size_t i = 0; i < pointers.size(); ++i) {
+            if (objects[i].references() != 1) return false;
+        }
+        return true;
     }
 };
 
-template <class Container>
-Container filled(const Elements& elements)
+void expectBalanced(benchmark::State& state, const Elements& elements)
 {
-    Container container;
-    for (const Element& element : elements.pointers) container.push_back(element);
-    return container;
+    if (!elements.balanced()) state.SkipWithError("a container left an element's count changed");
 }
 
+template <class Container>
+void fill(Container& container, const Elements& elements)
+{
+    for (const Element& element : elements.pointers) container.push_back(element);
+}
+
+// Appending one element at a time to an empty container, and its destruction.
 template <class Container>
 void BM_Append(benchmark::State& state)
 {
     const Elements elements(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        Container container = filled<Container>(elements);
+        Container container;
+        fill(container, elements);
         benchmark::DoNotOptimize(container.begin());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-// A copy that is only read, as a caller that keeps what a framework call returned.
-template <class Container>
-void BM_Copy(benchmark::State& state)
-{
-    const Elements elements(static_cast<std::size_t>(state.range(0)));
-    const Container source = filled<Container>(elements);
-    for (auto _ : state) {
-        const Container copy = source;
-        benchmark::DoNotOptimize(copy.begin());
-    }
-}
-
-// A copy changed at once: the sequence pays for its copy on the first change.
-template <class Container>
-void BM_CopyThenAppend(benchmark::State& state)
-{
-    const Elements elements(static_cast<std::size_t>(state.range(0)));
-    const Container source = filled<Container>(elements);
-    for (auto _ : state) {
-        Container copy = source;
-        copy.push_back(elements.pointers.front());
-        benchmark::DoNotOptimize(copy.begin());
-    }
+    expectBalanced(state, elements);
 }
 
 // What the library's loops do with each element: read its object pointer.
@@ -90,26 +87,66 @@ template <class Container>
 void BM_Iterate(benchmark::State& state)
 {
     const Elements elements(static_cast<std::size_t>(state.range(0)));
-    const Container container = filled<Container>(elements);
-    for (auto _ : state) {
-        for (const Element& element : container) benchmark::DoNotOptimize(element.get());
+    {
+        Container container;
+        fill(container, elements);
+        for (auto _ : state) {
+            for (const Element& element : container) benchmark::DoNotOptimize(element.get());
+        }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    expectBalanced(state, elements);
+}
+
+// A copy that is only read, as a caller that keeps what a framework call returned.
+template <class Container>
+void BM_Copy(benchmark::State& state)
+{
+    const Elements elements(static_cast<std::size_t>(state.range(0)));
+    {
+        Container source;
+        fill(source, elements);
+        for (auto _ : state) {
+            const Container copy = source;
+            benchmark::DoNotOptimize(copy.begin());
+        }
+    }
+    expectBalanced(state, elements);
+}
+
+// A copy changed at once: the sequence pays for its copy on the first change.
+template <class Container>
+void BM_CopyThenAppend(benchmark::State& state)
+{
+    const Elements elements(static_cast<std::size_t>(state.range(0)));
+    {
+        Container source;
+        fill(source, elements);
+        for (auto _ : state) {
+            Container copy = source;
+            copy.push_back(elements.pointers.front());
+            benchmark::DoNotOptimize(copy.begin());
+        }
+    }
+    expectBalanced(state, elements);
 }
 
 using Sequence = FrameworkSequence<Element>;
+using Array = GrowingArray<Element>;
 using Vector = std::vector<Element>;
 
-// A typical sub-instance list, a large mapping, a very large one.
-void sizes(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(8)->Arg(64)->Arg(512); }
+// One element (a typical sub-instance list) to a million (a very large mapping).
+void sizes(benchmark::internal::Benchmark* benchmark) { benchmark->RangeMultiplier(10)->Range(1, 1000000); }
+void copySizes(benchmark::internal::Benchmark* benchmark) { benchmark->RangeMultiplier(100)->Range(1, 10000); }
 
 BENCHMARK_TEMPLATE(BM_Append, Sequence)->Apply(sizes);
+BENCHMARK_TEMPLATE(BM_Append, Array)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_Append, Vector)->Apply(sizes);
-BENCHMARK_TEMPLATE(BM_Copy, Sequence)->Apply(sizes);
-BENCHMARK_TEMPLATE(BM_Copy, Vector)->Apply(sizes);
-BENCHMARK_TEMPLATE(BM_CopyThenAppend, Sequence)->Apply(sizes);
-BENCHMARK_TEMPLATE(BM_CopyThenAppend, Vector)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_Iterate, Sequence)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_Iterate, Vector)->Apply(sizes);
+BENCHMARK_TEMPLATE(BM_Copy, Sequence)->Apply(copySizes);
+BENCHMARK_TEMPLATE(BM_Copy, Vector)->Apply(copySizes);
+BENCHMARK_TEMPLATE(BM_CopyThenAppend, Sequence)->Apply(copySizes);
+BENCHMARK_TEMPLATE(BM_CopyThenAppend, Vector)->Apply(copySizes);
 
 } // namespace

@@ -24,7 +24,7 @@ bool subtreeHasDressUpContent(const VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceI
 
 // The nearest ancestor-or-self of a non-empty entity whose parent is a root
 // assembly, holding its own reference; empty when the top is reached first.
-VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface>
-findTopLevelEntity(const VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface>& entity);
+VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> findTopLevelEntity(
+    const VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface>& entity);
 
 } // namespace zel::quill::plugin::baseplugin::detail

@@ -11,7 +11,7 @@ using zel::quill::appfw::IEntityInterface;
 // Defined here so that the library emits and exports them; the comparator is
 // empty, so assigning changes nothing.
 EntityCompare& EntityCompare::operator=(const EntityCompare&) = default;
-EntityCompare& EntityCompare::operator=(EntityCompare&&) = default;
+EntityCompare& EntityCompare::operator=(EntityCompare&&) noexcept = default;
 
 // The two references live on this frame: no heap allocation, one counted
 // reference taken and dropped per entity, one question to the adapter manager.

@@ -9,7 +9,7 @@ using VEK::PersistenceFW::CAEData::EntityReference;
 // Defined here so that the library emits and exports them; the comparator is
 // empty, so assigning changes nothing.
 EntityReferenceCompare& EntityReferenceCompare::operator=(const EntityReferenceCompare&) = default;
-EntityReferenceCompare& EntityReferenceCompare::operator=(EntityReferenceCompare&&) = default;
+EntityReferenceCompare& EntityReferenceCompare::operator=(EntityReferenceCompare&&) noexcept = default;
 
 // The arguments go through as they came: no copy, no count change.
 bool EntityReferenceCompare::operator()(const EntityReference& a, const EntityReference& b) const

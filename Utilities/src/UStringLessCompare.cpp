@@ -8,7 +8,7 @@ namespace zel::quill::plugin::baseplugin {
 // no portable declaration makes a library emit or export them, so they stay
 // with the standard library.
 UStringLessCompare& UStringLessCompare::operator=(const UStringLessCompare&) = default;
-UStringLessCompare& UStringLessCompare::operator=(UStringLessCompare&&) = default;
+UStringLessCompare& UStringLessCompare::operator=(UStringLessCompare&&) noexcept = default;
 
 // UTF-16 code units, position by position; a proper prefix orders first.
 bool UStringLessCompare::operator()(const icu::UnicodeString& a, const icu::UnicodeString& b) const

@@ -68,8 +68,7 @@ void Utilities::showDressUpVisibilityControlMarker(bool show)
         instance.assign(entity, false);
         if (instance.isEmpty() || !detail::hasDressUpContent(instance)) continue;
 
-        const FrameworkSequence<VEKSmartPointer<IEOMModelMappingInterface>> mappings =
-            view->getModelMappings(instance);
+        const FrameworkSequence<VEKSmartPointer<IEOMModelMappingInterface>> mappings = view->getModelMappings(instance);
         for (const VEKSmartPointer<IEOMModelMappingInterface>& mapping : mappings) {
             getEntitiesFromModelMapping(mapping, entityMap);
         }

@@ -54,6 +54,9 @@ constexpr int showValueMarkers = 2;
 void marshal(const EntityEventData& payload, VEKAny_22_9& data)
 {
     VEKMarshaller_22_9* stream = data.initializeStream();
+    // The call holds a counted copy of the cached type code of its own until
+    // the payload is set, not a reference to the library-wide cache.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const VEKTypeCode_22_9 payloadType = detail::entityEventDataTypeCode();
     stream->writeTypeCode(payloadType);
     stream->writeObjectReference(payload.leadingList.get());
@@ -70,8 +73,7 @@ void marshal(const EntityEventData& payload, VEKAny_22_9& data)
 } // namespace
 
 void Utilities::notifyMDP2ModifyMarker(const VEKSmartPointer<IEntityReferenceConstListInterface>& firstList,
-                                       const VEKSmartPointer<IEntityReferenceConstListInterface>& secondList,
-                                       bool show)
+                                       const VEKSmartPointer<IEntityReferenceConstListInterface>& secondList, bool show)
 {
     const auto& selectionManager = ServiceCacheBasePlugin::selectionManager_;
     const auto& eventManager = ServiceCacheBasePlugin::eventManager_;

@@ -65,14 +65,16 @@ VEKTypeCode_22_9 FrameworkUserException<Self, Detail>::getTypeCode() const
 template <class Self, class Detail>
 void FrameworkUserException<Self, Detail>::throwit(const std::string& policy)
 {
+    // The framework handed a creator's object over: it is freed before the
+    // exception leaves, so that the handler's copy is the only one left, and
+    // also when the policy or the copy raises instead.
+    std::unique_ptr<Self> handedOver(isHeapObject() ? &self() : nullptr);
     // The policy's verdict does not change what happens: the exception is
     // raised in every case.
     static_cast<void>(applyErrorPolicy(policy));
-    if (isHeapObject()) {
-        // The framework handed this object over; free it before raising so
-        // that the handler's copy is the only one left.
-        Self local(self());
-        delete this;
+    if (handedOver) {
+        Self local(*handedOver);
+        handedOver.reset();
         local.setThrow();
         throw local;
     }

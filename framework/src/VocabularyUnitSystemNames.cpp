@@ -7,7 +7,8 @@ namespace zel::quill::vocabulary {
 #define VOCABULARY_UNIT_SYSTEM(system, name, units) const icu::UnicodeString system##UnitSystemName(true, u"" name, -1);
 #include "vocabulary/UnitSystemNames.def"
 #undef VOCABULARY_UNIT_SYSTEM
-#define VOCABULARY_UNIT_SYSTEM(system, name, units) const icu::UnicodeString system##UnitSystemUnits(true, u"" units, -1);
+#define VOCABULARY_UNIT_SYSTEM(system, name, units) \
+  const icu::UnicodeString system##UnitSystemUnits(true, u"" units, -1);
 #include "vocabulary/UnitSystemNames.def"
 #undef VOCABULARY_UNIT_SYSTEM
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <functional>
 
 namespace bpu::app {
@@ -34,7 +36,8 @@ struct Payload {
     bool trailing = false;
 };
 
-void marshal(VEK::VEKAny_22_9& data, const Payload& p, VEK::VEKFrameworkObject* leading, VEK::VEKFrameworkObject* target)
+void marshal(VEK::VEKAny_22_9& data, const Payload& p, VEK::VEKFrameworkObject* leading,
+             VEK::VEKFrameworkObject* target)
 {
     VEK::VEKMarshaller_22_9* stream = data.initializeStream();
     if (p.payloadType) stream->writeTypeCode(eventDataType());
@@ -62,8 +65,10 @@ protected:
         b.part("Nut");
         model_ = &adopt(b.build());
         auto list = model_->selectionManager().createEntityReferenceList();
-        list->addEntityReference(counted<zel::quill::appfw::IEntityInterface>(&model_->instance("Nut"))->getEntityReference());
-        list->addEntityReference(counted<zel::quill::appfw::IEntityInterface>(&model_->instance("Bolt"))->getEntityReference());
+        list->addEntityReference(
+            counted<zel::quill::appfw::IEntityInterface>(&model_->instance("Nut"))->getEntityReference());
+        list->addEntityReference(
+            counted<zel::quill::appfw::IEntityInterface>(&model_->instance("Bolt"))->getEntityReference());
         list_ = VEK::VEKSmartPointer<IEntityReferenceConstListInterface>(list);
     }
 
@@ -96,8 +101,8 @@ TEST_F(EventManagerTest, DecodesAHandMarshalledPayload)
     EXPECT_EQ(e.dataType, VEK::standin::entityEventDataTypeName);
     EXPECT_EQ(e.tokens, (std::vector<Kind>{Kind::TypeCode, Kind::ObjectReference, Kind::Length, Kind::TypeCode,
                                            Kind::String, Kind::Any, Kind::ObjectReference}));
-    EXPECT_EQ(e.typeCodes, (std::vector<std::string>{VEK::standin::entityEventDataTypeName,
-                                                     VEK::standin::namedPropertyTypeName}));
+    EXPECT_EQ(e.typeCodes,
+              (std::vector<std::string>{VEK::standin::entityEventDataTypeName, VEK::standin::namedPropertyTypeName}));
     EXPECT_EQ(e.leadingList, nullptr);
     EXPECT_EQ(e.propertyCount, 1u);
     ASSERT_EQ(e.properties.size(), 1u);
@@ -189,6 +194,28 @@ TEST_F(EventManagerTest, AnswersDomainLookupsPerName)
     long long id = 0;
     EXPECT_FALSE(service->lookupDomainId("third unknown", id).isOk());
     EXPECT_EQ(id, 5);
+}
+
+TEST_F(EventManagerTest, AnswersInTurnChangeFromLookupToLookup)
+{
+    EventManager& manager = model_->eventManager();
+    manager.answerInTurn("d", {DomainAnswer::failure(3), DomainAnswer::success(7), DomainAnswer::success(8)});
+    manager.answer("other", DomainAnswer::success(1));
+    const auto service = counted<VEK::Framework::VEKIEventManagerInterface>(&manager);
+
+    struct Turn {
+        const char* name;
+        bool ok;
+        long long id;
+    };
+    // Another name's lookups do not advance the turn; the last answer stays.
+    const Turn turns[] = {{"d", false, 3}, {"other", true, 1}, {"d", true, 7}, {"d", true, 8}, {"d", true, 8}};
+    for (const Turn& turn : turns) {
+        long long id = -1;
+        EXPECT_EQ(service->lookupDomainId(turn.name, id).isOk(), turn.ok) << turn.name << " " << turn.id;
+        EXPECT_EQ(id, turn.id);
+    }
+    EXPECT_THROW(manager.answerInTurn("d", {}), std::invalid_argument);
 }
 
 TEST_F(EventManagerTest, TheLookupHookRunsInsideTheLookup)

@@ -15,6 +15,45 @@ using VEK::EOM::IEOMInstanceInterface;
 
 class FaultInjectorTest : public test::ReferenceBalanceTest {};
 
+// A raiser chooses what the fault raises; one that does not raise leaves the
+// injector's own failure to do it.
+TEST_F(FaultInjectorTest, ARaiserChoosesWhatTheFaultRaises)
+{
+    Arena arena;
+    InstanceNode& node = arena.make<InstanceNode>("node", 1);
+    Operation seen = Operation::getParent;
+    faults().throwOnCall(Operation::getSubInstances, 2, [&seen](Operation operation) {
+        seen = operation;
+        VEK::VEKSystemException_22 failure(77, "chosen", false);
+        failure.throwit("VEKException");
+    });
+    EXPECT_NO_THROW(node.getSubInstances());
+    try {
+        node.getSubInstances();
+        ADD_FAILURE() << "the second call did not raise";
+    } catch (const VEK::VEKSystemException_22& failure) {
+        EXPECT_EQ(failure.code(), 77);
+        EXPECT_EQ(failure.message(), "chosen");
+    }
+    EXPECT_EQ(seen, Operation::getSubInstances);
+
+    faults().throwOnCall(Operation::getObject, 1, [](Operation) {});
+    try {
+        node.getObject();
+        ADD_FAILURE() << "a raiser that returns left the call without a failure";
+    } catch (const VEK::VEKSystemException_22& failure) {
+        EXPECT_EQ(failure.code(), injectedFailureCode);
+    }
+    // Arming without a raiser forgets the earlier one.
+    faults().throwOnCall(Operation::getObject, 1);
+    try {
+        node.getObject();
+        ADD_FAILURE() << "did not raise";
+    } catch (const VEK::VEKSystemException_22& failure) {
+        EXPECT_EQ(failure.code(), injectedFailureCode);
+    }
+}
+
 TEST_F(FaultInjectorTest, RaisesOnTheNthCallOnlyAndSaysItFired)
 {
     Arena arena;
@@ -36,6 +75,42 @@ TEST_F(FaultInjectorTest, RaisesOnTheNthCallOnlyAndSaysItFired)
     EXPECT_NO_THROW(node.getObject()); // fires once
     EXPECT_EQ(node.calls("IEOMInstanceInterface.getObject"), 4);
     EXPECT_EQ(faults().calls(Operation::getObject), 4);
+}
+
+// A failed cast strikes the n-th query on whatever object, once: a strict
+// cast then raises the cast failure, a lenient one ends empty.
+TEST_F(FaultInjectorTest, FailsTheNthQueryOnAnyObjectOnceAndNamesIt)
+{
+    Arena arena;
+    InstanceNode& first = arena.make<InstanceNode>("first", 1);
+    InstanceNode& second = arena.make<InstanceNode>("second", 2);
+    const VEK::VEKSmartPointer<IEOMInstanceInterface> one = counted<IEOMInstanceInterface>(&first);
+    const VEK::VEKSmartPointer<IEOMInstanceInterface> two = counted<IEOMInstanceInterface>(&second);
+    faults().failQuery(2);
+
+    VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> entity;
+    entity.assign(one, false);
+    EXPECT_FALSE(entity.isEmpty());
+    EXPECT_FALSE(faults().fired());
+    entity.assign(two, false);
+    EXPECT_TRUE(entity.isEmpty()) << "the second query must fail";
+    EXPECT_TRUE(faults().fired());
+    EXPECT_EQ(faults().failedQueryObject(), "second");
+    entity.assign(two, false);
+    EXPECT_FALSE(entity.isEmpty()) << "a failed query fails once";
+
+    faults().failQuery(1, 20005);
+    try {
+        const VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> strict(one);
+        ADD_FAILURE() << "the strict cast did not raise";
+    } catch (const VEK::VEKSystemException_22& failure) {
+        EXPECT_EQ(failure.code(), 2010020005);
+    }
+    EXPECT_EQ(faults().failedQueryObject(), "first");
+    EXPECT_THROW(faults().failQuery(0), std::invalid_argument);
+    EXPECT_THROW(faults().failQuery(1, 0), std::invalid_argument);
+    faults().throwOnCall(Operation::getObject, 1);
+    EXPECT_EQ(faults().failedQueryObject(), "") << "arming another fault forgets the failed query";
 }
 
 TEST_F(FaultInjectorTest, RejectsNamesNoObjectHas)

@@ -59,7 +59,12 @@ TEST_F(FrameworkObjectTest, NarrowingAndInjectedStatusesChangeOnlyTheirInterface
         {"injected bridge status", [](ObjectBase& o) { o.answerQuery<IEntityInterface>(20005); }, 20005, 0},
         {"negative status by id", [](ObjectBase& o) { o.answerQuery(IEOMInstanceInterface::defaultInterfaceId(), -3); },
          0, -3},
-        {"restored", [](ObjectBase& o) { o.withhold<IEntityInterface>(); o.answerNormally<IEntityInterface>(); }, 0, 0},
+        {"restored",
+         [](ObjectBase& o) {
+             o.withhold<IEntityInterface>();
+             o.answerNormally<IEntityInterface>();
+         },
+         0, 0},
         {"status 0 cannot add an interface", [](ObjectBase& o) { o.answerQuery<IEOMPartInterface>(0); }, 0, 0},
     };
     for (const QueryCase& c : cases) {
@@ -89,8 +94,9 @@ TEST_F(FrameworkObjectTest, StrictAndLenientCastsSeeTheConfiguredAnswer)
         ADD_FAILURE() << "the strict cast did not raise";
     } catch (const VEK::VEKSystemException_22& failure) {
         EXPECT_EQ(failure.code(), 2010020005);
-        EXPECT_EQ(failure.message(),
-                  "Cast from interface VEK.VEKIService to zel.quill.appfw.IEntity failed. Internal C++ bridge error=20005");
+        EXPECT_EQ(
+            failure.message(),
+            "Cast from interface VEK.VEKIService to zel.quill.appfw.IEntity failed. Internal C++ bridge error=20005");
     }
 
     node_.answerNormally<IEntityInterface>();

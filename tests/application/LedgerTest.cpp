@@ -83,11 +83,11 @@ TEST_F(LedgerTest, OrdinaryHandleTrafficStaysBalanced)
     EntityNode& probe = arena.make<EntityNode>("probe", 1);
     {
         VEK::VEKSmartPointer<IEntityInterface> a = counted<IEntityInterface>(&probe);
-        VEK::VEKSmartPointer<IEntityInterface> b = a;             // copy
-        VEK::VEKSmartPointer<IEntityInterface> c(std::move(b));   // move
+        VEK::VEKSmartPointer<IEntityInterface> b = a;           // copy
+        VEK::VEKSmartPointer<IEntityInterface> c(std::move(b)); // move
         VEK::VEKIService untyped;
-        untyped = c;                                               // untyped assignment
-        VEK::VEKSmartPointer<IEntityInterface> cast(untyped);     // strict cast
+        untyped = c;                                          // untyped assignment
+        VEK::VEKSmartPointer<IEntityInterface> cast(untyped); // strict cast
         EXPECT_EQ(probe.count(), 4);
         EXPECT_FALSE(ledger().balanced()); // referenced objects are not balanced yet
     }
@@ -150,7 +150,7 @@ TEST_F(LedgerTest, TheFixtureFailsALeakingTestAndResetsTheLedger)
         ModelBuilder b;
         leaky = static_cast<IEntityInterface*>(&b.part("Leaky"));
         leaky->addReference(); // a reference the test drops only later
-    } // the model goes with the builder; the referenced instance becomes an orphan
+    }                          // the model goes with the builder; the referenced instance becomes an orphan
     EXPECT_NONFATAL_FAILURE(fixture->runTearDown(), "leak: InstanceNode \"Leaky\" (count 1)");
     EXPECT_TRUE(ledger().balanced()) << ledger().report();
 

@@ -62,26 +62,34 @@ const ListCase listCases[] = {
          b.entry(b.mapping(*m.a), m.k2, {m.x, m.y});
          b.entry(b.mapping(*m.b), m.k1, {m.z});
      },
-     ReferenceOrder::Ascending, {"K1", "K2"}, {"Z", "X", "Y"}},
+     ReferenceOrder::Ascending,
+     {"K1", "K2"},
+     {"Z", "X", "Y"}},
     {"KeysInDescendingAdapterOrder",
      [](ModelBuilder& b, const Mapped& m) {
          b.entry(b.mapping(*m.a), m.k1, {m.z});
          b.entry(b.mapping(*m.b), m.k2, {m.x, m.y});
      },
-     ReferenceOrder::Descending, {"K2", "K1"}, {"X", "Y", "Z"}},
+     ReferenceOrder::Descending,
+     {"K2", "K1"},
+     {"X", "Y", "Z"}},
     {"SharedKeyListedOnceWithOneList",
      [](ModelBuilder& b, const Mapped& m) {
          b.entry(b.mapping(*m.a), m.k1, {m.x});
          b.entry(b.mapping(*m.b), m.k1, {m.y, m.z});
      },
-     ReferenceOrder::Ascending, {"K1"}, {"X", "Y", "Z"}},
+     ReferenceOrder::Ascending,
+     {"K1"},
+     {"X", "Y", "Z"}},
     {"ValueListKeepsDuplicates",
      [](ModelBuilder& b, const Mapped& m) {
          b.entry(b.mapping(*m.a), m.k1, {m.x});
          b.entry(b.mapping(*m.a), m.k2, {m.x});
          b.entry(b.mapping(*m.b), m.k2, {m.x});
      },
-     ReferenceOrder::Ascending, {"K1", "K2"}, {"X", "X", "X"}},
+     ReferenceOrder::Ascending,
+     {"K1", "K2"},
+     {"X", "X", "X"}},
 };
 
 class DressUpListsTest : public DressUpTest, public ::testing::WithParamInterface<ListCase> {};
@@ -167,9 +175,9 @@ TEST_F(DressUpTest, SwitchingOffExaminesNothingAndRaisesOneEmptyEvent)
     const app::RecordedEvent& event = model.eventManager().events().front();
     EXPECT_EQ(nameOf(event.targetListObject), model.selectionManager().lists()[0]->name());
     EXPECT_TRUE(event.entityNames.empty());
-    for (const Operation walked : {Operation::getModelAssembly, Operation::getEntityList, Operation::getIterator,
-                                   Operation::nextEntity, Operation::getSubInstances, Operation::getModelMappings,
-                                   Operation::getCount}) {
+    for (const Operation walked :
+         {Operation::getModelAssembly, Operation::getEntityList, Operation::getIterator, Operation::nextEntity,
+          Operation::getSubInstances, Operation::getModelMappings, Operation::getCount}) {
         EXPECT_EQ(app::faults().calls(walked), 0) << app::operationName(walked);
     }
 }

@@ -22,10 +22,7 @@ constexpr const char* concentrated = app::concentratedRepresentation;
 constexpr const char* computational = app::computationalRepresentation;
 
 // Lists an instance that has a parent, as an assembly's entity list may.
-void list(ModelBuilder& b, InstanceNode& node)
-{
-    b.model().entityList().entities().push_back(&node);
-}
+void list(ModelBuilder& b, InstanceNode& node) { b.model().entityList().entities().push_back(&node); }
 
 struct TraversalCase {
     const char* name;
@@ -43,25 +40,39 @@ void PrintTo(const TraversalCase& c, std::ostream* os) { *os << c.name; }
 const TraversalCase traversalCases[] = {
     {"PartDirectlyBelowAnAssembly",
      [](ModelBuilder& b) { b.part("P", &b.assembly("A"), {concentrated}); },
-     {"A"}, {{"P", {"concentrated"}}}, {}},
+     {"A"},
+     {{"P", {"concentrated"}}},
+     {}},
     {"PartThreeNestedAssembliesDeep",
      [](ModelBuilder& b) {
          InstanceNode& a = b.assembly("A");
          b.part("P", &b.assembly("A3", &b.assembly("A2", &b.assembly("A1", &a))), {concentrated});
      },
-     {"A"}, {{"P", {"concentrated"}}}, {}},
+     {"A"},
+     {{"P", {"concentrated"}}},
+     {}},
     {"SamePartBelowAPartIsNotFound",
      [](ModelBuilder& b) { b.part("P", &b.part("Q", &b.assembly("A")), {concentrated}); },
-     {}, {{"Q", {"concentrated", "computational"}}, {"P", {}}}, {{"Q", 0}}},
+     {},
+     {{"Q", {"concentrated", "computational"}}, {"P", {}}},
+     {{"Q", 0}}},
     {"BothRepresentationsNeedOnlyTheConcentratedTest",
-     [](ModelBuilder& b) { b.part("P", &b.assembly("A"), {concentrated, computational}); },
-     {"A"}, {{"P", {"concentrated"}}}, {}},
+     [](ModelBuilder& b) {
+         b.part("P", &b.assembly("A"), {concentrated, computational});
+     },
+     {"A"},
+     {{"P", {"concentrated"}}},
+     {}},
     {"ComputationalOnlyNeedsBothTests",
      [](ModelBuilder& b) { b.part("P", &b.assembly("A"), {computational}); },
-     {"A"}, {{"P", {"concentrated", "computational"}}}, {}},
+     {"A"},
+     {{"P", {"concentrated", "computational"}}},
+     {}},
     {"PartWithoutEitherRepresentation",
      [](ModelBuilder& b) { b.part("P", &b.assembly("A"), {"Part::GeomBody"}); },
-     {}, {{"P", {"concentrated", "computational"}}}, {}},
+     {},
+     {{"P", {"concentrated", "computational"}}},
+     {}},
     // The two objects below do have the representation and the part
     // interface: only their class name keeps them out.
     {"PartClassNameInAnotherCase",
@@ -70,60 +81,76 @@ const TraversalCase traversalCases[] = {
          b.model().objectOf("P").addRepresentation(app::unicode(concentrated));
          b.model().objectOf("P").answerNormally<VEK::EOM::IEOMPartInterface>();
      },
-     {}, {{"P", {}}}, {}},
+     {},
+     {{"P", {}}},
+     {}},
     {"PartClassNameWithTrailingBlank",
      [](ModelBuilder& b) {
          b.instance("P", std::string("Part::Part "), &b.assembly("A"));
          b.model().objectOf("P").addRepresentation(app::unicode(concentrated));
          b.model().objectOf("P").answerNormally<VEK::EOM::IEOMPartInterface>();
      },
-     {}, {{"P", {}}}, {}},
+     {},
+     {{"P", {}}},
+     {}},
     {"AssemblyClassNameWithTrailingBlankIsNotDescended",
      [](ModelBuilder& b) {
          b.part("P", &b.instance("X", std::string("Assembly::Assembly "), &b.assembly("A")), {concentrated});
      },
-     {}, {{"P", {}}}, {{"X", 0}}},
+     {},
+     {{"P", {}}},
+     {{"X", 0}}},
     {"FirstMatchEndsTheSearch",
      [](ModelBuilder& b) {
          InstanceNode& a = b.assembly("A");
          b.part("P1", &a, {concentrated});
          b.part("P2", &a, {concentrated});
      },
-     {"A"}, {{"P1", {"concentrated"}}, {"P2", {}}}, {}},
+     {"A"},
+     {{"P1", {"concentrated"}}, {"P2", {}}},
+     {}},
     {"NestedAssemblyWithoutMatchDoesNotEndTheSearch",
      [](ModelBuilder& b) {
          InstanceNode& a = b.assembly("A");
          b.part("Q", &b.assembly("N", &a));
          b.part("P", &a, {computational});
      },
-     {"A"}, {{"Q", {"concentrated", "computational"}}, {"P", {"concentrated", "computational"}}}, {}},
+     {"A"},
+     {{"Q", {"concentrated", "computational"}}, {"P", {"concentrated", "computational"}}},
+     {}},
     {"SubInstanceWithoutObjectIsPassedOver",
      [](ModelBuilder& b) {
          InstanceNode& a = b.assembly("A");
          b.instance("E", std::nullopt, &a);
          b.part("P", &a, {concentrated});
      },
-     {"A"}, {{"P", {"concentrated"}}}, {}},
+     {"A"},
+     {{"P", {"concentrated"}}},
+     {}},
     {"InstanceWithSubInstancesIsJudgedByThemAlone",
      [](ModelBuilder& b) {
          b.part("Q", &b.part("T1", nullptr, {concentrated}));
          b.part("P", &b.part("T2"), {concentrated});
      },
-     {"T2"}, {{"T1", {}}, {"T2", {}}, {"Q", {"concentrated", "computational"}}, {"P", {"concentrated"}}}, {}},
+     {"T2"},
+     {{"T1", {}}, {"T2", {}}, {"Q", {"concentrated", "computational"}}, {"P", {"concentrated"}}},
+     {}},
     {"LeafPartIsNotAskedForRepresentations",
      [](ModelBuilder& b) { b.part("T", nullptr, {concentrated}); },
-     {}, {{"T", {}}}, {}},
+     {},
+     {{"T", {}}},
+     {}},
     // Fetched twice: once as the entry's leaf test, once as its own top-level entity's subtree.
-    {"LeafAssemblyBelowTheRootIsItsOwnTopLevelEntity",
-     [](ModelBuilder& b) { b.assembly("L"); },
-     {}, {}, {{"L", 2}}},
+    {"LeafAssemblyBelowTheRootIsItsOwnTopLevelEntity", [](ModelBuilder& b) { b.assembly("L"); }, {}, {}, {{"L", 2}}},
     {"LeafAssemblyIsJudgedByTheSubtreeOfItsTopLevelEntity",
      [](ModelBuilder& b) {
          InstanceNode& t = b.assembly("T");
          list(b, b.assembly("L", &b.assembly("M", &t)));
          b.part("P", &t, {concentrated});
      },
-     {"T", "L"}, {{"P", {"concentrated", "concentrated"}}}, {}},
+     {"T", "L"},
+     {{"P", {"concentrated", "concentrated"}}},
+     {}},
     {"LeafAssemblyWithoutRootAboveHasNoTopLevelEntity",
      [](ModelBuilder& b) {
          InstanceNode& t = b.assembly("T");
@@ -131,7 +158,9 @@ const TraversalCase traversalCases[] = {
          b.part("P", &t, {concentrated});
          b.model().assembly().setRootAssembly(false);
      },
-     {"T"}, {{"P", {"concentrated"}}}, {}},
+     {"T"},
+     {{"P", {"concentrated"}}},
+     {}},
     {"TopLevelEntityThatIsNoInstance",
      [](ModelBuilder& b) {
          InstanceNode& t = b.assembly("T");
@@ -139,7 +168,9 @@ const TraversalCase traversalCases[] = {
          b.part("P", &t, {concentrated});
          t.withhold<VEK::EOM::IEOMInstanceInterface>();
      },
-     {}, {{"P", {}}}, {}},
+     {},
+     {{"P", {}}},
+     {}},
     {"LeafAssemblyThatIsNoEntity",
      [](ModelBuilder& b) {
          InstanceNode& t = b.assembly("T");
@@ -148,13 +179,17 @@ const TraversalCase traversalCases[] = {
          b.part("P", &t, {concentrated});
          l.withhold<zel::quill::appfw::IEntityInterface>();
      },
-     {"T"}, {{"P", {"concentrated"}}}, {}},
+     {"T"},
+     {{"P", {"concentrated"}}},
+     {}},
     {"PartObjectThatIsNoEntityGivesNoPart",
      [](ModelBuilder& b) {
          b.part("P", &b.assembly("A"), {concentrated});
          b.model().objectOf("P").withhold<zel::quill::appfw::IEntityInterface>();
      },
-     {}, {{"P", {}}}, {}},
+     {},
+     {{"P", {}}},
+     {}},
     {"EntitiesThatAreNoInstancesAreSkipped",
      [](ModelBuilder& b) {
          b.entity("Note");
@@ -163,7 +198,9 @@ const TraversalCase traversalCases[] = {
          hidden.withhold<VEK::EOM::IEOMInstanceInterface>();
          b.part("P", &b.assembly("A"), {concentrated});
      },
-     {"A"}, {{"HiddenPart", {}}}, {{"Hidden", 0}}},
+     {"A"},
+     {{"HiddenPart", {}}},
+     {{"Hidden", 0}}},
 };
 
 class DressUpTraversalTest : public DressUpTest, public ::testing::WithParamInterface<TraversalCase> {};

@@ -24,8 +24,9 @@ using Token = VEK::standin::MarshalToken::Kind;
 using ConstList = VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface>;
 using List = VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface>;
 
-const std::vector<Token> markerPayload = {Token::TypeCode, Token::ObjectReference, Token::Length, Token::TypeCode,
-                                          Token::String,   Token::Any,             Token::ObjectReference};
+const std::vector<Token> markerPayload = {Token::TypeCode,       Token::ObjectReference, Token::Length,
+                                          Token::TypeCode,       Token::String,          Token::Any,
+                                          Token::ObjectReference};
 
 // Every marker event has the same shape; only the value and the target differ.
 void expectMarkerEvent(const app::RecordedEvent& event, int value, long long domainId)
@@ -36,8 +37,8 @@ void expectMarkerEvent(const app::RecordedEvent& event, int value, long long dom
     EXPECT_EQ(event.options, 0);
     EXPECT_EQ(event.dataType, VEK::standin::entityEventDataTypeName);
     EXPECT_EQ(event.tokens, markerPayload);
-    EXPECT_EQ(event.typeCodes, (std::vector<std::string>{VEK::standin::entityEventDataTypeName,
-                                                         VEK::standin::namedPropertyTypeName}));
+    EXPECT_EQ(event.typeCodes,
+              (std::vector<std::string>{VEK::standin::entityEventDataTypeName, VEK::standin::namedPropertyTypeName}));
     EXPECT_EQ(event.leadingList, nullptr);
     EXPECT_EQ(event.propertyCount, 1u);
     ASSERT_EQ(event.properties.size(), 1u);

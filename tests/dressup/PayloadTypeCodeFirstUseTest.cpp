@@ -4,9 +4,11 @@
 // as a reference too many only when the threads really collide; under
 // ThreadSanitizer any unsynchronised fill fails the child outright.
 #include "DressUpTesting.h"
+#include "InjectionReport.h"
 #include "TestPlatform.h"
 
 #include "eventmanager/VEKIEventManagerInterface.h"
+#include "kernel/KernelFaults.h"
 #include "kernel/KernelInspection.h"
 #include "persistence/IEntityReferenceConstListInterface.h"
 #include "persistence/IEntityReferenceListInterface.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iostream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -74,18 +77,37 @@ enum RaceOutcome : int {
     eventsLost,
     wrongPayloadTypes,
     referencesLeft,
+    failureSwallowed,
+    otherFailure,
+    eventDespiteFailure,
+    failedFetchPublished,
 };
 
 const char* describe(int outcome)
 {
     switch (outcome) {
-    case filledOnce: return "each cache filled once, every event with the same codes";
-    case alreadyFetched: return "an event was raised in this process before";
-    case neverFetched: return "a type code was never fetched from the kernel";
-    case eventsLost: return "not every thread raised its event";
-    case wrongPayloadTypes: return "an event carried other type codes";
-    case referencesLeft: return "type-code references beyond the caches' own";
-    default: return "the race did not finish";
+    case filledOnce:
+        return "each cache filled once, every event with the same codes";
+    case alreadyFetched:
+        return "an event was raised in this process before";
+    case neverFetched:
+        return "a type code was never fetched from the kernel";
+    case eventsLost:
+        return "not every thread raised its event";
+    case wrongPayloadTypes:
+        return "an event carried other type codes";
+    case referencesLeft:
+        return "type-code references beyond the caches' own";
+    case failureSwallowed:
+        return "a failed fetch did not reach the caller";
+    case otherFailure:
+        return "a failed fetch arrived as another failure";
+    case eventDespiteFailure:
+        return "an event went out although its type code could not be fetched";
+    case failedFetchPublished:
+        return "a cache kept something of a failed fetch";
+    default:
+        return "the race did not finish";
     }
 }
 
@@ -143,6 +165,67 @@ int raceFirstUses(std::size_t threadCount)
         return referencesLeft;
     }
     return filledOnce;
+}
+
+// The first fetch of each code fails in turn. The failure reaches the caller,
+// no event goes out, the cache stays empty, and the next use fetches again.
+int failFirstFetches()
+{
+    const char* const payload = VEK::standin::entityEventDataTypeName;
+    const char* const property = VEK::standin::namedPropertyTypeName;
+    if (VEK::standin::typeCodeReferences(payload) != 0 || VEK::standin::typeCodeReferences(property) != 0) {
+        return alreadyFetched;
+    }
+    std::unique_ptr<app::Model> model = sampleModel();
+    app::ServiceInstaller services(*model);
+    const auto utilities = zel::quill::plugin::baseplugin::BasePluginComponent::makeUtilities();
+    const List list = model->selectionManager().createEntityReferenceList();
+    list->addEntityReference(model->instance("K1").getEntityReference());
+    const ConstList keys(list);
+
+    InjectionReport report("notifyMDP2ModifyMarker, first use of the payload type codes");
+    for (long n = 1;; ++n) {
+        VEK::standin::failKernelCall(VEK::standin::KernelCall::getCachedTypeCodeInit, n);
+        bool failed = false;
+        try {
+            zel::quill::plugin::baseplugin::BasePluginComponent::notifyMarker(*utilities, keys, ConstList(), true);
+        } catch (const VEK::VEKException_22& failure) {
+            if (failure.code() != VEK::standin::injectedKernelFailureCode) return otherFailure;
+            failed = true;
+        }
+        VEK::standin::disarmKernelFault();
+        if (!VEK::standin::kernelFaultFired()) break;
+        if (!failed) return failureSwallowed;
+        report.injected(std::string(VEK::standin::kernelCallName(VEK::standin::KernelCall::getCachedTypeCodeInit)));
+        if (!model->eventManager().events().empty()) return eventDespiteFailure;
+        // The payload's code is fetched first: only its cache may be filled yet.
+        if (VEK::standin::typeCodeReferences(payload) != (n == 1 ? 0 : 1) ||
+            VEK::standin::typeCodeReferences(property) != 0) {
+            return failedFetchPublished;
+        }
+    }
+    if (model->eventManager().events().size() != 1) return eventsLost;
+    model->eventManager().clearEvents();
+    if (VEK::standin::typeCodeReferences(payload) != 1 || VEK::standin::typeCodeReferences(property) != 1) {
+        return referencesLeft;
+    }
+    return filledOnce;
+}
+
+TEST_F(DressUpTest, AFailedFirstFetchIsTriedAgainAtTheNextUse)
+{
+    std::cout << std::flush;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        const int outcome = failFirstFetches();
+        std::cout << std::flush;
+        _exit(outcome);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const int outcome = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    EXPECT_EQ(outcome, filledOnce) << describe(outcome);
 }
 
 // A lost race is a matter of timing, so it is run in several children of this

@@ -235,7 +235,8 @@ const UnicodeConstant objectModelNames[] = {
     {&v::studyManagerDampingTableClassName, u"StudyManager::DampingTable"},
     {&v::studyManagerDynamicScenarioClassName, u"StudyManager::DynamicScenario"},
     {&v::studyManagerFrequencyResponseScenarioClassName, u"StudyManager::FrequencyResponseScenario"},
-    {&v::studyManagerFrequencyResponseSimulationSettingsClassName, u"StudyManager::FrequencyResponseSimulationSettings"},
+    {&v::studyManagerFrequencyResponseSimulationSettingsClassName,
+     u"StudyManager::FrequencyResponseSimulationSettings"},
     {&v::studyManagerGlobalStructuralDampingClassName, u"StudyManager::GlobalStructuralDamping"},
     {&v::studyManagerLinearStaticsScenarioClassName, u"StudyManager::LinearStaticsScenario"},
     {&v::studyManagerLinearStaticsSimulationSettingsClassName, u"StudyManager::LinearStaticsSimulationSettings"},
@@ -250,12 +251,14 @@ const UnicodeConstant objectModelNames[] = {
     {&v::studyManagerSpfSolverScenarioClassName, u"StudyManager::SpfSolverScenario"},
     {&v::studyManagerSpfSolverSimulationSettingsClassName, u"StudyManager::SpfSolverSimulationSettings"},
     {&v::studyManagerTransientResponseScenarioClassName, u"StudyManager::TransientResponseScenario"},
-    {&v::studyManagerTransientResponseSimulationSettingsClassName, u"StudyManager::TransientResponseSimulationSettings"},
+    {&v::studyManagerTransientResponseSimulationSettingsClassName,
+     u"StudyManager::TransientResponseSimulationSettings"},
     {&v::studyManagerValidationScenarioClassName, u"StudyManager::ValidationScenario"},
     {&v::studyManagerValidationSimulationSettingsClassName, u"StudyManager::ValidationSimulationSettings"},
     {&v::studyManagerValidationStudyClassName, u"StudyManager::ValidationStudy"},
     {&v::studyManagerTopologyOptimizationScenarioClassName, u"StudyManager::TopologyOptimizationScenario"},
-    {&v::studyManagerTopologyOptimizationSimulationSettingsClassName, u"StudyManager::TopologyOptimizationSimulationSettings"},
+    {&v::studyManagerTopologyOptimizationSimulationSettingsClassName,
+     u"StudyManager::TopologyOptimizationSimulationSettings"},
     {&v::studyManagerOptimizationProblemStatementClassName, u"StudyManager::OptimizationProblemStatement"},
     {&v::studyManagerOptimizationStudyClassName, u"StudyManager::OptimizationStudy"},
     {&v::studyManagerClearanceScenarioClassName, u"StudyManager::ClearanceScenario"},
@@ -273,7 +276,8 @@ const UnicodeConstant objectModelNames[] = {
     {&v::studyManagerDampingTableInterfaceName, u"VEK.EOM.IEOMDampingTable"},
     {&v::studyManagerDynamicScenarioInterfaceName, u"VEK.EOM.IEOMDynamicScenario"},
     {&v::studyManagerFrequencyResponseScenarioInterfaceName, u"VEK.EOM.IEOMFrequencyResponseScenario"},
-    {&v::studyManagerFrequencyResponseSimulationSettingsInterfaceName, u"VEK.EOM.IEOMFrequencyResponseSimulationSettings"},
+    {&v::studyManagerFrequencyResponseSimulationSettingsInterfaceName,
+     u"VEK.EOM.IEOMFrequencyResponseSimulationSettings"},
     {&v::studyManagerGlobalStructuralDampingInterfaceName, u"VEK.EOM.IEOMGlobalStructuralDamping"},
     {&v::studyManagerLinearStaticsScenarioInterfaceName, u"VEK.EOM.IEOMLinearStaticsScenario"},
     {&v::studyManagerLinearStaticsSimulationSettingsInterfaceName, u"VEK.EOM.IEOMLinearStaticsSimulationSettings"},
@@ -288,12 +292,14 @@ const UnicodeConstant objectModelNames[] = {
     {&v::studyManagerSpfSolverScenarioInterfaceName, u"VEK.EOM.IEOMSpfSolverScenario"},
     {&v::studyManagerSpfSolverSimulationSettingsInterfaceName, u"VEK.EOM.IEOMSpfSolverSimulationSettings"},
     {&v::studyManagerTransientResponseScenarioInterfaceName, u"VEK.EOM.IEOMTransientResponseScenario"},
-    {&v::studyManagerTransientResponseSimulationSettingsInterfaceName, u"VEK.EOM.IEOMTransientResponseSimulationSettings"},
+    {&v::studyManagerTransientResponseSimulationSettingsInterfaceName,
+     u"VEK.EOM.IEOMTransientResponseSimulationSettings"},
     {&v::studyManagerValidationScenarioInterfaceName, u"VEK.EOM.IEOMValidationScenario"},
     {&v::studyManagerValidationSimulationSettingsInterfaceName, u"VEK.EOM.IEOMValidationSimulationSettings"},
     {&v::studyManagerValidationStudyInterfaceName, u"VEK.EOM.IEOMValidationStudy"},
     {&v::studyManagerTopologyOptimizationScenarioInterfaceName, u"VEK.EOM.IEOMTopologyOptimizationScenario"},
-    {&v::studyManagerTopologyOptimizationSimulationSettingsInterfaceName, u"VEK.EOM.IEOMTopologyOptimizationSimulationSettings"},
+    {&v::studyManagerTopologyOptimizationSimulationSettingsInterfaceName,
+     u"VEK.EOM.IEOMTopologyOptimizationSimulationSettings"},
     {&v::studyManagerOptimizationProblemStatementInterfaceName, u"VEK.EOM.IEOMOptimizationProblemStatement"},
     {&v::studyManagerOptimizationStudyInterfaceName, u"VEK.EOM.IEOMOptimizationStudy"},
     {&v::studyManagerClearanceScenarioInterfaceName, u"VEK.EOM.IEOMClearanceScenario"},
@@ -311,7 +317,8 @@ const UnicodeConstant objectModelNames[] = {
     {&v::studyManagerDampingTableManagerName, u"VEK.EOM.IEOMDampingTableManager"},
     {&v::studyManagerDynamicScenarioManagerName, u"VEK.EOM.IEOMDynamicScenarioManager"},
     {&v::studyManagerFrequencyResponseScenarioManagerName, u"VEK.EOM.IEOMFrequencyResponseScenarioManager"},
-    {&v::studyManagerFrequencyResponseSimulationSettingsManagerName, u"VEK.EOM.IEOMFrequencyResponseSimulationSettingsManager"},
+    {&v::studyManagerFrequencyResponseSimulationSettingsManagerName,
+     u"VEK.EOM.IEOMFrequencyResponseSimulationSettingsManager"},
     {&v::studyManagerGlobalStructuralDampingManagerName, u"VEK.EOM.IEOMGlobalStructuralDampingManager"},
     {&v::studyManagerLinearStaticsScenarioManagerName, u"VEK.EOM.IEOMLinearStaticsScenarioManager"},
     {&v::studyManagerLinearStaticsSimulationSettingsManagerName, u"VEK.EOM.IEOMLinearStaticsSimulationSettingsManager"},
@@ -326,12 +333,14 @@ const UnicodeConstant objectModelNames[] = {
     {&v::studyManagerSpfSolverScenarioManagerName, u"VEK.EOM.IEOMSpfSolverScenarioManager"},
     {&v::studyManagerSpfSolverSimulationSettingsManagerName, u"VEK.EOM.IEOMSpfSolverSimulationSettingsManager"},
     {&v::studyManagerTransientResponseScenarioManagerName, u"VEK.EOM.IEOMTransientResponseScenarioManager"},
-    {&v::studyManagerTransientResponseSimulationSettingsManagerName, u"VEK.EOM.IEOMTransientResponseSimulationSettingsManager"},
+    {&v::studyManagerTransientResponseSimulationSettingsManagerName,
+     u"VEK.EOM.IEOMTransientResponseSimulationSettingsManager"},
     {&v::studyManagerValidationScenarioManagerName, u"VEK.EOM.IEOMValidationScenarioManager"},
     {&v::studyManagerValidationSimulationSettingsManagerName, u"VEK.EOM.IEOMValidationSimulationSettingsManager"},
     {&v::studyManagerValidationStudyManagerName, u"VEK.EOM.IEOMValidationStudyManager"},
     {&v::studyManagerTopologyOptimizationScenarioManagerName, u"VEK.EOM.IEOMTopologyOptimizationScenarioManager"},
-    {&v::studyManagerTopologyOptimizationSimulationSettingsManagerName, u"VEK.EOM.IEOMTopologyOptimizationSimulationSettingsManager"},
+    {&v::studyManagerTopologyOptimizationSimulationSettingsManagerName,
+     u"VEK.EOM.IEOMTopologyOptimizationSimulationSettingsManager"},
     {&v::studyManagerOptimizationProblemStatementManagerName, u"VEK.EOM.IEOMOptimizationProblemStatementManager"},
     {&v::studyManagerOptimizationStudyManagerName, u"VEK.EOM.IEOMOptimizationStudyManager"},
     {&v::studyManagerClearanceScenarioManagerName, u"VEK.EOM.IEOMClearanceScenarioManager"},
@@ -626,9 +635,11 @@ const StringConstant stringConstants[] = {
     {&v::hasColorKey, "hasColor"},
 };
 
-bool endsWith(const std::string& text, const std::string& suffix)
+// True when the path's last component is `name` (either separator, for Windows paths).
+bool isFileNamed(const std::string& path, const std::string& name)
 {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    const std::size_t slash = path.find_last_of("/\\");
+    return path.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, name) == 0;
 }
 
 template <std::size_t N>
@@ -661,7 +672,7 @@ void expectReadOnlyAliases(const UnicodeConstant (&table)[N])
         const std::optional<platform::Mapping> mapping = platform::mappingOf(buffer);
         ASSERT_TRUE(mapping.has_value()) << utf8;
         EXPECT_FALSE(mapping->writable) << utf8 << " in " << mapping->path;
-        EXPECT_TRUE(endsWith(mapping->path, BPU_LIBRARY_FILE_NAME)) << utf8 << " in " << mapping->path;
+        EXPECT_TRUE(isFileNamed(mapping->path, BPU_LIBRARY_FILE_NAME)) << utf8 << " in " << mapping->path;
         EXPECT_EQ(buffer[row.constant->length()], u'\0') << utf8;
     }
 }

@@ -1,13 +1,17 @@
 // The library's framework exception classes: creators, raising, cloning and
 // data copies, run over all seven classes.
+#include "InjectionReport.h"
 #include "ReferenceBalanceTest.h"
 #include "exceptions/FrameworkExceptions.h"
+#include "kernel/KernelFaults.h"
 #include "kernel/KernelInspection.h"
+#include "kernel/VEKSystemException_22.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -97,9 +101,9 @@ protected:
 
 using AllClasses =
     ::testing::Types<VEK::Util::SystemUtils::FileNoAccessException, VEK::Util::SystemUtils::IncompatiblePathsException,
-                     VEK::Services::TypeRegistry::TypeRegistryException,
-                     VEK::Framework::Reflection::TypeCodeException, VEK::EOM::DependencyManagerException,
-                     VEK::EOM::EOMException, zel::quill::appfw::UndoRedoFWException>;
+                     VEK::Services::TypeRegistry::TypeRegistryException, VEK::Framework::Reflection::TypeCodeException,
+                     VEK::EOM::DependencyManagerException, VEK::EOM::EOMException,
+                     zel::quill::appfw::UndoRedoFWException>;
 
 struct ClassName {
     template <class X>
@@ -146,6 +150,42 @@ TYPED_TEST(ExceptionFamilyTest, LooksItsTypeCodeUpWithoutRegisteringANewName)
 
     EXPECT_EQ(VEK::standin::typeCodeLookups(), std::vector<std::string>{X::dottedName()});
     EXPECT_TRUE(VEK::standin::registeringTypeCodeLookups().empty());
+}
+
+// The kernel calls of the family fail in turn: the failure reaches the
+// caller, and throwit frees a creator's object also when its policy call
+// raises; a stack object stays where it is.
+TYPED_TEST(ExceptionFamilyTest, KernelFailuresPassThroughAndFreeTheHandedOverObject)
+{
+    using X = TypeParam;
+    using VEK::standin::KernelCall;
+    bpu::test::InjectionReport report(std::string(X::dottedName()) + " getTypeCode and throwit");
+    const auto expectKernelFailure = [&](KernelCall call, const std::function<void()>& run, const char* what) {
+        VEK::standin::failKernelCall(call, 1);
+        try {
+            run();
+            ADD_FAILURE() << what << ": nothing raised";
+        } catch (const VEK::VEKSystemException_22& failure) {
+            EXPECT_EQ(failure.code(), VEK::standin::injectedKernelFailureCode) << what;
+        } catch (const X&) {
+            ADD_FAILURE() << what << ": raised itself although the policy call failed";
+        }
+        VEK::standin::disarmKernelFault();
+        EXPECT_TRUE(VEK::standin::kernelFaultFired()) << what;
+        report.injected(std::string(VEK::standin::kernelCallName(call)));
+    };
+
+    const X onStack;
+    expectKernelFailure(
+        KernelCall::getCachedTypeCode, [&] { static_cast<void>(onStack.getTypeCode()); }, "getTypeCode");
+    X thrownFromStack;
+    expectKernelFailure(
+        KernelCall::applyErrorPolicy, [&] { thrownFromStack.throwit("VEKException"); }, "throwit of a stack object");
+    EXPECT_FALSE(thrownFromStack.isThrown());
+    VEKException_22* made = X::newInstance();
+    expectKernelFailure(
+        KernelCall::applyErrorPolicy, [&] { made->throwit("VEKException"); }, "throwit of a creator's object");
+    EXPECT_EQ(liveExceptionCount(), this->liveBefore_ + 2) << "the creator's object was not freed";
 }
 
 TYPED_TEST(ExceptionFamilyTest, ThrowitFreesACreatorMadeObjectBeforeTheHandlerRuns)
@@ -249,7 +289,8 @@ TYPED_TEST(ExceptionFamilyTest, CopyDataTakesTheOtherDetailAndKeepsItsOwnWhenCop
 
 // The classes whose detail shares counted result data.
 template <class X>
-class ResultDetailTest : public ExceptionFamilyTest<X> {};
+class ResultDetailTest : public ExceptionFamilyTest<X> {
+};
 using ResultDetailClasses =
     ::testing::Types<VEK::Services::TypeRegistry::TypeRegistryException, zel::quill::appfw::UndoRedoFWException>;
 TYPED_TEST_SUITE(ResultDetailTest, ResultDetailClasses, ClassName);

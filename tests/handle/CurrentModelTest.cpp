@@ -1,5 +1,6 @@
 // Utilities::getCurrentModel through the framework-access service.
 #include "component/BasePluginComponent.h"
+#include "InjectionReport.h"
 #include "ReferenceBalanceTest.h"
 
 #include "application/CountedPointer.h"
@@ -68,20 +69,17 @@ TEST_F(CurrentModelTest, MissingLinksGiveAnEmptyModel)
         bool modelExpected;
     };
     const Case cases[] = {
-        {"no persistence framework", [](FrameworkAccess& a, PersistenceFramework&, PersistenceSession&) {
-             a.setPersistenceFramework(nullptr);
-         }, false},
+        {"no persistence framework",
+         [](FrameworkAccess& a, PersistenceFramework&, PersistenceSession&) { a.setPersistenceFramework(nullptr); },
+         false},
         {"failed session query that filled the session",
-         [](FrameworkAccess&, PersistenceFramework& f, PersistenceSession&) { f.setSessionAnswer(5, true); },
-         false},
+         [](FrameworkAccess&, PersistenceFramework& f, PersistenceSession&) { f.setSessionAnswer(5, true); }, false},
         {"successful session query without a session",
-         [](FrameworkAccess&, PersistenceFramework& f, PersistenceSession&) { f.setSessionAnswer(0, false); },
-         false},
+         [](FrameworkAccess&, PersistenceFramework& f, PersistenceSession&) { f.setSessionAnswer(0, false); }, false},
         {"failed model query that filled the model",
          [](FrameworkAccess&, PersistenceFramework&, PersistenceSession& s) { s.setModelAnswer(9, true); }, true},
         {"successful model query without a model",
-         [](FrameworkAccess&, PersistenceFramework&, PersistenceSession& s) { s.setModelAnswer(0, false); },
-         false},
+         [](FrameworkAccess&, PersistenceFramework&, PersistenceSession& s) { s.setModelAnswer(0, false); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,12 +102,14 @@ TEST_F(CurrentModelTest, EveryObjectGivesTheSameAnswer)
 
 TEST_F(CurrentModelTest, ServiceFailuresPassThroughWithNothingHeld)
 {
-    for (const auto operation : {bpu::app::Operation::getPersistenceFramework,
-                                 bpu::app::Operation::getCurrentSession, bpu::app::Operation::getModel}) {
+    bpu::test::InjectionReport report("getCurrentModel");
+    for (const auto operation : {bpu::app::Operation::getPersistenceFramework, bpu::app::Operation::getCurrentSession,
+                                 bpu::app::Operation::getModel}) {
         SCOPED_TRACE(bpu::app::operationName(operation));
         bpu::app::faults().throwOnCall(operation, 1);
         EXPECT_THROW(utilities_->getCurrentModel(), VEK::VEKException_22);
         EXPECT_TRUE(bpu::app::faults().fired());
+        report.injected(std::string(bpu::app::operationName(operation)));
         EXPECT_EQ(model_.count() + session_.count() + framework_.count(), 0);
     }
 }

@@ -10,10 +10,10 @@
 
 namespace bpu::test {
 
-class Probe : public app::FrameworkObject<VEK::PersistenceFW::CAEData::IModelInterface,
-                                          zel::quill::appfw::IEntityInterface> {
+class Probe
+    : public app::FrameworkObject<VEK::PersistenceFW::CAEData::IModelInterface, zel::quill::appfw::IEntityInterface> {
 public:
-    explicit Probe(std::string name, std::string type = "Probe") : FrameworkObject(std::move(name), std::move(type)) {}
+    explicit Probe(std::string name, const char* type = "Probe") : FrameworkObject(std::move(name), type) {}
     VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> getParent() override { return {}; }
     VEK::PersistenceFW::CAEData::EntityReference getEntityReference() override { return {}; }
 };

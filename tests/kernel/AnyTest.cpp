@@ -25,12 +25,18 @@ std::vector<std::string> describe(const std::vector<MarshalToken>& tokens, const
     std::vector<std::string> lines;
     for (const MarshalToken& t : tokens) {
         switch (t.kind) {
-        case MarshalToken::Kind::TypeCode: lines.push_back("type " + t.typeName); break;
+        case MarshalToken::Kind::TypeCode:
+            lines.push_back("type " + t.typeName);
+            break;
         case MarshalToken::Kind::ObjectReference:
             lines.push_back(t.object == nullptr ? "object null" : t.object == target ? "object target" : "object ?");
             break;
-        case MarshalToken::Kind::Length: lines.push_back("length " + std::to_string(t.length)); break;
-        case MarshalToken::Kind::String: lines.push_back("string " + t.text); break;
+        case MarshalToken::Kind::Length:
+            lines.push_back("length " + std::to_string(t.length));
+            break;
+        case MarshalToken::Kind::String:
+            lines.push_back("string " + t.text);
+            break;
         case MarshalToken::Kind::Any: {
             int value = 0;
             lines.push_back("any " + t.any.getTypeCode().name() +

@@ -43,10 +43,26 @@ const Case cases[] = {
          getCachedTypeCodeInit_22_9(0x15378eb49a553f95ULL, 0x93b1653700b6739bULL, code);
      }},
     {KernelCall::anyConstruct, [] { VEKAny_22_9 any; }},
-    {KernelCall::anyAssignInt, [] { VEKAny_22_9 any; any <<= 5; }},
-    {KernelCall::initializeStream, [] { VEKAny_22_9 any; any.initializeStream(); }},
-    {KernelCall::marshallerInsert, [] { VEKAny_22_9 any; any.marshaller_insert(stream()); }},
-    {KernelCall::setData, [] { VEKAny_22_9 any; any.setData(VEKTypeCode_22_9(), nullptr); }},
+    {KernelCall::anyAssignInt,
+     [] {
+         VEKAny_22_9 any;
+         any <<= 5;
+     }},
+    {KernelCall::initializeStream,
+     [] {
+         VEKAny_22_9 any;
+         any.initializeStream();
+     }},
+    {KernelCall::marshallerInsert,
+     [] {
+         VEKAny_22_9 any;
+         any.marshaller_insert(stream());
+     }},
+    {KernelCall::setData,
+     [] {
+         VEKAny_22_9 any;
+         any.setData(VEKTypeCode_22_9(), nullptr);
+     }},
     {KernelCall::writeTypeCode, [] { stream().writeTypeCode(VEKTypeCode_22_9()); }},
     {KernelCall::writeObjectReference, [] { stream().writeObjectReference(nullptr); }},
     {KernelCall::writeLength, [] { stream().writeLength(1); }},

@@ -25,12 +25,24 @@ protected:
 TEST_F(TypeCodeTest, EveryBuiltInNameIsKnown)
 {
     const char* const names[] = {
-        "VEK.VEKInt32", "VEK.VEKBool", "VEK.VEKInt64", "VEK.VEKReal32", "VEK.VEKReal64", "VEK.VEKString",
-        "VEK.VEKUString", "VEK.VEKUserException", "VEK.VEKSystemException",
-        "VEK.Util.SystemUtils.FileNoAccessException", "VEK.Util.SystemUtils.IncompatiblePathsException",
-        "VEK.Services.TypeRegistry.TypeRegistryException", "VEK.Framework.Reflection.TypeCodeException",
-        "VEK.EOM.DependencyManagerException", "VEK.EOM.EOMException", "zel.quill.appfw.UndoRedoFWException",
-        entityEventDataTypeName, namedPropertyTypeName,
+        "VEK.VEKInt32",
+        "VEK.VEKBool",
+        "VEK.VEKInt64",
+        "VEK.VEKReal32",
+        "VEK.VEKReal64",
+        "VEK.VEKString",
+        "VEK.VEKUString",
+        "VEK.VEKUserException",
+        "VEK.VEKSystemException",
+        "VEK.Util.SystemUtils.FileNoAccessException",
+        "VEK.Util.SystemUtils.IncompatiblePathsException",
+        "VEK.Services.TypeRegistry.TypeRegistryException",
+        "VEK.Framework.Reflection.TypeCodeException",
+        "VEK.EOM.DependencyManagerException",
+        "VEK.EOM.EOMException",
+        "zel.quill.appfw.UndoRedoFWException",
+        entityEventDataTypeName,
+        namedPropertyTypeName,
     };
     for (const char* name : names) {
         SCOPED_TRACE(name);

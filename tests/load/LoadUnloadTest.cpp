@@ -45,20 +45,41 @@ constexpr ExceptionClass dependencyManager{"VEK.EOM.DependencyManagerException",
 constexpr ExceptionClass eom{"VEK.EOM.EOMException", "VEK::EOM::EOMException"};
 constexpr ExceptionClass undoRedo{"zel.quill.appfw.UndoRedoFWException", "zel::quill::appfw::UndoRedoFWException"};
 
-const ExceptionClass allClasses[] = {fileNoAccess, incompatiblePaths, typeRegistry, typeCode,
-                                     dependencyManager, eom, undoRedo};
+const ExceptionClass allClasses[] = {fileNoAccess, incompatiblePaths, typeRegistry, typeCode, dependencyManager,
+                                     eom,          undoRedo};
 
 // What the framework must receive at load: each unit registers the classes it
 // includes, in the unit's order.
 const std::vector<ExceptionClass> expectedRegistrations = {
     // unit 1
-    fileNoAccess, incompatiblePaths, typeRegistry, typeCode, dependencyManager, undoRedo,
+    fileNoAccess,
+    incompatiblePaths,
+    typeRegistry,
+    typeCode,
+    dependencyManager,
+    undoRedo,
     // unit 2
-    fileNoAccess, incompatiblePaths, dependencyManager, undoRedo, typeRegistry, typeCode,
+    fileNoAccess,
+    incompatiblePaths,
+    dependencyManager,
+    undoRedo,
+    typeRegistry,
+    typeCode,
     // unit 3
-    fileNoAccess, incompatiblePaths, eom, dependencyManager, undoRedo, typeRegistry, typeCode,
+    fileNoAccess,
+    incompatiblePaths,
+    eom,
+    dependencyManager,
+    undoRedo,
+    typeRegistry,
+    typeCode,
     // unit 4
-    fileNoAccess, incompatiblePaths, typeRegistry, typeCode, dependencyManager, undoRedo,
+    fileNoAccess,
+    incompatiblePaths,
+    typeRegistry,
+    typeCode,
+    dependencyManager,
+    undoRedo,
 };
 
 std::string demangled(const char* mangled)

@@ -75,7 +75,7 @@ protected:
     // References of the test's own, so that a release the library does not
     // owe would show as a drop below them.
     std::vector<VEK::VEKTypeCode_22_9> held_ = {VEK::getCachedTypeCode_22_9(payloadTypes[0], false),
-                                               VEK::getCachedTypeCode_22_9(payloadTypes[1], false)};
+                                                VEK::getCachedTypeCode_22_9(payloadTypes[1], false)};
 };
 
 TEST_F(TypeCodeCacheUnloadTest, UnusedCachesReleaseNothingAtUnload)

@@ -3,6 +3,7 @@
 // runs under the reference-balance fixture, so a missed release on any path
 // fails it.
 #include "component/BasePluginComponent.h"
+#include "InjectionReport.h"
 #include "ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "kernel/VEKException_22.h"
@@ -343,6 +344,7 @@ TEST_F(ModelMappingCollectionTest, AFailureKeepsWhatWasFiledAndReleasesEverythin
     ASSERT_EQ(full, (Contents{{"K1", {"M2"}}, {"K2", {"M1", "M2", "M1"}}}));
 
     std::set<Operation> failed;
+    bpu::test::InjectionReport report("getEntitiesFromModelMapping");
     for (Operation operation : allOperations()) {
         for (long n = 1;; ++n) {
             SCOPED_TRACE(std::string(operationName(operation)) + " failing at call " + std::to_string(n));
@@ -374,12 +376,13 @@ TEST_F(ModelMappingCollectionTest, AFailureKeepsWhatWasFiledAndReleasesEverythin
             ledger().reset();
             if (!faults().fired()) break;
             failed.insert(operation);
+            report.injected(std::string(operationName(operation)));
         }
     }
     const std::set<Operation> called = {
-        Operation::firstMappingCondition, Operation::secondMappingCondition, Operation::thirdMappingCondition,
-        Operation::getMappingEntries,     Operation::firstEntryCondition,    Operation::getKeyInstance,
-        Operation::secondEntryCondition,  Operation::getMappedInstances,     Operation::getEntityReference,
+        Operation::firstMappingCondition, Operation::secondMappingCondition,    Operation::thirdMappingCondition,
+        Operation::getMappingEntries,     Operation::firstEntryCondition,       Operation::getKeyInstance,
+        Operation::secondEntryCondition,  Operation::getMappedInstances,        Operation::getEntityReference,
         Operation::isEntityReferenceLess, Operation::createEntityReferenceList, Operation::addEntityReference,
     };
     EXPECT_EQ(failed, called) << "every outside operation of the collection, and only those, failed at least once";

@@ -20,7 +20,8 @@ static_assert(std::is_same_v<bp::UStringLessCompare::second_argument_type, icu::
 static_assert(std::is_same_v<bp::UStringLessCompare::result_type, bool>);
 
 template <class Comparator>
-class ComparatorAssignmentTest : public ::testing::Test {};
+class ComparatorAssignmentTest : public ::testing::Test {
+};
 using Comparators = ::testing::Types<bp::EntityCompare, bp::EntityReferenceCompare, bp::UStringLessCompare>;
 
 // Names the typed tests after the comparator instead of its index.
@@ -38,6 +39,8 @@ TYPED_TEST_SUITE(ComparatorAssignmentTest, Comparators, ComparatorName);
 TYPED_TEST(ComparatorAssignmentTest, AssignmentReturnsTheTarget)
 {
     static_assert(std::is_empty_v<TypeParam>, "a comparator holds no state");
+    // Containers move their comparator on the no-throw paths (swap, move assignment).
+    static_assert(std::is_nothrow_move_assignable_v<TypeParam>, "moving a comparator cannot throw");
     TypeParam target;
     TypeParam source;
     EXPECT_EQ(&(target = source), &target);

@@ -1,11 +1,16 @@
 #include "Utilities/EntityCompare.h"
 
+#include "InjectionReport.h"
 #include "ReferenceBalanceTest.h"
 #include "ReplacedNew.h"
 #include "application/Application.h"
+#include "kernel/VEKException_22.h"
+#include "Utilities/EntityReferenceCompare.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +22,7 @@ using VEK::VEKSmartPointer;
 using VEK::PersistenceFW::CAEData::EntityReference;
 using zel::quill::appfw::IEntityInterface;
 using zel::quill::plugin::baseplugin::EntityCompare;
+using zel::quill::plugin::baseplugin::EntityReferenceCompare;
 
 class EntityCompareTest : public bpu::test::ReferenceBalanceTest {
 protected:
@@ -147,6 +153,54 @@ TEST_F(EntityCompareTest, AComparisonTakesNothingFromTheHeap)
     for (int i = 0; i < 100; ++i) answers = answers && less(a_, b_) && !less(b_, a_) && !less(none_, none_);
     EXPECT_EQ(bpu::test::allocationCount(), before);
     EXPECT_TRUE(answers);
+}
+
+// Every call either comparator makes fails once, in turn: the failure reaches
+// the caller unchanged and the references taken for the comparison are gone.
+TEST_F(EntityCompareTest, EveryFailureOfTheComparatorsCallsPassesThroughWithNothingHeld)
+{
+    ServiceInstaller services(*model_);
+    const EntityReference refA = a_->getEntityReference();
+    const EntityReference refB = b_->getEntityReference();
+    struct Comparison {
+        const char* name;
+        std::function<bool()> compare;
+    };
+    const Comparison comparisons[] = {
+        {"EntityCompare", [&] { return EntityCompare()(a_, b_); }},
+        {"EntityCompare with an empty pointer", [&] { return EntityCompare()(none_, a_); }},
+        {"EntityReferenceCompare", [&] { return EntityReferenceCompare()(refA, refB); }},
+    };
+    const long heldA = model_->entity("A").count();
+    const long heldB = model_->entity("B").count();
+    for (const Comparison& c : comparisons) {
+        const bool answer = c.compare();
+        bpu::test::InjectionReport report(c.name);
+        for (const Operation operation : allOperations()) {
+            for (long n = 1;; ++n) {
+                const std::string where =
+                    std::string(c.name) + ", " + std::string(operationName(operation)) + " call " + std::to_string(n);
+                faults().throwOnCall(operation, n);
+                std::optional<std::int32_t> caught;
+                bool result = false;
+                try {
+                    result = c.compare();
+                } catch (const VEK::VEKException_22& failure) {
+                    caught = failure.code();
+                }
+                faults().disarm();
+                EXPECT_EQ(model_->entity("A").count(), heldA) << where;
+                EXPECT_EQ(model_->entity("B").count(), heldB) << where;
+                if (!faults().fired()) {
+                    EXPECT_FALSE(caught.has_value()) << where;
+                    EXPECT_EQ(result, answer) << where;
+                    break;
+                }
+                report.injected(std::string(operationName(operation)));
+                EXPECT_EQ(caught, injectedFailureCode) << where;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -79,8 +79,8 @@ TEST_F(EntityReferenceCompareTest, ASortedContainerFollowsTheAdapterManagersOrde
         ReferenceOrder order;
         std::vector<std::string> sorted;
     };
-    for (const Case& c : {Case{ReferenceOrder::Ascending, {"A", "B", "C"}},
-                          Case{ReferenceOrder::Descending, {"C", "B", "A"}}}) {
+    for (const Case& c :
+         {Case{ReferenceOrder::Ascending, {"A", "B", "C"}}, Case{ReferenceOrder::Descending, {"C", "B", "A"}}}) {
         model_->adapterManager().setOrder(c.order);
         std::set<EntityReference, EntityReferenceCompare> set;
         for (const EntityReference& reference : {references_[1], references_[2], references_[0], references_[1]})

@@ -201,8 +201,8 @@ TEST(FrameworkSequenceTest, AFailedFirstUseOfTheEmptyBlockPublishesNothing)
 {
     bpu::test::InjectionReport report("FrameworkSequence first use");
     firstUseOfTheEmptyBlockFails<TrackedElement<struct FirstUseAllocationTag>>(
-        "allocation", [](long n) { bpu::test::failAllocation(n); },
-        [] { return bpu::test::allocationFailureFired(); }, report);
+        "allocation", [](long n) { bpu::test::failAllocation(n); }, [] { return bpu::test::allocationFailureFired(); },
+        report);
     firstUseOfTheEmptyBlockFails<TrackedElement<struct FirstUseKernelTag>>(
         "block from the kernel",
         [](long n) {
@@ -249,22 +249,47 @@ TEST(FrameworkSequenceTest, GrowsByHalfItsCapacity)
     EXPECT_EQ(s.size(), 25u);
 }
 
-// A block made own holds exactly its copies: the next append grows it.
-TEST(FrameworkSequenceTest, AppendToASharedSequenceCopiesIntoAnExactBufferThenGrows)
+// Appending to a shared sequence copies each element once, into a buffer with
+// the capacity an exact copy would have grown to (5 -> 7): the next append
+// fits, the one after grows again by half.
+TEST(FrameworkSequenceTest, AppendToASharedSequenceCopiesEachElementOnceIntoTheGrownCapacity)
 {
     using E = TrackedElement<struct OwnCapacityTag>;
     const FrameworkSequence<E> original = sequenceOf<E>({1, 2, 3, 4, 5}); // capacity 6
     FrameworkSequence<E> s = original;
     const E value(6);
+    const struct {
+        const char* append;
+        long copies;
+    } appends[] = {
+        {"to the shared block: 5 into the own block, then the new one", 5 + 1},
+        {"at size 6: room for 7", 1},
+        {"at size 7: grows to 10", 7 + 1},
+        {"at size 8: room for 10", 1},
+    };
+    for (const auto& append : appends) {
+        const long before = E::copies();
+        s.push_back(value);
+        EXPECT_EQ(E::copies() - before, append.copies) << append.append;
+    }
+    EXPECT_EQ(values(s), (std::vector<int>{1, 2, 3, 4, 5, 6, 6, 6, 6}));
+    EXPECT_EQ(values(original), (std::vector<int>{1, 2, 3, 4, 5}));
+}
 
-    long before = E::copies();
+// The first append to a default sequence takes a block from the kernel and one
+// buffer; the empty block it leaves is not touched.
+TEST(FrameworkSequenceTest, TheFirstAppendTakesOneBlockAndOneBuffer)
+{
+    using E = TrackedElement<struct FirstAppendTag>;
+    FrameworkSequence<E> s;
+    const E value(1);
+    const long blocks = outstandingSeqBlocks();
+    const long allocations = bpu::test::allocationCount();
     s.push_back(value);
-    EXPECT_EQ(E::copies() - before, 5 + 6) << "5 into the own block, then 5 + the new one into 7";
-
-    before = E::copies();
-    s.push_back(value);
-    EXPECT_EQ(E::copies() - before, 1) << "room for 7";
-    EXPECT_EQ(values(s), (std::vector<int>{1, 2, 3, 4, 5, 6, 6}));
+    EXPECT_EQ(bpu::test::allocationCount() - allocations, 2) << "the block and a buffer of one";
+    EXPECT_EQ(outstandingSeqBlocks(), blocks + 1);
+    EXPECT_FALSE(s.isShared());
+    EXPECT_TRUE(FrameworkSequence<E>().empty());
 }
 
 TEST(FrameworkSequenceTest, AppendingItsOwnElementAcrossAGrowthCopiesALiveElement)
@@ -290,11 +315,25 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
         std::vector<int> after;
     };
     const Case cases[] = {
-        {"append to a shared sequence", [] { Seq a = sequenceOf<E>({1, 2, 3}); Seq b = a; return std::pair{a, b}; },
-         [](Seq& s) { s.push_back(E(4)); }, {1, 2, 3, 4}},
-        {"append to a full own sequence", [] { return std::pair{sequenceOf<E>({1, 2, 3}), Seq()}; },
-         [](Seq& s) { s.push_back(E(4)); }, {1, 2, 3, 4}},
-        {"append to a default sequence", [] { return std::pair{Seq(), Seq()}; }, [](Seq& s) { s.push_back(E(1)); },
+        {"append to a shared sequence",
+         [] {
+             Seq a = sequenceOf<E>({1, 2, 3});
+             Seq b = a;
+             return std::pair{a, b};
+         },
+         [](Seq& s) { s.push_back(E(4)); },
+         {1, 2, 3, 4}},
+        {"append to a full own sequence",
+         [] {
+             return std::pair{sequenceOf<E>({1, 2, 3}), Seq()};
+         },
+         [](Seq& s) { s.push_back(E(4)); },
+         {1, 2, 3, 4}},
+        {"append to a default sequence",
+         [] {
+             return std::pair{Seq(), Seq()};
+         },
+         [](Seq& s) { s.push_back(E(1)); },
          {1}},
         {"append to a moved-from sequence",
          [] {
@@ -302,9 +341,16 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
              Seq target = std::move(source);
              return std::pair{std::move(source), std::move(target)};
          },
-         [](Seq& s) { s.push_back(E(3)); }, {3}},
-        {"clear a shared sequence", [] { Seq a = sequenceOf<E>({1, 2}); Seq b = a; return std::pair{a, b}; },
-         [](Seq& s) { s.clear(); }, {}},
+         [](Seq& s) { s.push_back(E(3)); },
+         {3}},
+        {"clear a shared sequence",
+         [] {
+             Seq a = sequenceOf<E>({1, 2});
+             Seq b = a;
+             return std::pair{a, b};
+         },
+         [](Seq& s) { s.clear(); },
+         {}},
     };
     struct Fault {
         const char* kind;

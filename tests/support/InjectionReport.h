@@ -7,7 +7,9 @@
 // the n-th allocation) that a loop made fail; a call counts once however
 // often it failed.
 // The figure is a report, not a check: what a failure must leave behind is
-// asserted by the loop itself.
+// asserted by the loop itself. With BPU_INJECTION_CALLS set in the
+// environment, the calls are listed too.
+#include <cstdlib>
 #include <iostream>
 #include <set>
 #include <string>
@@ -34,6 +36,9 @@ public:
     {
         std::cout << "[ injected ] " << operation_ << ": " << points_ << " injection points over " << calls_.size()
                   << " calls\n";
+        if (std::getenv("BPU_INJECTION_CALLS")) {
+            for (const std::string& call : calls_) std::cout << "[ injected ]   " << call << "\n";
+        }
     }
 
 private:

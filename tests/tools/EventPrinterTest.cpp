@@ -27,7 +27,8 @@ std::vector<std::string> lines(const std::string& text)
 // An event line of the text form, read back into the JSON form's fields.
 Json readTextEvent(const std::string& line, bool show)
 {
-    static const std::regex form(R"(^  event (\d+): domain (-?\d+), kind (\d+), (\w+) = (\d+), (\d+) references?(: (.*))?$)");
+    static const std::regex form(
+        R"(^  event (\d+): domain (-?\d+), kind (\d+), (\w+) = (\d+), (\d+) references?(: (.*))?$)");
     std::smatch m;
     if (!std::regex_match(line, m, form)) return Json();
     Json entities = Json::array();

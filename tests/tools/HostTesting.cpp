@@ -8,7 +8,7 @@ HostOutcome HostTest::runDescription(std::string_view description)
 {
     demo::LoadedModel loaded = demo::readModel(description);
     model_ = &adopt(std::move(loaded.model));
-    markers_ = demo::runMarkers(*model_, loaded.services, *utilities_);
+    markers_ = demo::runMarkers(*model_, loaded.services, *utilities_, loaded.fault);
 
     HostOutcome outcome;
     for (const app::RecordedEvent& event : model_->eventManager().events()) {

@@ -50,9 +50,10 @@ void JsonSchemaCheck::check(const nlohmann::json& schema, const nlohmann::json& 
         if (keyword == "$ref") {
             check(resolve(argument.get<std::string>()), value, path, found);
         } else if (keyword == "type") {
-            const std::vector<std::string> types =
-                argument.is_array() ? argument.get<std::vector<std::string>>() : std::vector{argument.get<std::string>()};
-            if (std::none_of(types.begin(), types.end(), [&](const std::string& type) { return hasType(value, type); })) {
+            const std::vector<std::string> types = argument.is_array() ? argument.get<std::vector<std::string>>()
+                                                                       : std::vector{argument.get<std::string>()};
+            if (std::none_of(types.begin(), types.end(),
+                             [&](const std::string& type) { return hasType(value, type); })) {
                 found.push_back(where + ": expected " + argument.dump() + ", found " + value.dump());
             }
         } else if (keyword == "const") {
@@ -84,7 +85,8 @@ void JsonSchemaCheck::check(const nlohmann::json& schema, const nlohmann::json& 
             }
         } else if (keyword == "items") {
             if (!value.is_array()) continue;
-            for (std::size_t i = 0; i < value.size(); ++i) check(argument, value[i], path + "/" + std::to_string(i), found);
+            for (std::size_t i = 0; i < value.size(); ++i)
+                check(argument, value[i], path + "/" + std::to_string(i), found);
         } else if (keyword == "oneOf") {
             std::size_t matching = 0;
             std::vector<std::string> closest;

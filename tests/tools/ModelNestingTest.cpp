@@ -98,17 +98,26 @@ std::vector<Nesting> nestingCases()
     const std::size_t limit = largestNesting;
     return {
         {"tree at the limit", nestedTree(limit), {"T"}},
-        {"tree past the limit", nestedTree(limit + 1), {}, pointerTo(limit + 1, "subInstances/0"),
+        {"tree past the limit",
+         nestedTree(limit + 1),
+         {},
+         pointerTo(limit + 1, "subInstances/0"),
          treeTooDeep("T", "P")},
         {"parent chain at the limit", parentChain(limit), {"L"}},
-        {"parent chain past the limit", parentChain(limit + 1), {}, pointerTo(limit + 3, "parent"),
+        {"parent chain past the limit",
+         parentChain(limit + 1),
+         {},
+         pointerTo(limit + 3, "parent"),
          chainTooLong("L", "T")},
         // The tree alone is well within the limit; the chains through it and
         // the other entities above T are not. The first entity past the limit
         // has its listing instance as parent, so the listing is named.
         {"tree within the limit below a chain that adds up to it", nestedTree(limit / 2, limit / 2), {"T"}},
-        {"tree within the limit below a chain that adds up past it", nestedTree(limit / 2 + 100, limit / 2), {},
-         pointerTo(limit / 2 + 1, "subInstances/0"), chainTooLong(numbered("A", limit / 2 + 2), "O1")},
+        {"tree within the limit below a chain that adds up past it",
+         nestedTree(limit / 2 + 100, limit / 2),
+         {},
+         pointerTo(limit / 2 + 1, "subInstances/0"),
+         chainTooLong(numbered("A", limit / 2 + 2), "O1")},
     };
 }
 

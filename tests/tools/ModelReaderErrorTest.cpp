@@ -19,9 +19,9 @@ struct Malformed {
 };
 
 // A tree that is fine by itself, for the cases that need a valid neighbour.
-#define BPU_TREE                                                                                     \
-    R"("instances": [{"name": "A", "class": "Assembly::Assembly", "subInstances": ["P"]},)"         \
-    R"({"name": "P", "class": "Part::Part"}, {"name": "K", "class": null}])"
+#define BPU_TREE \
+  R"("instances": [{"name": "A", "class": "Assembly::Assembly", "subInstances": ["P"]},)" \
+  R"({"name": "P", "class": "Part::Part"}, {"name": "K", "class": null}])"
 
 const Malformed malformedCases[] = {
     // Not JSON, or not the expected document.
@@ -50,8 +50,8 @@ const Malformed malformedCases[] = {
     {"instances not an array", R"({"instances": {}})", "/instances", "expected an array, found object"},
     {"class a number", R"({"instances": [{"name": "A", "class": 5}]})", "/instances/0/class",
      "expected a class name (a string) or null"},
-    {"flag a string", R"({"instances": [{"name": "A", "class": null, "isEntity": "yes"}]})",
-     "/instances/0/isEntity", "expected true or false, found string"},
+    {"flag a string", R"({"instances": [{"name": "A", "class": null, "isEntity": "yes"}]})", "/instances/0/isEntity",
+     "expected true or false, found string"},
     {"representation not a string", R"({"instances": [{"name": "A", "class": "Part::Part", "representations": [1]}]})",
      "/instances/0/representations/0", "expected a string, found number"},
     {"entity list an object", R"({"entityList": {}})", "/entityList", "expected an array, found object"},
@@ -76,8 +76,9 @@ const Malformed malformedCases[] = {
      "the integer 18446744073709551616 is beyond the 64-bit range"},
     {"number too large for a double", R"({"domains": {"d": {"id": 1e400}}})", "/domains/d/id",
      "the number 1e400 is too large for a double"},
-    {"number too large for a double in a comment", R"({"instances": [{"name": "A", "class": null, "comment": -2E+999}]})",
-     "/instances/0/comment", "the number -2E+999 is too large for a double"},
+    {"number too large for a double in a comment",
+     R"({"instances": [{"name": "A", "class": null, "comment": -2E+999}]})", "/instances/0/comment",
+     "the number -2E+999 is too large for a double"},
     {"number too large for a double at the top", "1e400", "(document)", "the number 1e400 is too large"},
     {"domain id too large", R"({"domains": {"d": {"id": 9223372036854775808}}})", "/domains/d/id",
      "out of the signed 64-bit range"},
@@ -88,6 +89,45 @@ const Malformed malformedCases[] = {
     {"domain answer neither way", R"({"domains": {"d": {}}})", "/domains/d", "expected either \"id\""},
     {"domain name escaped in the pointer", R"({"domains": {"a/b~c": {"id": "7"}}})", "/domains/a~1b~0c/id",
      "expected an integer"},
+
+    // The framework's unusual answers.
+    {"unknown service", R"({"services": {"eventManagr": false}})", "/services", "unknown key \"eventManagr\""},
+    {"service not a flag", R"({"services": {"eventManager": 0}})", "/services/eventManager", "expected true or false"},
+    {"unknown persistence key", R"({"persistence": {"sesion": {}}})", "/persistence", "unknown key \"sesion\""},
+    {"session result beyond 32 bits", R"({"persistence": {"session": {"result": 2147483648}}})",
+     "/persistence/session/result", "out of the signed 32-bit range"},
+    {"unknown object-factory answer", R"({"objectFactory": {"answers": "none"}})", "/objectFactory/answers",
+     "expected one of \"model\", \"notAModel\", \"nothing\""},
+    {"unknown list answer", R"({"selectionManager": {"lists": true}})", "/selectionManager/lists",
+     "expected one of \"constList\""},
+    {"iterator not a flag", R"({"entityListIterator": null})", "/entityListIterator", "expected true or false"},
+    {"raise counted from 0", R"({"eventManager": {"failingRaises": [2, 0]}})", "/eventManager/failingRaises/1",
+     "counted from 1"},
+    {"no domain answer in turn", R"({"domains": {"d": []}})", "/domains/d", "at least one answer"},
+    {"unknown operation", R"({"fault": {"operation": "IEOMInstanceInterface.getObjects"}})", "/fault/operation",
+     "no in-memory operation is named \"IEOMInstanceInterface.getObjects\" (known: IEntityInterface.getParent, "},
+    {"fault without an operation", R"({"fault": {"call": 1}})", "/fault", "\"operation\" is missing"},
+    {"fault on call 0", R"({"fault": {"operation": "IEntityInterface.getParent", "call": 0}})", "/fault/call",
+     "counted from 1"},
+    {"unknown exception class",
+     R"({"fault": {"operation": "IEntityInterface.getParent", "class": "VEK.EOMException"}})", "/fault/class",
+     "\"VEK.EOMException\" is not an exception class the framework knows"},
+    {"message for a class the framework creates",
+     R"({"fault": {"operation": "IEntityInterface.getParent", "class": "VEK.EOM.EOMException", "message": "m"}})",
+     "/fault/message", "\"message\" goes with \"VEK.VEKSystemException\""},
+    {"cast of an unknown interface",
+     R"({"casts": [{"object": "EomModel", "interface": "VEK.EOM.IEOMModelInterface", "status": 1}]})",
+     "/casts/0/interface", "is no interface of the platform (known: zel.quill.appfw.IEntity, "},
+    {"cast of an unknown object", R"({"casts": [{"object": "Nobody", "interface": "VEK.EOM.IEOMModel", "status": 1}]})",
+     "/casts/0/object", "\"Nobody\" names no object"},
+    {"cast without a status", R"({"casts": [{"object": "EomModel", "interface": "VEK.EOM.IEOMModel"}]})", "/casts/0",
+     "\"status\" is missing"},
+    {"equivalence group of one", "{" BPU_TREE R"(, "equivalentReferences": [["A"]]})", "/equivalentReferences/0",
+     "at least two entities"},
+    {"equivalent names nothing", "{" BPU_TREE R"(, "equivalentReferences": [["A", "Q"]]})", "/equivalentReferences/0/1",
+     "\"Q\" names nothing defined"},
+    {"entity in two equivalence groups", "{" BPU_TREE R"(, "equivalentReferences": [["A", "K"], ["P", "K"]]})",
+     "/equivalentReferences/1/1", "\"K\" is in a group of equivalent references already (/equivalentReferences/0/1)"},
 
     // Inconsistent: names.
     {"name used twice", R"({"instances": [{"name": "A", "class": null}, {"name": "A", "class": null}]})",

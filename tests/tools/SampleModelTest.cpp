@@ -31,8 +31,8 @@ TEST_P(SampleModelTest, ShowsKeysThenValuesThenClearsTheMarkers)
     // were found (MountA, MountD, MountB); MountB comes from an entry that
     // maps nothing. Under MountA: Chassis's Bolt and Panel, then Engine's
     // Block; under MountD: Block, without the empty element and Ghost.
-    EXPECT_EQ(outcome.events, (std::vector<std::string>{"1: MountA, MountB, MountD", "2: Bolt, Panel, Block, Block",
-                                                        "0:"}));
+    EXPECT_EQ(outcome.events,
+              (std::vector<std::string>{"1: MountA, MountB, MountD", "2: Bolt, Panel, Block, Block", "0:"}));
     EXPECT_EQ(outcome.dressUpInstances, (std::vector<std::string>{"Chassis", "Engine", "Cover"}));
     EXPECT_EQ(outcome.domainIds, (std::vector<long long>{7, 7, 7}));
     EXPECT_EQ(outcome.domainLookups, 1);
@@ -46,10 +46,9 @@ TEST_P(SampleModelTest, ShowsKeysThenValuesThenClearsTheMarkers)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, SampleModelTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "BuiltIn" : "ShippedFile";
-                         });
+INSTANTIATE_TEST_SUITE_P(Sources, SampleModelTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "BuiltIn" : "ShippedFile";
+});
 
 class SampleModelTextTest : public ReferenceBalanceTest {};
 

@@ -27,11 +27,20 @@ const Shown shownCases[] = {
     {"other C0 controls and DEL", std::string("\x01\x07\x7f", 3), "\\x01\\x07\\x7f"},
     {"NUL", std::string("a\0b", 3), "a\\x00b"},
     {"backslash doubled so escapes stay unambiguous", "a\\nb", "a\\\\nb"},
-    {"C1 control sequence introducer", "a\xc2\x9b" "2J", "a\\u009b2J"},
+    {"C1 control sequence introducer",
+     "a\xc2\x9b"
+     "2J",
+     "a\\u009b2J"},
     {"C1 range ends", "\xc2\x80\xc2\x9f\xc2\xa0", "\\u0080\\u009f\xc2\xa0"},
-    {"right-to-left override", "abc\xe2\x80\xae" "fdp.exe", "abc\\u202efdp.exe"},
+    {"right-to-left override",
+     "abc\xe2\x80\xae"
+     "fdp.exe",
+     "abc\\u202efdp.exe"},
     {"bidi isolate", "\xe2\x81\xa6x\xe2\x81\xa9", "\\u2066x\\u2069"},
-    {"a byte that starts no UTF-8 sequence", "a\xff" "b", "a\\xffb"},
+    {"a byte that starts no UTF-8 sequence",
+     "a\xff"
+     "b",
+     "a\\xffb"},
     {"a truncated sequence", "a\xe2\x80", "a\\xe2\\x80"},
     {"an overlong encoding of a newline", "\xc0\x8a", "\\xc0\\x8a"},
     {"an encoded surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},

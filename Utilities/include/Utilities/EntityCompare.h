@@ -15,15 +15,15 @@ public:
     EntityCompare(const EntityCompare&) = default;
     EntityCompare(EntityCompare&&) = default;
     EntityCompare& operator=(const EntityCompare&);
-    EntityCompare& operator=(EntityCompare&&);
+    EntityCompare& operator=(EntityCompare&&) noexcept;
 
     bool operator()(const VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface>& a,
                     const VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface>& b) const;
 
 private:
     // The entity's reference, or the empty reference for an empty pointer.
-    VEK::PersistenceFW::CAEData::EntityReference
-    getEntityReferenceSafe(const VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface>& entity) const;
+    VEK::PersistenceFW::CAEData::EntityReference getEntityReferenceSafe(
+        const VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface>& entity) const;
 };
 
 } // namespace zel::quill::plugin::baseplugin

@@ -12,7 +12,7 @@ public:
     EntityReferenceCompare(const EntityReferenceCompare&) = default;
     EntityReferenceCompare(EntityReferenceCompare&&) = default;
     EntityReferenceCompare& operator=(const EntityReferenceCompare&);
-    EntityReferenceCompare& operator=(EntityReferenceCompare&&);
+    EntityReferenceCompare& operator=(EntityReferenceCompare&&) noexcept;
 
     bool operator()(const VEK::PersistenceFW::CAEData::EntityReference& a,
                     const VEK::PersistenceFW::CAEData::EntityReference& b) const;

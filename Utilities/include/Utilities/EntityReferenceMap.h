@@ -12,7 +12,6 @@ namespace zel::quill::plugin::baseplugin {
 
 using EntityReferenceMap =
     std::map<VEK::PersistenceFW::CAEData::EntityReference,
-             VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface>,
-             EntityReferenceCompare>;
+             VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface>, EntityReferenceCompare>;
 
 } // namespace zel::quill::plugin::baseplugin

@@ -39,7 +39,7 @@ struct BASEPLUGINUTILITIES_API UStringLessCompare {
     UStringLessCompare(const UStringLessCompare&) = default;
     UStringLessCompare(UStringLessCompare&&) = default;
     UStringLessCompare& operator=(const UStringLessCompare&);
-    UStringLessCompare& operator=(UStringLessCompare&&);
+    UStringLessCompare& operator=(UStringLessCompare&&) noexcept;
 
     bool operator()(const icu::UnicodeString& a, const icu::UnicodeString& b) const;
 };

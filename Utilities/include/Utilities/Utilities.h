@@ -8,6 +8,11 @@
 // operation touches is reached afresh through ServiceCacheBasePlugin; a missing
 // service or object makes the operation return without effect. Framework
 // failures (VEKException_22 and derived) pass through unchanged.
+//
+// Across modules: the object's storage is allocated by the module of its maker
+// and freed by whichever module deletes it, while its constructor and
+// destructor (and so its cache) are this library's; all modules of the
+// process must share one C++ runtime.
 #include "BasePluginUtilitiesExport.h"
 #include "Utilities/EntityReferenceMap.h"
 #include "eom/IEOMModelMappingInterface.h"

@@ -9,8 +9,14 @@
 //
 // The held pointer is atomic so that a move hands it over in one step. Loads
 // are acquire and stores release: a handle that receives a pointer sees the
-// object as its publisher left it. One handle is used by one thread at a time;
-// the object's own count does the cross-thread work.
+// object as its publisher left it. These orders are the framework's layout of
+// a handle, not a promise that one handle may be shared between threads: one
+// handle is used by one thread at a time; the object's own count does the
+// cross-thread work.
+//
+// The object's addReference(), releaseReference() and the pending object's
+// dispose() must not throw: the handle calls them from its copy constructor,
+// its destructor and release(), all noexcept.
 #include "kernel/VEKFrameworkObject.h"
 
 #include <atomic>
@@ -26,10 +32,7 @@ public:
         if (VEKFrameworkObject* object = heldObject()) object->addReference();
     }
     // Takes other's reference over; other ends empty in the same atomic step.
-    VEKIService(VEKIService&& other) noexcept
-        : object_(other.object_.exchange(nullptr, std::memory_order_acq_rel))
-    {
-    }
+    VEKIService(VEKIService&& other) noexcept : object_(other.object_.exchange(nullptr, std::memory_order_acq_rel)) {}
     virtual ~VEKIService() { release(); }
 
     // Makes the handle refer to `object`, adding a reference when not null. It

@@ -11,6 +11,11 @@
 // record; a record, when present, replaces T's default name and id.
 //
 // T must derive from VEKFrameworkObject and carry VEK_INTERFACE_DEFAULTS.
+//
+// Across modules: the framework may attach an InterfaceInfo record made in
+// another module; the pointer frees it with the standard delete of the module
+// that destroys the pointer, so all modules of the process must share one C++
+// runtime.
 #include "handle/InterfaceInfo.h"
 #include "handle/VEKIService.h"
 #include "handle/detail/CastFailure.h"

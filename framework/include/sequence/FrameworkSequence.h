@@ -12,9 +12,17 @@
 // handle that holds it alone; the last handle destroys the elements once and
 // returns the block to the kernel. Counts change atomically, so handles of one
 // block may be released on different threads; one handle serves one thread.
+//
+// Across modules: a block and its element buffer travel between modules (a
+// framework operation fills a sequence in one, the caller drops it in
+// another). The buffer is allocated with std::allocator<T> of the module that
+// grows it and freed with std::allocator<T> of the module that drops the last
+// handle, so all modules of the process must share one C++ runtime. Blocks
+// themselves come from and go back to the kernel.
 #include "kernel/VEKSequenceStorage.h"
 
 #include <algorithm>
+#include <cassert>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -47,17 +55,23 @@ public:
     bool empty() const noexcept { return size() == 0; }
     const T* begin() const noexcept { return block_ ? first() : nullptr; }
     const T* end() const noexcept { return block_ ? last() : nullptr; }
-    const T& operator[](std::size_t index) const noexcept { return first()[index]; }
+    const T& operator[](std::size_t index) const noexcept
+    {
+        assert(index < size() && "sequence index out of range");
+        return first()[index];
+    }
 
     void push_back(const T& value)
     {
-        // `value` may be an element of the block being left; the left share
-        // keeps it alive until it is copied, even if the other handles of that
-        // block go meanwhile on other threads.
-        const FrameworkSequence left = makeOwn();
-        if (last() == capacityEnd()) grow(value);
-        else ::new (static_cast<void*>(last())) T(value);
-        block_->end = last() + 1;
+        // The common case stays small enough to inline: a block of its own
+        // with room left. Everything else (shared, moved from, full) is the
+        // slow path.
+        if (block_ && !isShared() && last() != capacityEnd()) {
+            ::new (static_cast<void*>(last())) T(value);
+            block_->end = last() + 1;
+            return;
+        }
+        appendSlowly(value);
     }
 
     void clear()
@@ -98,13 +112,9 @@ private:
     T* last() const noexcept { return static_cast<T*>(block_->end); }
     T* capacityEnd() const noexcept { return static_cast<T*>(block_->capacityEnd); }
 
-    // A fresh block from the kernel: no buffer, count 1.
-    static SeqData* newBlock()
-    {
-        SeqData* block = ::new (Sequence::allocSeqData_22_9()) SeqData{nullptr, nullptr, nullptr, {0}};
-        block->refCount.fetch_add(1, std::memory_order_relaxed);
-        return block;
-    }
+    // A fresh block from the kernel: no buffer, count 1. No other thread can
+    // see the block yet, so the count is simply set.
+    static SeqData* newBlock() { return ::new (Sequence::allocSeqData_22_9()) SeqData{nullptr, nullptr, nullptr, {1}}; }
 
     // Published with compare-and-exchange: two first users race without a lock,
     // and the loser hands its block back.
@@ -137,7 +147,14 @@ private:
     static void releaseBlock(SeqData* block) noexcept
     {
         if (!block) return;
-        if (block->refCount.fetch_sub(1, std::memory_order_acq_rel) > 1) return;
+        // A count of 1 is this handle alone: no other handle exists to copy or
+        // release the block meanwhile, so the atomic decrement is skipped. The
+        // acquire load still sees everything the handles released before did.
+        if (block->refCount.load(std::memory_order_acquire) != 1) {
+            const std::int32_t before = block->refCount.fetch_sub(1, std::memory_order_acq_rel);
+            assert(before > 0 && "sequence block released with its count already at zero");
+            if (before > 1) return;
+        }
         destroyElements(block);
         block->~SeqData();
         Sequence::freeSeqData_22_9(block);
@@ -147,55 +164,65 @@ private:
     struct Adopt {};
     FrameworkSequence(Adopt, SeqData* block) noexcept : block_(block) {}
 
-    // Before every change: gives this handle a block of its own. A shared block
-    // is copied first and left after, so its elements are read while this
-    // handle still keeps them alive; the share left is handed back to the
-    // caller. A handle that holds nothing (moved from) takes a fresh block.
-    FrameworkSequence makeOwn()
+    // Capacity of a buffer that must take one more element than `capacity`
+    // holds: capacity + capacity / 2, at least size + 1.
+    static std::size_t grownCapacity(std::size_t capacity, std::size_t count) noexcept
     {
-        if (!block_) {
-            block_ = newBlock();
-            return FrameworkSequence(Adopt{}, nullptr);
-        }
-        if (!isShared()) return FrameworkSequence(Adopt{}, nullptr);
-        // The copy owns its block from the start, so a failed allocation or
-        // element copy releases exactly what was made so far.
-        FrameworkSequence copy(Adopt{}, newBlock());
-        const std::size_t count = size();
-        if (count) {
-            T* buffer = Allocator().allocate(count);
-            copy.block_->begin = copy.block_->end = buffer;
-            copy.block_->capacityEnd = buffer + count;
-            for (const T& element : *this) {
-                ::new (static_cast<void*>(copy.last())) T(element);
-                copy.block_->end = copy.last() + 1;
-            }
-        }
-        std::swap(block_, copy.block_);
-        return copy;
+        return std::max(capacity + capacity / 2, count + 1);
     }
 
-    // Grows as an array does (capacity + capacity / 2, at least size + 1) and
-    // constructs `value` at the end of the new buffer.
-    void grow(const T& value)
+    // A new buffer of `capacity` holding copies of this handle's elements
+    // followed by `value`; nothing of this handle changes. `value` may be one
+    // of the elements: they are all alive until the caller drops them.
+    Buffer copiedWith(const T& value, std::size_t capacity) const
     {
         const std::size_t count = size();
-        const std::size_t capacity = static_cast<std::size_t>(capacityEnd() - first());
-        const std::size_t grown = std::max(capacity + capacity / 2, count + 1);
-        Buffer buffer(Allocator().allocate(grown), BufferDeleter{grown});
+        Buffer buffer(Allocator().allocate(capacity), BufferDeleter{capacity});
         ::new (static_cast<void*>(buffer.get() + count)) T(value);
         struct Appended {
             T* element;
-            ~Appended() { if (element) element->~T(); }
+            ~Appended()
+            {
+                if (element) element->~T();
+            }
         } appended{buffer.get() + count};
         if (count) std::uninitialized_copy(first(), last(), buffer.get());
         appended.element = nullptr;
-        T* oldBegin = first();
-        std::destroy(oldBegin, last());
-        if (oldBegin) Allocator().deallocate(oldBegin, capacity);
-        block_->begin = buffer.get();
-        block_->end = buffer.get() + count; // push_back moves end past the new element
-        block_->capacityEnd = buffer.release() + grown;
+        return buffer;
+    }
+
+    // Every append that cannot construct in place. A shared block is never
+    // changed: the handle moves to a fresh block whose buffer already has
+    // the room a copy would have had after growing (the capacity an exact copy
+    // of the elements would grow to), so the elements are copied once. The
+    // shared block is left only after the copy, so `value`, even when it is
+    // one of its elements, stays alive while it is read.
+    void appendSlowly(const T& value)
+    {
+        if (!block_) block_ = newBlock(); // moved from: a block of its own, no buffer
+        const std::size_t count = size();
+        if (isShared()) {
+            // Owns the fresh block from the start: a failure releases it.
+            FrameworkSequence fresh(Adopt{}, newBlock());
+            const std::size_t capacity = grownCapacity(count, count);
+            Buffer buffer = copiedWith(value, capacity);
+            install(fresh.block_, std::move(buffer), count + 1, capacity);
+            std::swap(block_, fresh.block_);
+            return; // `fresh` lets go of the shared block
+        }
+        const std::size_t capacity = static_cast<std::size_t>(capacityEnd() - first());
+        const std::size_t grown = grownCapacity(capacity, count);
+        Buffer buffer = copiedWith(value, grown);
+        destroyElements(block_);
+        install(block_, std::move(buffer), count + 1, grown);
+    }
+
+    static void install(SeqData* block, Buffer buffer, std::size_t count, std::size_t capacity) noexcept
+    {
+        T* begin = buffer.release();
+        block->begin = begin;
+        block->end = begin + count;
+        block->capacityEnd = begin + capacity;
     }
 
     SeqData* block_;

@@ -8,9 +8,9 @@
 
 namespace zel::quill::vocabulary {
 
-#define VOCABULARY_UNIT_SYSTEM(system, name, units)                                    \
-    BASEPLUGINUTILITIES_API extern const icu::UnicodeString system##UnitSystemName; \
-    BASEPLUGINUTILITIES_API extern const icu::UnicodeString system##UnitSystemUnits;
+#define VOCABULARY_UNIT_SYSTEM(system, name, units) \
+  BASEPLUGINUTILITIES_API extern const icu::UnicodeString system##UnitSystemName; \
+  BASEPLUGINUTILITIES_API extern const icu::UnicodeString system##UnitSystemUnits;
 #include "vocabulary/UnitSystemNames.def"
 #undef VOCABULARY_UNIT_SYSTEM
 

@@ -16,12 +16,19 @@ bool AdapterManager::isEntityReferenceLess(const VEK::PersistenceFW::CAEData::En
                                            const VEK::PersistenceFW::CAEData::EntityReference& second)
 {
     enter(Operation::isEntityReferenceLess);
-    ++comparisons_;
-    if (recording_) pairs_.emplace_back(recordOf(first), recordOf(second));
+    comparisons_.fetch_add(1, std::memory_order_relaxed);
+    if (recording_.load(std::memory_order_relaxed)) {
+        std::pair<ReferenceRecord, ReferenceRecord> pair(recordOf(first), recordOf(second));
+        const std::lock_guard<std::mutex> lock(mutex_);
+        pairs_.push_back(std::move(pair));
+    }
     switch (order_) {
-    case ReferenceOrder::Ascending: return referenceAscending(first, second);
-    case ReferenceOrder::Descending: return referenceAscending(second, first);
-    case ReferenceOrder::Custom: return custom_ ? custom_(first, second) : false;
+    case ReferenceOrder::Ascending:
+        return referenceAscending(first, second);
+    case ReferenceOrder::Descending:
+        return referenceAscending(second, first);
+    case ReferenceOrder::Custom:
+        return custom_ ? custom_(first, second) : false;
     }
     return false;
 }

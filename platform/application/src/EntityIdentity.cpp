@@ -9,8 +9,8 @@ VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> EntityIdentity::parent
     return counted(parent);
 }
 
-VEK::PersistenceFW::CAEData::EntityReference
-EntityIdentity::referenceOf(zel::quill::appfw::IEntityInterface* self) const
+VEK::PersistenceFW::CAEData::EntityReference EntityIdentity::referenceOf(
+    zel::quill::appfw::IEntityInterface* self) const
 {
     VEK::PersistenceFW::CAEData::EntityReference reference;
     reference.handle.attach(static_cast<VEK::VEKFrameworkObject*>(self), false);

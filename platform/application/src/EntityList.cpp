@@ -27,9 +27,9 @@ VEK::VEKSmartPointer<zel::quill::appfw::IEntityIteratorInterface> EntityList::ge
 {
     enter(Operation::getIterator);
     if (!yieldsIterator_) return {};
-    ++iteratorsMade_;
+    const std::size_t made = iteratorsMade_.fetch_add(1, std::memory_order_relaxed) + 1;
     EntityIterator& iterator =
-        arena_.makeTransient<EntityIterator>(name() + ".iterator" + std::to_string(iteratorsMade_), entities_);
+        arena_.makeTransient<EntityIterator>(name() + ".iterator" + std::to_string(made), entities_);
     return counted<zel::quill::appfw::IEntityIteratorInterface>(&iterator);
 }
 

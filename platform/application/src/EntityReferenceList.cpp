@@ -6,16 +6,15 @@ EntityReferenceList::EntityReferenceList(std::string name) : FrameworkObject(std
 
 std::vector<std::string> EntityReferenceList::names() const
 {
-    std::vector<std::string> names;
-    names.reserve(records_.size());
-    for (const ReferenceRecord& record : records_) names.push_back(record.name);
+    std::vector<std::string> names = dropped_;
+    names.reserve(dropped_.size() + references_.size());
+    for (const auto& reference : references_) names.push_back(entityName(reference));
     return names;
 }
 
 void EntityReferenceList::addEntityReference(const VEK::PersistenceFW::CAEData::EntityReference& reference)
 {
     enter(Operation::addEntityReference);
-    records_.push_back(recordOf(reference));
     references_.push_back(reference);
 }
 
@@ -28,21 +27,25 @@ void EntityReferenceList::addEntityReferences(
     if (!references) return;
     const auto* source = dynamic_cast<const EntityReferenceList*>(references.get());
     if (!source) return;
-    // Copies first: `source` may be this very list.
-    const std::vector<VEK::PersistenceFW::CAEData::EntityReference> added = source->references_;
-    const std::vector<ReferenceRecord> addedRecords = source->records_;
-    references_.insert(references_.end(), added.begin(), added.end());
-    records_.insert(records_.end(), addedRecords.begin(), addedRecords.end());
+    // By index: `source` may be this very list, and then it grows under the
+    // loops. A released source has only names left, and they stay uncounted.
+    const std::size_t uncounted = source->dropped_.size();
+    for (std::size_t i = 0; i < uncounted; ++i) dropped_.push_back(source->dropped_[i]);
+    const std::size_t counted = source->references_.size();
+    for (std::size_t i = 0; i < counted; ++i) references_.push_back(source->references_[i]);
 }
 
 std::int64_t EntityReferenceList::getCount()
 {
     enter(Operation::getCount);
-    return static_cast<std::int64_t>(records_.size());
+    return static_cast<std::int64_t>(dropped_.size() + references_.size());
 }
 
 void EntityReferenceList::dropCountedState()
 {
+    // The counted copies leave their names, so that what was added stays readable.
+    dropped_.reserve(dropped_.size() + references_.size());
+    for (const auto& reference : references_) dropped_.push_back(entityName(reference));
     std::vector<VEK::PersistenceFW::CAEData::EntityReference> dropped;
     dropped.swap(references_);
 }

@@ -1,24 +1,35 @@
 #include "application/EomObjectNode.h"
 
+#include "application/StripedLock.h"
+
 namespace bpu::app {
 
 icu::UnicodeString unicode(const std::string& text) { return icu::UnicodeString::fromUTF8(text); }
 
-EomObjectNode::EomObjectNode(std::string name, std::int32_t id, icu::UnicodeString className)
-    : FrameworkObject(std::move(name), "EomObjectNode"), className_(std::move(className))
+EomObjectNode::EomObjectNode(std::string name, std::int32_t id, const icu::UnicodeString& className)
+    : FrameworkObject(std::move(name), "EomObjectNode"), className_(interned(className))
 {
     identity_.id = id;
 }
 
-void EomObjectNode::addRepresentation(icu::UnicodeString representation)
+void EomObjectNode::addRepresentation(const icu::UnicodeString& representation)
 {
-    representations_.push_back(std::move(representation));
+    representations_.push_back(interned(representation));
+}
+
+std::vector<icu::UnicodeString> EomObjectNode::representationQueries() const
+{
+    std::vector<icu::UnicodeString> asked;
+    const std::lock_guard<std::mutex> lock(lockFor(this));
+    asked.reserve(queries_.size());
+    for (const icu::UnicodeString* query : queries_) asked.push_back(*query);
+    return asked;
 }
 
 icu::UnicodeString EomObjectNode::getClassName()
 {
     enter(Operation::getClassName);
-    return className_;
+    return *className_;
 }
 
 VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> EomObjectNode::getParent()
@@ -36,9 +47,13 @@ VEK::PersistenceFW::CAEData::EntityReference EomObjectNode::getEntityReference()
 bool EomObjectNode::hasRepresentation(const icu::UnicodeString& representationClass)
 {
     enter(Operation::hasRepresentation);
-    queries_.push_back(representationClass);
-    for (const icu::UnicodeString& representation : representations_) {
-        if (representation == representationClass) return true;
+    const icu::UnicodeString* asked = interned(representationClass);
+    {
+        const std::lock_guard<std::mutex> lock(lockFor(this));
+        queries_.push_back(asked);
+    }
+    for (const icu::UnicodeString* representation : representations_) {
+        if (representation == asked) return true; // interned: equal texts are one copy
     }
     return false;
 }

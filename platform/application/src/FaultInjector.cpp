@@ -22,22 +22,55 @@ Operation knownOperation(std::string_view name)
 
 } // namespace
 
-void FaultInjector::throwOnCall(std::string_view operation, long n)
-{
-    throwOnCall(knownOperation(operation), n);
-}
+void FaultInjector::throwOnCall(std::string_view operation, long n) { throwOnCall(knownOperation(operation), n); }
 
-void FaultInjector::throwOnCall(Operation operation, long n)
+void FaultInjector::throwOnCall(Operation operation, long n) { throwOnCall(operation, n, Raiser()); }
+
+void FaultInjector::throwOnCall(Operation operation, long n, Raiser raise)
 {
     if (n < 1) throw std::invalid_argument("throwOnCall counts calls from 1");
+    queryArmed_.store(false, std::memory_order_relaxed);
     armed_.store(false, std::memory_order_relaxed);
+    raiser_ = std::move(raise);
     fired_.store(false, std::memory_order_relaxed);
     target_.store(operation, std::memory_order_relaxed);
     remaining_.store(n, std::memory_order_relaxed);
     armed_.store(true, std::memory_order_release);
 }
 
-void FaultInjector::disarm() noexcept { armed_.store(false, std::memory_order_release); }
+void FaultInjector::failQuery(long n, std::int32_t status)
+{
+    if (n < 1) throw std::invalid_argument("failQuery counts queries from 1");
+    if (status == 0) throw std::invalid_argument("a failed query answers a status other than 0");
+    armed_.store(false, std::memory_order_relaxed);
+    queryArmed_.store(false, std::memory_order_relaxed);
+    fired_.store(false, std::memory_order_relaxed);
+    failedQueryObject_.clear();
+    queryStatus_.store(status, std::memory_order_relaxed);
+    queryRemaining_.store(n, std::memory_order_relaxed);
+    queryArmed_.store(true, std::memory_order_release);
+}
+
+void FaultInjector::disarm() noexcept
+{
+    armed_.store(false, std::memory_order_release);
+    queryArmed_.store(false, std::memory_order_release);
+}
+
+std::int32_t FaultInjector::enterQuery(const std::string& objectName)
+{
+    if (!queryArmed_.load(std::memory_order_acquire)) return 0;
+    if (queryRemaining_.fetch_sub(1, std::memory_order_acq_rel) != 1) return 0;
+    queryArmed_.store(false, std::memory_order_relaxed);
+    failedQueryObject_ = objectName;
+    fired_.store(true, std::memory_order_release);
+    return queryStatus_.load(std::memory_order_relaxed);
+}
+
+std::string FaultInjector::failedQueryObject() const
+{
+    return fired_.load(std::memory_order_acquire) ? failedQueryObject_ : std::string();
+}
 
 long FaultInjector::calls(std::string_view operation) const { return calls(knownOperation(operation)); }
 
@@ -49,6 +82,8 @@ long FaultInjector::calls(Operation operation) const noexcept
 void FaultInjector::reset() noexcept
 {
     armed_.store(false, std::memory_order_relaxed);
+    queryArmed_.store(false, std::memory_order_relaxed);
+    queryRemaining_.store(0, std::memory_order_relaxed);
     fired_.store(false, std::memory_order_relaxed);
     remaining_.store(0, std::memory_order_relaxed);
     for (std::atomic<long>& count : calls_) count.store(0, std::memory_order_relaxed);
@@ -67,6 +102,7 @@ void FaultInjector::enter(Operation operation)
 
 void FaultInjector::raise(Operation operation)
 {
+    if (raiser_) raiser_(operation);
     VEK::VEKSystemException_22 failure(injectedFailureCode,
                                        "Injected failure in " + std::string(operationName(operation)), false);
     failure.throwit("VEKException");

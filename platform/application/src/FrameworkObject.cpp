@@ -2,11 +2,50 @@
 
 #include "application/ObjectLedger.h"
 
+#include <new>
 #include <stdexcept>
 
 namespace bpu::app {
 
-ObjectBase::ObjectBase(std::string name, std::string type) : name_(std::move(name)), type_(std::move(type))
+CallCounters::~CallCounters() { delete[] overflow_.load(std::memory_order_acquire); }
+
+void CallCounters::add(Operation operation) noexcept
+{
+    const std::uint64_t tag = tagOf(operation);
+    for (std::atomic<std::uint64_t>& slot : slots_) {
+        std::uint64_t seen = slot.load(std::memory_order_relaxed);
+        if (seen == 0 && slot.compare_exchange_strong(seen, tag | 1, std::memory_order_relaxed)) return;
+        // Lost the race for a free slot, or it was taken: `seen` holds its tag.
+        if ((seen & ~countMask) == tag) {
+            slot.fetch_add(1, std::memory_order_relaxed);
+            return;
+        }
+    }
+    std::atomic<long>* table = overflow_.load(std::memory_order_acquire);
+    if (!table) {
+        auto* fresh = new (std::nothrow) std::atomic<long>[operationCount]();
+        if (!fresh) return; // counting is best effort when memory is out; the fault injector still sees the call
+        if (overflow_.compare_exchange_strong(table, fresh, std::memory_order_acq_rel)) {
+            table = fresh;
+        } else {
+            delete[] fresh;
+        }
+    }
+    table[static_cast<std::size_t>(operation)].fetch_add(1, std::memory_order_relaxed);
+}
+
+long CallCounters::count(Operation operation) const noexcept
+{
+    const std::uint64_t tag = tagOf(operation);
+    for (const std::atomic<std::uint64_t>& slot : slots_) {
+        const std::uint64_t seen = slot.load(std::memory_order_relaxed);
+        if ((seen & ~countMask) == tag) return static_cast<long>(seen & countMask);
+    }
+    const std::atomic<long>* table = overflow_.load(std::memory_order_acquire);
+    return table ? table[static_cast<std::size_t>(operation)].load(std::memory_order_relaxed) : 0;
+}
+
+ObjectBase::ObjectBase(std::string name, const char* type) : name_(std::move(name)), type_(type)
 {
     ledger().enrol(this);
 }
@@ -15,7 +54,7 @@ ObjectBase::~ObjectBase()
 {
     const long held = count();
     if (held > 0) ledger().record({ProblemKind::Leak, name_, type_, held});
-    if (pendingHandedOut() > disposals()) ledger().record({ProblemKind::MissingDispose, name_, type_, held});
+    if (undisposed() > 0) ledger().record({ProblemKind::MissingDispose, name_, type_, held});
     ledger().withdraw(this);
 }
 
@@ -30,33 +69,38 @@ VEK::VEKPendingObjectHandle ObjectBase::countDown() noexcept
     }
     if (now > 0) return {};
     pendings_.fetch_add(1, std::memory_order_acq_rel);
-    return {&pending_};
+    return {static_cast<VEK::VEKPendingObject*>(this)};
 }
 
-void ObjectBase::Pending::dispose() { owner_.onDispose(); }
-
-void ObjectBase::onDispose()
+void ObjectBase::dispose()
 {
-    const long disposed = disposals_.fetch_add(1, std::memory_order_acq_rel) + 1;
-    if (disposed > pendings_.load(std::memory_order_acquire)) {
+    const std::uint32_t disposed = disposals_.fetch_add(1, std::memory_order_acq_rel) + 1;
+    if (static_cast<std::int32_t>(pendings_.load(std::memory_order_acquire) - disposed) < 0) {
         ledger().record({ProblemKind::DoubleDispose, name_, type_, count()});
         return;
     }
     this->disposed();
 }
 
+std::int32_t ObjectBase::configuredStatus(const VEK::VEKInterfaceId& id, int index) const noexcept
+{
+    if (index >= 0) return statuses_[static_cast<std::size_t>(index)].load(std::memory_order_relaxed);
+    if (foreignAnswers_) {
+        for (const QueryAnswer& answer : *foreignAnswers_) {
+            if (answer.id == id) return answer.status;
+        }
+    }
+    return 0;
+}
+
 std::int32_t ObjectBase::query(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found)
 {
     queries_.fetch_add(1, std::memory_order_relaxed);
     if (found) *found = nullptr;
+    if (const std::int32_t injected = faults().enterQuery(name_)) return injected;
     if (!id || !found) return 1;
     VEK::VEKFrameworkObject* subobject = implementation(*id);
-    for (const QueryAnswer& answer : answers_) {
-        if (answer.id == *id) {
-            if (answer.status != 0) return answer.status;
-            break;
-        }
-    }
+    if (const std::int32_t status = configuredStatus(*id, interfaceIndex(*id)); status != 0) return status;
     if (!subobject) return 1;
     *found = subobject;
     return 0;
@@ -64,43 +108,33 @@ std::int32_t ObjectBase::query(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkO
 
 void ObjectBase::answerQuery(const VEK::VEKInterfaceId& id, std::int32_t status)
 {
-    for (QueryAnswer& answer : answers_) {
+    if (const int index = interfaceIndex(id); index >= 0) {
+        statuses_[static_cast<std::size_t>(index)].store(status, std::memory_order_relaxed);
+        return;
+    }
+    if (!foreignAnswers_) foreignAnswers_ = std::make_unique<std::vector<QueryAnswer>>();
+    for (QueryAnswer& answer : *foreignAnswers_) {
         if (answer.id == id) {
             answer.status = status;
             return;
         }
     }
-    answers_.push_back({id, status});
+    foreignAnswers_->push_back({id, status});
 }
 
-void ObjectBase::answerNormally(const VEK::VEKInterfaceId& id)
-{
-    for (auto it = answers_.begin(); it != answers_.end(); ++it) {
-        if (it->id == id) {
-            answers_.erase(it);
-            return;
-        }
-    }
-}
+void ObjectBase::answerNormally(const VEK::VEKInterfaceId& id) { answerQuery(id, 0); }
 
 std::int32_t ObjectBase::statusFor(const VEK::VEKInterfaceId& id) const
 {
-    for (const QueryAnswer& answer : answers_) {
-        if (answer.id == id && answer.status != 0) return answer.status;
-    }
-    return const_cast<ObjectBase*>(this)->implementation(id) ? 0 : 1;
+    const int index = interfaceIndex(id);
+    if (const std::int32_t status = configuredStatus(id, index); status != 0) return status;
+    return index >= 0 ? 0 : 1;
 }
 
 void ObjectBase::enter(Operation operation)
 {
-    if (!calls_) calls_ = std::make_unique<long[]>(operationCount);
-    ++calls_[static_cast<std::size_t>(operation)];
+    calls_.add(operation);
     faults().enter(operation);
-}
-
-long ObjectBase::calls(Operation operation) const noexcept
-{
-    return calls_ ? calls_[static_cast<std::size_t>(operation)] : 0;
 }
 
 long ObjectBase::calls(std::string_view operation) const

@@ -7,13 +7,10 @@ Model::Model()
       persistenceFramework_(&make<PersistenceFramework>("PersistenceFramework")),
       session_(&make<PersistenceSession>("PersistenceSession")),
       persistenceModel_(&make<PersistenceModel>("PersistenceModel")),
-      objectFactory_(&make<ObjectFactory>("ObjectFactory")),
-      eomModel_(&make<EomModel>("EomModel")),
-      assembly_(&make<ModelAssembly>("RootAssembly", nextId())),
-      entityList_(&make<EntityList>("EntityList", arena_)),
+      objectFactory_(&make<ObjectFactory>("ObjectFactory")), eomModel_(&make<EomModel>("EomModel")),
+      assembly_(&make<ModelAssembly>("RootAssembly", nextId())), entityList_(&make<EntityList>("EntityList", arena_)),
       selectionManager_(&make<SelectionManager>("SelectionManager", arena_)),
-      eventManager_(&make<EventManager>("EventManager")),
-      adapterManager_(&make<AdapterManager>("AdapterManager"))
+      eventManager_(&make<EventManager>("EventManager")), adapterManager_(&make<AdapterManager>("AdapterManager"))
 {
     frameworkAccess_->setPersistenceFramework(persistenceFramework_);
     persistenceFramework_->setSession(session_);
@@ -26,11 +23,7 @@ Model::Model()
 // The arena, a member, drops every counted state and frees the objects.
 Model::~Model() = default;
 
-ObjectBase* Model::find(std::string_view name) const noexcept
-{
-    const auto found = names_.find(name);
-    return found == names_.end() ? nullptr : found->second;
-}
+ObjectBase* Model::find(std::string_view name) const noexcept { return names_.find(name); }
 
 std::size_t Model::recycle()
 {
@@ -41,7 +34,7 @@ std::size_t Model::recycle()
 
 void Model::remember(ObjectBase& object)
 {
-    if (!names_.emplace(object.name(), &object).second) {
+    if (!names_.insert(object)) {
         throw std::invalid_argument("the model has an object named \"" + object.name() + "\" already");
     }
 }

@@ -54,8 +54,7 @@ bool ModelMapping::thirdMappingCondition()
     return third_;
 }
 
-VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingEntryInterface>>
-ModelMapping::getMappingEntries()
+VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingEntryInterface>> ModelMapping::getMappingEntries()
 {
     enter(Operation::getMappingEntries);
     return countedSequence(entries_);

@@ -6,8 +6,8 @@ namespace bpu::app {
 
 ObjectFactory::ObjectFactory(std::string name) : FrameworkObject(std::move(name), "ObjectFactory") {}
 
-VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface>
-ObjectFactory::getEOMObject(const VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IModelInterface>& /*model*/)
+VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface> ObjectFactory::getEOMObject(
+    const VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IModelInterface>& /*model*/)
 {
     enter(Operation::getEOMObject);
     return counted(object_);

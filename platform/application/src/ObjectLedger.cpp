@@ -13,10 +13,14 @@ namespace {
 const char* problemKindName(ProblemKind kind) noexcept
 {
     switch (kind) {
-    case ProblemKind::Leak: return "leak";
-    case ProblemKind::OverRelease: return "over-release";
-    case ProblemKind::MissingDispose: return "missing dispose";
-    case ProblemKind::DoubleDispose: return "double dispose";
+    case ProblemKind::Leak:
+        return "leak";
+    case ProblemKind::OverRelease:
+        return "over-release";
+    case ProblemKind::MissingDispose:
+        return "missing dispose";
+    case ProblemKind::DoubleDispose:
+        return "double dispose";
     }
     return "problem";
 }
@@ -25,7 +29,10 @@ const char* problemKindName(ProblemKind kind) noexcept
 
 struct ObjectLedger::State {
     mutable std::mutex mutex;
-    std::unordered_set<ObjectBase*> live;
+    // Live objects, an intrusive list through ObjectBase (newest first), so
+    // that enrolling costs no allocation.
+    ObjectBase* live = nullptr;
+    std::size_t liveCount = 0;
     std::vector<Problem> recorded;
     std::vector<std::unique_ptr<ObjectBase>> orphans;
     std::unordered_set<const ObjectBase*> orphaned; // their leak is recorded already
@@ -53,13 +60,20 @@ std::string Problem::text() const
 void ObjectLedger::enrol(ObjectBase* object)
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
-    state_->live.insert(object);
+    object->previousLive_ = nullptr;
+    object->nextLive_ = state_->live;
+    if (state_->live) state_->live->previousLive_ = object;
+    state_->live = object;
+    ++state_->liveCount;
 }
 
 void ObjectLedger::withdraw(ObjectBase* object)
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
-    state_->live.erase(object);
+    (object->previousLive_ ? object->previousLive_->nextLive_ : state_->live) = object->nextLive_;
+    if (object->nextLive_) object->nextLive_->previousLive_ = object->previousLive_;
+    object->previousLive_ = object->nextLive_ = nullptr;
+    --state_->liveCount;
 }
 
 void ObjectLedger::record(Problem problem)
@@ -80,11 +94,13 @@ std::vector<Problem> ObjectLedger::problems() const
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
     std::vector<Problem> found = state_->recorded;
-    for (const ObjectBase* object : state_->live) {
-        if (state_->orphaned.count(object) != 0) continue;
+    for (const ObjectBase* object = state_->live; object; object = object->nextLive_) {
         const long count = object->count();
-        if (count > 0) found.push_back({ProblemKind::Leak, object->name(), object->type(), count});
-        if (object->pendingHandedOut() > object->disposals()) {
+        const bool leaks = count > 0;
+        const bool undisposed = object->undisposed() > 0;
+        if ((!leaks && !undisposed) || state_->orphaned.count(object) != 0) continue;
+        if (leaks) found.push_back({ProblemKind::Leak, object->name(), object->type(), count});
+        if (undisposed) {
             found.push_back({ProblemKind::MissingDispose, object->name(), object->type(), count});
         }
     }
@@ -109,7 +125,7 @@ std::string ObjectLedger::report() const
 std::size_t ObjectLedger::liveCount() const
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
-    return state_->live.size();
+    return state_->liveCount;
 }
 
 void ObjectLedger::reset()
@@ -121,7 +137,7 @@ void ObjectLedger::reset()
         // An orphan still referenced stays: some handle may release it yet.
         std::vector<std::unique_ptr<ObjectBase>> kept;
         for (std::unique_ptr<ObjectBase>& orphan : state_->orphans) {
-            const bool settled = orphan->count() == 0 && orphan->pendingHandedOut() == orphan->disposals();
+            const bool settled = orphan->count() == 0 && orphan->undisposed() == 0;
             if (settled) state_->orphaned.erase(orphan.get());
             (settled ? freed : kept).push_back(std::move(orphan));
         }

@@ -11,16 +11,15 @@ PersistenceModel::PersistenceModel(std::string name) : FrameworkObject(std::move
 
 PersistenceSession::PersistenceSession(std::string name) : FrameworkObject(std::move(name), "PersistenceSession") {}
 
-VEK::VEKResult_22_9
-PersistenceSession::getModel(VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IModelInterface>& model)
+VEK::VEKResult_22_9 PersistenceSession::getModel(
+    VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IModelInterface>& model)
 {
     enter(Operation::getModel);
     if (fills_) model = counted(model_);
     return makeResult(resultCode_);
 }
 
-PersistenceFramework::PersistenceFramework(std::string name)
-    : FrameworkObject(std::move(name), "PersistenceFramework")
+PersistenceFramework::PersistenceFramework(std::string name) : FrameworkObject(std::move(name), "PersistenceFramework")
 {
 }
 

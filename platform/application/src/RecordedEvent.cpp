@@ -52,7 +52,8 @@ public:
     const Token* takeType(const char* typeName, const char* what)
     {
         const Token* token = take(Token::Kind::TypeCode, what);
-        if (token && token->typeName != typeName) return fail(std::string(what) + " is of type \"" + token->typeName + "\"");
+        if (token && token->typeName != typeName)
+            return fail(std::string(what) + " is of type \"" + token->typeName + "\"");
         return token;
     }
 

@@ -10,13 +10,26 @@ SelectionManager::SelectionManager(std::string name, Arena& arena)
 {
 }
 
-VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface>
-SelectionManager::createEntityReferenceList()
+std::size_t SelectionManager::listsCreated() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return lists_.size();
+}
+
+void SelectionManager::forgetLists() noexcept
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    lists_.clear();
+}
+
+VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface> SelectionManager::
+    createEntityReferenceList()
 {
     enter(Operation::createEntityReferenceList);
     if (!yieldsList_) return {};
-    EntityReferenceList& list =
-        arena_.makeTransient<EntityReferenceList>(name() + ".list" + std::to_string(lists_.size() + 1));
+    // Made, named and listed under one lock, so that names follow the order.
+    const std::lock_guard<std::mutex> lock(mutex_);
+    EntityReferenceList& list = arena_.makeTransient<EntityReferenceList>("list" + std::to_string(lists_.size() + 1));
     if (!constInterface_) list.withhold<VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface>();
     lists_.push_back(&list);
     return counted<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface>(&list);

@@ -33,21 +33,39 @@ ServiceInstaller::~ServiceInstaller() { emptyCache(); }
 void ServiceInstaller::install(Service service)
 {
     switch (service) {
-    case Service::FrameworkAccess: replace(&model_.frameworkAccess()); break;
-    case Service::ObjectFactory: replace(&model_.objectFactory()); break;
-    case Service::SelectionManager: replace(&model_.selectionManager()); break;
-    case Service::EventManager: replace(&model_.eventManager()); break;
-    case Service::AdapterManager: replace(&model_.adapterManager()); break;
+    case Service::FrameworkAccess:
+        replace(&model_.frameworkAccess());
+        break;
+    case Service::ObjectFactory:
+        replace(&model_.objectFactory());
+        break;
+    case Service::SelectionManager:
+        replace(&model_.selectionManager());
+        break;
+    case Service::EventManager:
+        replace(&model_.eventManager());
+        break;
+    case Service::AdapterManager:
+        replace(&model_.adapterManager());
+        break;
     }
 }
 
 void ServiceInstaller::remove(Service service)
 {
     switch (service) {
-    case Service::FrameworkAccess: replace(static_cast<zel::quill::appfw::IFrameworkAccessInterface*>(nullptr)); break;
-    case Service::ObjectFactory: replace(static_cast<VEK::EOM::IEOMObjectFactoryInterface*>(nullptr)); break;
-    case Service::SelectionManager: replace(static_cast<zel::quill::appfw::ISelectionManagerInterface*>(nullptr)); break;
-    case Service::EventManager: replace(static_cast<VEK::Framework::VEKIEventManagerInterface*>(nullptr)); break;
+    case Service::FrameworkAccess:
+        replace(static_cast<zel::quill::appfw::IFrameworkAccessInterface*>(nullptr));
+        break;
+    case Service::ObjectFactory:
+        replace(static_cast<VEK::EOM::IEOMObjectFactoryInterface*>(nullptr));
+        break;
+    case Service::SelectionManager:
+        replace(static_cast<zel::quill::appfw::ISelectionManagerInterface*>(nullptr));
+        break;
+    case Service::EventManager:
+        replace(static_cast<VEK::Framework::VEKIEventManagerInterface*>(nullptr));
+        break;
     case Service::AdapterManager:
         replace(static_cast<zel::quill::appfw::IInterfaceAdapterManagerInterface*>(nullptr));
         break;

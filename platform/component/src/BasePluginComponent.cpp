@@ -2,10 +2,7 @@
 
 namespace zel::quill::plugin::baseplugin {
 
-std::unique_ptr<Utilities> BasePluginComponent::makeUtilities()
-{
-    return std::unique_ptr<Utilities>(new Utilities());
-}
+std::unique_ptr<Utilities> BasePluginComponent::makeUtilities() { return std::unique_ptr<Utilities>(new Utilities()); }
 
 void BasePluginComponent::collectEntities(Utilities& utilities,
                                           const VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingInterface>& mapping,
@@ -17,8 +14,7 @@ void BasePluginComponent::collectEntities(Utilities& utilities,
 void BasePluginComponent::notifyMarker(
     Utilities& utilities,
     const VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface>& firstList,
-    const VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface>& secondList,
-    bool show)
+    const VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface>& secondList, bool show)
 {
     utilities.notifyMDP2ModifyMarker(firstList, secondList, show);
 }

@@ -101,7 +101,8 @@ struct VEKAny_22_9::Content {
 VEKAny_22_9::VEKAny_22_9() : content_((kernel::enterKernelCall(standin::KernelCall::anyConstruct), new Content)) {}
 
 VEKAny_22_9::VEKAny_22_9(const VEKAny_22_9& other)
-    : content_((kernel::enterKernelCall(standin::KernelCall::anyConstruct), new Content{other.content_->value, nullptr}))
+    : content_(
+          (kernel::enterKernelCall(standin::KernelCall::anyConstruct), new Content{other.content_->value, nullptr}))
 {
 }
 

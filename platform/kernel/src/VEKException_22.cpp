@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -105,10 +106,12 @@ ExceptionState& state()
 template <class X, class MarkThrown>
 [[noreturn]] void raise(X& self, const std::string& policy, MarkThrown markThrown)
 {
+    // Freed also when the policy or the copy raises instead.
+    std::unique_ptr<X> handedOver(self.isHeapObject() ? &self : nullptr);
     self.applyErrorPolicy(policy);
-    if (self.isHeapObject()) {
-        X local(self);
-        delete &self;
+    if (handedOver) {
+        X local(*handedOver);
+        handedOver.reset();
         markThrown(local);
         throw local;
     }
@@ -207,10 +210,7 @@ VEKSystemException_22::VEKSystemException_22(std::int32_t code, std::string mess
 
 VEKSystemException_22::~VEKSystemException_22() = default;
 
-VEKTypeCode_22_9 VEKSystemException_22::getTypeCode() const
-{
-    return kernel::kernelTypeCode("VEK.VEKSystemException");
-}
+VEKTypeCode_22_9 VEKSystemException_22::getTypeCode() const { return kernel::kernelTypeCode("VEK.VEKSystemException"); }
 
 void VEKSystemException_22::throwit(const std::string& policy)
 {

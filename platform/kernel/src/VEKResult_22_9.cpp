@@ -29,8 +29,7 @@ std::atomic<long> liveResultData_{0};
 VEKResultData::VEKResultData() noexcept { liveResultData_.fetch_add(1, std::memory_order_relaxed); }
 VEKResultData::~VEKResultData() { liveResultData_.fetch_sub(1, std::memory_order_relaxed); }
 
-VEKResult_22_9::VEKResult_22_9(const VEKResult_22_9& other) noexcept
-    : code_(other.code_), data_(other.data_)
+VEKResult_22_9::VEKResult_22_9(const VEKResult_22_9& other) noexcept : code_(other.code_), data_(other.data_)
 {
     if (data_ != nullptr) addDataReference();
 }

@@ -11,8 +11,8 @@ public:
 
     // May be empty.
     virtual VEK::VEKSmartPointer<IEOMAssemblyInterface> getModelAssembly() = 0;
-    virtual VEK::FrameworkSequence<VEK::VEKSmartPointer<IEOMModelMappingInterface>>
-    getModelMappings(const VEK::VEKSmartPointer<IEOMInstanceInterface>& instance) = 0;
+    virtual VEK::FrameworkSequence<VEK::VEKSmartPointer<IEOMModelMappingInterface>> getModelMappings(
+        const VEK::VEKSmartPointer<IEOMInstanceInterface>& instance) = 0;
 
 protected:
     ~IEOMModelInterface() = default;

@@ -6,7 +6,9 @@
 //  - releaseReference() hands back a pending object; when it is not null the
 //    caller calls its dispose() once, immediately, and forgets it;
 //  - queryInterface() returns 0 together with an object, and the query itself
-//    takes no reference: the caller adds its own with addReference().
+//    takes no reference: the caller adds its own with addReference();
+//  - addReference(), releaseReference() and VEKPendingObject::dispose() do not
+//    throw: handles call them from noexcept copies and from destructors.
 // Objects are never deleted through this interface, hence the protected,
 // non-virtual destructor.
 #include <array>
@@ -36,10 +38,7 @@ struct VEKInterfaceId {
         }
         return true;
     }
-    friend constexpr bool operator!=(const VEKInterfaceId& a, const VEKInterfaceId& b) noexcept
-    {
-        return !(a == b);
-    }
+    friend constexpr bool operator!=(const VEKInterfaceId& a, const VEKInterfaceId& b) noexcept { return !(a == b); }
 };
 
 // What an object hands back when a release leaves work for the caller.
@@ -69,9 +68,9 @@ protected:
 } // namespace VEK
 
 // Gives an interface type its compile-time defaults: the dotted name and the id.
-#define VEK_INTERFACE_DEFAULTS(dottedName, firstHalf, secondHalf)                            \
-    static constexpr const char* defaultInterfaceName() noexcept { return dottedName; }      \
-    static constexpr ::VEK::VEKInterfaceId defaultInterfaceId() noexcept                      \
-    {                                                                                        \
-        return ::VEK::VEKInterfaceId::fromHalves(firstHalf, secondHalf);                     \
-    }
+#define VEK_INTERFACE_DEFAULTS(dottedName, firstHalf, secondHalf) \
+  static constexpr const char* defaultInterfaceName() noexcept { return dottedName; } \
+  static constexpr ::VEK::VEKInterfaceId defaultInterfaceId() noexcept \
+  { \
+    return ::VEK::VEKInterfaceId::fromHalves(firstHalf, secondHalf); \
+  }

@@ -34,10 +34,7 @@ public:
     {
         return a.description_ == b.description_;
     }
-    friend bool operator!=(const VEKTypeCode_22_9& a, const VEKTypeCode_22_9& b) noexcept
-    {
-        return !(a == b);
-    }
+    friend bool operator!=(const VEKTypeCode_22_9& a, const VEKTypeCode_22_9& b) noexcept { return !(a == b); }
 
 private:
     VEKTypeDescription* description_ = nullptr;
@@ -49,7 +46,6 @@ VEK_KERNEL_API VEKTypeCode_22_9 getCachedTypeCode_22_9(const std::string& name, 
 
 // Fills `cache` with the type code of the 128-bit identifier (first half, then
 // second half). An unknown identifier raises a VEKSystemException_22.
-VEK_KERNEL_API void getCachedTypeCodeInit_22_9(std::uint64_t first, std::uint64_t second,
-                                               VEKTypeCode_22_9& cache);
+VEK_KERNEL_API void getCachedTypeCodeInit_22_9(std::uint64_t first, std::uint64_t second, VEKTypeCode_22_9& cache);
 
 } // namespace VEK

@@ -55,11 +55,22 @@ public:
         }
         const Kind kind = found->second.kind;
         if (kind == Kind::Object || (kind == Kind::OtherEntity && !entityWanted)) {
-            throw ModelFileError(ref.path, "\"" + ref.name + "\" is " +
-                                               (kind == Kind::Object ? "the object of an instance" : "not an instance") +
-                                               "; expected " + wanted);
+            throw ModelFileError(ref.path,
+                                 "\"" + ref.name + "\" is " +
+                                     (kind == Kind::Object ? "the object of an instance" : "not an instance") +
+                                     "; expected " + wanted);
         }
         return found->second;
+    }
+
+    // A reference that may name any object: a defined name, an instance's
+    // object, or an object of the application itself.
+    void resolveObject(const NameRef& ref) const
+    {
+        if (names_.count(ref.name) != 0 || model_.find(ref.name) != nullptr) return;
+        throw ModelFileError(ref.path, "\"" + ref.name +
+                                           "\" names no object: neither one defined here (an instance, its object "
+                                           "\"<instance>.object\", an other entity) nor one of the application's own");
     }
 
 private:
@@ -67,16 +78,12 @@ private:
     std::map<std::string, Defined> names_;
 };
 
-
 // Names are defined once; every reference names something of the right kind;
 // the instance tree is a tree and the parent chains end, neither nested deeper
 // than largestNesting.
 class Checker {
 public:
-    Checker(const Description& description, const app::Model& model) : d_(description), names_(model)
-    {
-        defineNames();
-    }
+    Checker(const Description& description, const app::Model& model) : d_(description), names_(model) { defineNames(); }
 
     void check()
     {
@@ -96,6 +103,20 @@ public:
             }
         }
         for (const NameRef& ranked : d_.ranked) names_.resolve(ranked, true);
+        for (const CastDescription& cast : d_.casts) names_.resolveObject(cast.object);
+        // An entity is in one group at most: equivalence is one relation.
+        std::map<std::string, const NameRef*> grouped;
+        for (const std::vector<NameRef>& group : d_.equivalentReferences) {
+            for (const NameRef& ref : group) {
+                names_.resolve(ref, true);
+                const auto [found, inserted] = grouped.emplace(ref.name, &ref);
+                if (!inserted) {
+                    throw ModelFileError(ref.path, "\"" + ref.name +
+                                                       "\" is in a group of equivalent references already (" +
+                                                       found->second->path + ")");
+                }
+            }
+        }
     }
 
     std::vector<std::size_t> takeListingParents() { return std::move(listedBy_); }
@@ -132,7 +153,8 @@ private:
                 if (listedBy_[child] != noLink) {
                     throw ModelFileError(sub.path, "\"" + sub.name + "\" is a sub-instance of \"" +
                                                        d_.instances[listedBy_[child]].name + "\" already (" +
-                                                       listing_[child]->path + "); an instance has one place in the tree");
+                                                       listing_[child]->path +
+                                                       "); an instance has one place in the tree");
                 }
                 listedBy_[child] = p;
                 listing_[child] = &sub;
@@ -198,12 +220,11 @@ private:
         }
         for (std::size_t node = 0; node < end; ++node) {
             if (chains.links[node] == tooManyLinks) {
-                throw ModelFileError(parentPath(node),
-                                     "the parent chain is too long: " + std::to_string(tooManyLinks - 1) +
-                                         " entities lie between \"" + nameOf(node) + "\" and \"" +
-                                         nameOf(nodeAbove(node, tooManyLinks, parentOf)) +
-                                         "\", the last entity of its chain (at most " +
-                                         std::to_string(largestNesting) + " may)");
+                throw ModelFileError(
+                    parentPath(node),
+                    "the parent chain is too long: " + std::to_string(tooManyLinks - 1) + " entities lie between \"" +
+                        nameOf(node) + "\" and \"" + nameOf(nodeAbove(node, tooManyLinks, parentOf)) +
+                        "\", the last entity of its chain (at most " + std::to_string(largestNesting) + " may)");
             }
         }
     }

@@ -1,5 +1,10 @@
 #include "DescriptionReader.h"
 
+#include "InterfaceNames.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string_view>
 
@@ -149,12 +154,144 @@ app::DomainAnswer readDomainAnswer(const JsonNode& node)
     return app::DomainAnswer::failure(writes ? std::optional<long long>(writes->integer()) : std::nullopt);
 }
 
+std::int32_t int32(const JsonNode& node)
+{
+    const std::int64_t value = node.integer();
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+        node.fail("the integer " + std::to_string(value) + " is out of the signed 32-bit range");
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+// One answer, or an array of answers given in turn (the last one repeats).
+std::vector<app::DomainAnswer> readDomainAnswers(const JsonNode& node)
+{
+    if (!node.isArray()) return {readDomainAnswer(node)};
+    std::vector<app::DomainAnswer> answers;
+    for (const JsonNode& element : node.elements()) answers.push_back(readDomainAnswer(element));
+    if (answers.empty()) node.fail("expected at least one answer");
+    return answers;
+}
+
+struct ServiceKey {
+    const char* key;
+    app::Service service;
+};
+constexpr ServiceKey serviceKeys[] = {
+    {"frameworkAccess", app::Service::FrameworkAccess},   {"objectFactory", app::Service::ObjectFactory},
+    {"selectionManager", app::Service::SelectionManager}, {"eventManager", app::Service::EventManager},
+    {"adapterManager", app::Service::AdapterManager},
+};
+
+void readServices(const JsonNode& node, Description& description)
+{
+    node.expectObject(
+        {"comment", "frameworkAccess", "objectFactory", "selectionManager", "eventManager", "adapterManager"});
+    for (const ServiceKey& entry : serviceKeys) {
+        if (!flag(node, entry.key, true)) description.services = description.services.without(entry.service);
+    }
+}
+
+QueryAnswerDescription readQueryAnswer(const JsonNode& node)
+{
+    node.expectObject({"comment", "given", "result", "fills"});
+    QueryAnswerDescription answer;
+    answer.given = flag(node, "given", true);
+    if (const std::optional<JsonNode> result = node.member("result")) answer.result = int32(*result);
+    answer.fills = flag(node, "fills", true);
+    return answer;
+}
+
+void readPersistence(const JsonNode& node, Description& description)
+{
+    node.expectObject({"comment", "framework", "session", "model"});
+    description.persistenceFrameworkGiven = flag(node, "framework", true);
+    if (const std::optional<JsonNode> session = node.member("session")) description.session = readQueryAnswer(*session);
+    if (const std::optional<JsonNode> model = node.member("model")) description.sessionModel = readQueryAnswer(*model);
+}
+
+template <class Enum, std::size_t N>
+Enum choice(const JsonNode& node, const std::pair<const char*, Enum> (&choices)[N])
+{
+    const std::string text = node.isString() ? node.string() : std::string();
+    std::string known;
+    for (const auto& [name, value] : choices) {
+        if (text == name) return value;
+        known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+    }
+    node.fail("expected one of " + known);
+}
+
+constexpr std::pair<const char*, EomObjectAnswer> eomObjectAnswers[] = {{"model", EomObjectAnswer::Model},
+                                                                        {"notAModel", EomObjectAnswer::NotAModel},
+                                                                        {"nothing", EomObjectAnswer::Nothing}};
+constexpr std::pair<const char*, ListAnswer> listAnswers[] = {{"constList", ListAnswer::ConstList},
+                                                              {"withoutConstList", ListAnswer::WithoutConstList},
+                                                              {"nothing", ListAnswer::Nothing}};
+
+InjectedFault readFault(const JsonNode& node)
+{
+    node.expectObject({"comment", "operation", "call", "class", "errorNumber", "message"});
+    InjectedFault fault;
+    const JsonNode operation = node.required("operation");
+    const std::optional<app::Operation> known = app::findOperation(operation.string());
+    if (!known) {
+        std::string names;
+        for (const app::Operation each : app::allOperations()) {
+            names += (names.empty() ? "" : ", ") + std::string(app::operationName(each));
+        }
+        operation.fail("no in-memory operation is named \"" + operation.string() + "\" (known: " + names + ")");
+    }
+    fault.operation = *known;
+    if (const std::optional<JsonNode> call = node.member("call")) {
+        const std::int64_t n = call->integer();
+        if (n < 1) call->fail("calls are counted from 1");
+        fault.call = static_cast<long>(std::min<std::int64_t>(n, std::numeric_limits<long>::max()));
+    }
+    if (const std::optional<JsonNode> className = node.member("class")) {
+        fault.className = className->string();
+        if (!canRaise(fault.className)) {
+            className->fail("\"" + fault.className + "\" is not an exception class the framework knows (\"" +
+                            systemExceptionName + "\", or a class registered with it by its dotted name)");
+        }
+    }
+    fault.message = "Injected failure in " + std::string(app::operationName(fault.operation));
+    for (const char* key : {"errorNumber", "message"}) {
+        const std::optional<JsonNode> given = node.member(key);
+        if (!given) continue;
+        if (fault.className != systemExceptionName) {
+            given->fail(std::string("\"") + key + "\" goes with \"" + systemExceptionName + "\"; a " + fault.className +
+                        " is raised as the framework creates it");
+        }
+        if (std::string_view(key) == "errorNumber") fault.errorNumber = int32(*given);
+        else fault.message = given->string();
+    }
+    return fault;
+}
+
+CastDescription readCast(const JsonNode& node)
+{
+    node.expectObject({"comment", "object", "interface", "status"});
+    CastDescription cast;
+    cast.object = nameRef(node.required("object"));
+    const JsonNode interface = node.required("interface");
+    cast.interfaceName = interface.string();
+    const std::optional<VEK::VEKInterfaceId> id = interfaceIdOf(cast.interfaceName);
+    if (!id)
+        interface.fail("\"" + cast.interfaceName +
+                       "\" is no interface of the platform (known: " + knownInterfaceNames() + ")");
+    cast.id = *id;
+    cast.status = int32(node.required("status"));
+    return cast;
+}
+
 } // namespace
 
 Description readDescription(const JsonNode& root)
 {
     root.expectObject({"comment", "description", "instances", "otherEntities", "entityList", "assembly", "mappings",
-                       "referenceOrder", "domains"});
+                       "referenceOrder", "domains", "services", "persistence", "objectFactory", "entityListIterator",
+                       "selectionManager", "eventManager", "fault", "casts", "equivalentReferences"});
     Description description;
     if (const std::optional<JsonNode> text = root.member("description")) text->string();
     if (const std::optional<JsonNode> instances = root.member("instances")) {
@@ -171,7 +308,8 @@ Description readDescription(const JsonNode& root)
         }
     }
     if (const std::optional<JsonNode> assembly = root.member("assembly")) {
-        assembly->expectObject({"comment", "isBasePluginAssembly", "isRootAssembly"});
+        assembly->expectObject({"comment", "given", "isBasePluginAssembly", "isRootAssembly"});
+        description.modelAssemblyGiven = flag(*assembly, "given", true);
         description.assemblyIsBasePlugin = flag(*assembly, "isBasePluginAssembly", true);
         description.assemblyIsRoot = flag(*assembly, "isRootAssembly", true);
     }
@@ -184,7 +322,45 @@ Description readDescription(const JsonNode& root)
             // As in every object of the format; so no domain named "comment"
             // can be given an answer of its own.
             if (name == "comment") continue;
-            description.domains.emplace_back(name, readDomainAnswer(answer));
+            description.domains.emplace_back(name, readDomainAnswers(answer));
+        }
+    }
+    if (const std::optional<JsonNode> services = root.member("services")) readServices(*services, description);
+    if (const std::optional<JsonNode> persistence = root.member("persistence"))
+        readPersistence(*persistence, description);
+    if (const std::optional<JsonNode> factory = root.member("objectFactory")) {
+        factory->expectObject({"comment", "answers"});
+        if (const std::optional<JsonNode> answers = factory->member("answers")) {
+            description.eomObject = choice(*answers, eomObjectAnswers);
+        }
+    }
+    if (const std::optional<JsonNode> iterator = root.member("entityListIterator")) {
+        description.iteratorGiven = iterator->boolean();
+    }
+    if (const std::optional<JsonNode> manager = root.member("selectionManager")) {
+        manager->expectObject({"comment", "lists"});
+        if (const std::optional<JsonNode> lists = manager->member("lists"))
+            description.lists = choice(*lists, listAnswers);
+    }
+    if (const std::optional<JsonNode> manager = root.member("eventManager")) {
+        manager->expectObject({"comment", "failingRaises"});
+        if (const std::optional<JsonNode> failing = manager->member("failingRaises")) {
+            for (const JsonNode& element : failing->elements()) {
+                const std::int64_t n = element.integer();
+                if (n < 1) element.fail("raises are counted from 1");
+                description.failingRaises.push_back(static_cast<std::size_t>(n));
+            }
+        }
+    }
+    if (const std::optional<JsonNode> fault = root.member("fault")) description.fault = readFault(*fault);
+    if (const std::optional<JsonNode> casts = root.member("casts")) {
+        for (const JsonNode& node : casts->elements()) description.casts.push_back(readCast(node));
+    }
+    if (const std::optional<JsonNode> groups = root.member("equivalentReferences")) {
+        for (const JsonNode& group : groups->elements()) {
+            std::vector<NameRef>& names = description.equivalentReferences.emplace_back();
+            for (const JsonNode& element : group.elements()) names.push_back(nameRef(element));
+            if (names.size() < 2) group.fail("a group of equivalent references names at least two entities");
         }
     }
     return description;

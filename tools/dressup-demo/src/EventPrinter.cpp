@@ -86,7 +86,8 @@ std::string eventText(const app::RecordedEvent& event, std::size_t number)
     std::string text = "event " + std::to_string(number) + ": domain " + std::to_string(event.domainId) + ", kind " +
                        std::to_string(event.kind);
     for (const app::RecordedProperty& property : event.properties) {
-        text += ", " + shownText(property.name) + " = " + (property.value ? std::to_string(*property.value) : "(not an int)");
+        text += ", " + shownText(property.name) + " = " +
+                (property.value ? std::to_string(*property.value) : "(not an int)");
     }
     if (event.properties.empty()) text += ", no property";
     if (event.leadingList) text += ", leading list " + shownText(objectName(event.leadingList));
@@ -119,7 +120,8 @@ nlohmann::ordered_json eventJson(const app::RecordedEvent& event, std::size_t nu
     }
     json["properties"] = std::move(properties);
     if (event.leadingList) json["leadingList"] = objectName(event.leadingList);
-    json["entities"] = event.targetListObject ? nlohmann::ordered_json(event.entityNames) : nlohmann::ordered_json(nullptr);
+    json["entities"] =
+        event.targetListObject ? nlohmann::ordered_json(event.entityNames) : nlohmann::ordered_json(nullptr);
     if (event.malformed) json["malformed"] = event.malformation;
     return json;
 }
@@ -153,9 +155,12 @@ void printRunJson(std::ostream& out, const std::vector<app::RecordedEvent>& reco
     std::size_t number = 0;
     for (const MarkerPhase* phase : {&run.on, &run.off}) {
         for (const app::RecordedEvent* event : eventsOf(recorded, *phase)) {
-            out << eventJson(*event, ++number, phase->show).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+            out << eventJson(*event, ++number, phase->show)
+                       .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                << '\n';
         }
-        if (phase->failure) out << exceptionJson(*phase).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        if (phase->failure)
+            out << exceptionJson(*phase).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     }
     out << summaryJson(number, run).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
@@ -198,7 +203,8 @@ void printSummaryJson(std::ostream& out, const std::vector<app::RecordedEvent>& 
         json["references"] = summary.references;
         json["milliseconds"] = summary.milliseconds;
         out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-        if (phase->failure) out << exceptionJson(*phase).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        if (phase->failure)
+            out << exceptionJson(*phase).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     }
     out << dressUpJson(run, false).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     out << summaryJson(events, run).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';

@@ -20,7 +20,8 @@ std::string pointerToken(std::string_view key)
 
 void JsonNode::wrongType(const char* expected) const
 {
-    fail(std::string("expected ") + expected + ", found " + (value_->is_number_float() ? "a number with a fraction or an exponent" : std::string(value_->type_name())));
+    fail(std::string("expected ") + expected + ", found " +
+         (value_->is_number_float() ? "a number with a fraction or an exponent" : std::string(value_->type_name())));
 }
 
 void JsonNode::expectObject(std::initializer_list<std::string_view> allowed) const
@@ -216,7 +217,8 @@ void refuseNul(std::string_view text)
     const std::size_t at = text.find('\0');
     if (at == std::string_view::npos) return;
     const std::size_t lineStart = text.rfind('\n', at);
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
     const std::size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
     throw ModelFileError("line " + std::to_string(line) + ", column " + std::to_string(column),
                          "a NUL byte (byte " + std::to_string(at + 1) + "); a model description is text");

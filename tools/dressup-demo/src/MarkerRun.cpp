@@ -26,13 +26,19 @@ MarkerPhase runPhase(app::Model& model, zel::quill::plugin::baseplugin::Utilitie
 
 std::string CallFailure::text() const { return className + " " + std::to_string(errorNumber) + ": " + message; }
 
-MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities)
+MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities,
+                     const std::optional<InjectedFault>& fault)
 {
     const long lookupsBefore = model.eventManager().lookups();
     const std::size_t queriesBefore = model.eomModel().mappingQueries().size();
     MarkerRun run;
     {
         app::ServiceInstaller installed(model, services);
+        // Disarmed on every path, so that no fault outlives the run.
+        struct Disarm {
+            ~Disarm() { app::faults().disarm(); }
+        } disarm;
+        if (fault) armFault(*fault);
         run.on = runPhase(model, utilities, true);
         run.off = runPhase(model, utilities, false);
     }

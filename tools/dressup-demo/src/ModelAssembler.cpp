@@ -3,6 +3,7 @@
 #include "application/AdapterManager.h"
 #include "dressup/Chains.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -11,7 +12,8 @@ namespace {
 
 class Assembler {
 public:
-    Assembler(const Description& description, const std::vector<std::size_t>& listingParents, app::ModelBuilder& builder)
+    Assembler(const Description& description, const std::vector<std::size_t>& listingParents,
+              app::ModelBuilder& builder)
         : d_(description), listingParents_(listingParents), b_(builder), model_(builder.model())
     {
     }
@@ -26,7 +28,7 @@ public:
         model_.assembly().setRootAssembly(d_.assemblyIsRoot);
         if (!d_.assemblyIsBasePlugin) model_.assembly().withhold<zel::quill::plugin::baseplugin::IAssemblyInterface>();
         for (const MappingDescription& mapping : d_.mappings) makeMapping(mapping);
-        for (const auto& [name, answer] : d_.domains) model_.eventManager().answer(name, answer);
+        giveAnswers();
         return orderReferences();
     }
 
@@ -63,7 +65,8 @@ private:
     void giveParents()
     {
         for (const InstanceDescription& described : d_.instances) {
-            if (described.parentGiven) instances_.at(described.name)->identity().parent = entityOrNull(described.parent);
+            if (described.parentGiven)
+                instances_.at(described.name)->identity().parent = entityOrNull(described.parent);
         }
         for (const OtherEntityDescription& described : d_.others) {
             if (described.parentGiven) model_.entity(described.name).identity().parent = entityOrNull(described.parent);
@@ -101,25 +104,38 @@ private:
             }
             std::vector<app::InstanceNode*> mapped;
             for (const std::optional<NameRef>& element : entry->mapped) mapped.push_back(instanceOrNull(element));
-            b_.entry(mapping, instanceOrNull(entry->key), mapped).setConditions(entry->conditions[0], entry->conditions[1]);
+            b_.entry(mapping, instanceOrNull(entry->key), mapped)
+                .setConditions(entry->conditions[0], entry->conditions[1]);
         }
     }
+
+    using Reference = VEK::PersistenceFW::CAEData::EntityReference;
+    using Less = std::function<bool(const Reference&, const Reference&)>;
 
     app::ServiceSet orderReferences()
     {
         app::AdapterManager& adapter = model_.adapterManager();
+        Less less;
         switch (d_.order) {
-        case OrderKind::Ascending: adapter.setOrder(app::ReferenceOrder::Ascending); break;
-        case OrderKind::Descending: adapter.setOrder(app::ReferenceOrder::Descending); break;
-        case OrderKind::Absent: return app::ServiceSet::all().without(app::Service::AdapterManager);
+        case OrderKind::Absent:
+            return d_.services.without(app::Service::AdapterManager);
+        case OrderKind::Ascending:
+            adapter.setOrder(app::ReferenceOrder::Ascending);
+            less = app::referenceAscending;
+            break;
+        case OrderKind::Descending:
+            adapter.setOrder(app::ReferenceOrder::Descending);
+            less = [](const Reference& first, const Reference& second) {
+                return app::referenceAscending(second, first);
+            };
+            break;
         case OrderKind::Ranked: {
             // The ranked entities first, in the order given; the rest after
             // them in ascending order. Ranks go by entity id (partA), which is
             // unique in a model.
             std::map<std::int32_t, std::size_t> rank;
-            for (const NameRef& ref : d_.ranked) rank.emplace(entities_.at(ref.name)->getEntityReference().partA, rank.size());
-            adapter.setOrder([rank = std::move(rank)](const VEK::PersistenceFW::CAEData::EntityReference& first,
-                                                      const VEK::PersistenceFW::CAEData::EntityReference& second) {
+            for (const NameRef& ref : d_.ranked) rank.emplace(referenceOf(ref.name).partA, rank.size());
+            less = [rank = std::move(rank)](const Reference& first, const Reference& second) {
                 const auto rankOf = [&rank](std::int32_t id) {
                     const auto found = rank.find(id);
                     return found == rank.end() ? rank.size() : found->second;
@@ -128,11 +144,74 @@ private:
                 const std::size_t b = rankOf(second.partA);
                 if (a != b) return a < b;
                 return app::referenceAscending(first, second);
-            });
+            };
+            adapter.setOrder(less);
             break;
         }
         }
-        return app::ServiceSet::all();
+        if (!d_.equivalentReferences.empty()) {
+            // Each reference of a group stands for its group's first: the
+            // order compares those, so the members of a group are equivalent
+            // and the order stays a strict weak one.
+            // The references kept here hold no handle: the order lives as
+            // long as the adapter manager, which the entities may not outlive.
+            std::map<std::int32_t, Reference> standsFor;
+            for (const std::vector<NameRef>& group : d_.equivalentReferences) {
+                const Reference found = referenceOf(group.front().name);
+                Reference first;
+                first.partA = found.partA, first.partB = found.partB, first.partC = found.partC;
+                for (const NameRef& ref : group) standsFor.emplace(referenceOf(ref.name).partA, first);
+            }
+            adapter.setOrder([less, standsFor = std::move(standsFor)](const Reference& first, const Reference& second) {
+                const auto stand = [&standsFor](const Reference& reference) -> const Reference& {
+                    const auto found = standsFor.find(reference.partA);
+                    return found == standsFor.end() ? reference : found->second;
+                };
+                return less(stand(first), stand(second));
+            });
+        }
+        return d_.services;
+    }
+
+    Reference referenceOf(const std::string& name) const { return entities_.at(name)->getEntityReference(); }
+
+    // The framework's unusual answers, each set on the object that gives it.
+    void giveAnswers()
+    {
+        if (!d_.persistenceFrameworkGiven) model_.frameworkAccess().setPersistenceFramework(nullptr);
+        if (!d_.session.given) model_.persistenceFramework().setSession(nullptr);
+        model_.persistenceFramework().setSessionAnswer(d_.session.result, d_.session.fills);
+        if (!d_.sessionModel.given) model_.session().setModel(nullptr);
+        model_.session().setModelAnswer(d_.sessionModel.result, d_.sessionModel.fills);
+        switch (d_.eomObject) {
+        case EomObjectAnswer::Model:
+            break;
+        case EomObjectAnswer::NotAModel:
+            model_.eomModel().withhold<VEK::EOM::IEOMModelInterface>();
+            break;
+        case EomObjectAnswer::Nothing:
+            model_.objectFactory().setEomObject(nullptr);
+            break;
+        }
+        if (!d_.modelAssemblyGiven) model_.eomModel().setAssembly(nullptr);
+        if (!d_.iteratorGiven) model_.entityList().setYieldsIterator(false);
+        switch (d_.lists) {
+        case ListAnswer::ConstList:
+            break;
+        case ListAnswer::WithoutConstList:
+            model_.selectionManager().setListsAnswerConstInterface(false);
+            break;
+        case ListAnswer::Nothing:
+            model_.selectionManager().setYieldsList(false);
+            break;
+        }
+        for (const std::size_t n : d_.failingRaises) model_.eventManager().failRaise(n);
+        for (const auto& [name, answers] : d_.domains) {
+            if (answers.size() == 1) model_.eventManager().answer(name, answers.front());
+            else model_.eventManager().answerInTurn(name, answers);
+        }
+        // Last, so that a cast's status wins over what the flags above set.
+        for (const CastDescription& cast : d_.casts) model_.find(cast.object.name)->answerQuery(cast.id, cast.status);
     }
 
     zel::quill::appfw::IEntityInterface* entityOrNull(const std::optional<NameRef>& ref) const

@@ -3,6 +3,12 @@
 // values plus the JSON pointer of every name used as a reference, so that the
 // checker can say where a wrong one stands.
 #include "application/EventManager.h"
+#include "application/ServiceInstaller.h"
+#include "dressup/InjectedFault.h"
+#include "kernel/VEKFrameworkObject.h"
+
+#include <cstddef>
+#include <cstdint>
 
 #include <optional>
 #include <string>
@@ -54,6 +60,25 @@ struct MappingDescription {
 
 enum class OrderKind { Ascending, Descending, Ranked, Absent };
 
+// The answer of a query with an out-parameter: whether there is an object to
+// give, the result code (0 is success), and whether the out-parameter is
+// filled whatever the code.
+struct QueryAnswerDescription {
+    bool given = true;
+    std::int32_t result = 0;
+    bool fills = true;
+};
+
+enum class EomObjectAnswer { Model, NotAModel, Nothing };
+enum class ListAnswer { ConstList, WithoutConstList, Nothing };
+
+struct CastDescription {
+    NameRef object;
+    std::string interfaceName;
+    VEK::VEKInterfaceId id;
+    std::int32_t status = 0;
+};
+
 struct Description {
     std::vector<InstanceDescription> instances;
     std::vector<OtherEntityDescription> others;
@@ -65,7 +90,23 @@ struct Description {
     std::vector<MappingDescription> mappings;
     OrderKind order = OrderKind::Ascending;
     std::vector<NameRef> ranked;
-    std::vector<std::pair<std::string, app::DomainAnswer>> domains;
+    // Answers in turn; one answer for a name whose answer does not change.
+    std::vector<std::pair<std::string, std::vector<app::DomainAnswer>>> domains;
+
+    app::ServiceSet services = app::ServiceSet::all();
+    bool persistenceFrameworkGiven = true;
+    QueryAnswerDescription session;
+    QueryAnswerDescription sessionModel;
+    EomObjectAnswer eomObject = EomObjectAnswer::Model;
+    bool modelAssemblyGiven = true;
+    bool iteratorGiven = true;
+    ListAnswer lists = ListAnswer::ConstList;
+    std::vector<std::size_t> failingRaises; // counted from 1
+    std::optional<InjectedFault> fault;
+    std::vector<CastDescription> casts;
+    // Entities whose references the adapter manager holds equivalent, a
+    // group each.
+    std::vector<std::vector<NameRef>> equivalentReferences;
 };
 
 } // namespace bpu::demo::detail

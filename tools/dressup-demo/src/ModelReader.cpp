@@ -24,6 +24,7 @@ LoadedModel readModel(std::string_view text)
 
     LoadedModel loaded;
     loaded.services = detail::assembleModel(description, listingParents, builder);
+    loaded.fault = description.fault;
     loaded.model = builder.build();
     return loaded;
 }

@@ -1,8 +1,11 @@
 #include "Options.h"
 
+#include "AvailableMemory.h"
+#include "application/ModelGenerator.h"
 #include "dressup/NestingLimit.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <optional>
 #include <string_view>
@@ -10,11 +13,14 @@
 namespace bpu::demo {
 namespace {
 
-// Generated models are held in memory at once; beyond this they would only
-// exhaust it. The depth has its own, lower limit (largestNesting).
+// Sizes of a generated model, which is held in memory at once; what a shape
+// needs is also checked against the memory available (checkSize). The depth
+// has its own, lower limit (largestNesting).
 constexpr std::size_t largestCount = 1000000;
-constexpr double largestObjects = 2.0e7;
-constexpr double largestReferences = 1.0e8;
+constexpr std::size_t largestInstances = 10000000;
+// Entity ids are 32-bit; beyond these a model is refused whatever the memory.
+constexpr double largestObjects = 1.0e9;
+constexpr double largestReferences = 1.0e9;
 // A model description is held in memory with its parsed tree, about ten times
 // its size.
 constexpr std::size_t largestModelSize = std::size_t{1} << 34;
@@ -34,26 +40,47 @@ std::size_t count(std::string_view option, const std::string& text, std::size_t 
         if (c < '0' || c > '9') throw UsageError(std::string(option) + ": \"" + text + "\" is not a whole number");
         value = value * 10 + static_cast<std::size_t>(c - '0');
         if (value > limit) {
-            throw UsageError(std::string(option) + ": " + text + " is above the limit of " + std::to_string(limit) + why);
+            throw UsageError(std::string(option) + ": " + text + " is above the limit of " + std::to_string(limit) +
+                             why);
         }
     }
     return value;
 }
 
+std::string gigabytes(double bytes)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f GB", bytes / 1e9);
+    return text;
+}
+
 void checkSize(const app::ModelShape& shape)
 {
-    const double instances = static_cast<double>(shape.instances);
-    const double mappings = instances * static_cast<double>(shape.mappingsPerInstance);
-    const double objects = instances * 2.0 * (static_cast<double>(shape.depth) + 2.0) +
-                           mappings * (1.0 + static_cast<double>(shape.entriesPerMapping));
-    const double references =
-        mappings * static_cast<double>(shape.entriesPerMapping) * static_cast<double>(shape.mappedPerEntry);
+    const double objects = app::generatedObjects(shape);
+    const double references = static_cast<double>(shape.instances) * static_cast<double>(shape.mappingsPerInstance) *
+                              static_cast<double>(shape.entriesPerMapping) * static_cast<double>(shape.mappedPerEntry);
     if (objects > largestObjects || references > largestReferences) {
-        throw UsageError("the generated model would be too large (about " + std::to_string(static_cast<long long>(objects)) +
-                         " objects and " + std::to_string(static_cast<long long>(references)) +
-                         " mapped references; the limits are " + std::to_string(static_cast<long long>(largestObjects)) +
-                         " and " + std::to_string(static_cast<long long>(largestReferences)) + ")");
+        throw UsageError("the generated model would be too large (about " +
+                         std::to_string(static_cast<long long>(objects)) + " objects and " +
+                         std::to_string(static_cast<long long>(references)) + " mapped references; the limits are " +
+                         std::to_string(static_cast<long long>(largestObjects)) + " and " +
+                         std::to_string(static_cast<long long>(largestReferences)) + ")");
     }
+    // Refused before anything is built: a run that outgrows the memory is
+    // killed by the system, with no message and nothing printed.
+    const std::optional<double> available = availableMemory();
+    const double needed = app::estimatedRunBytes(shape);
+    if (!available || needed <= *available) return;
+    app::ModelShape one = shape;
+    one.instances = 1;
+    app::ModelShape none = shape;
+    none.instances = 0;
+    const double perInstance = app::estimatedRunBytes(one) - app::estimatedRunBytes(none);
+    const double fitting = perInstance > 0 ? (*available - app::estimatedRunBytes(none)) / perInstance : 0;
+    throw UsageError("the generated model would need about " + gigabytes(needed) +
+                     " of memory at its peak, and about " + gigabytes(*available) + " is available; at most about " +
+                     std::to_string(static_cast<long long>(fitting > 0 ? fitting : 0)) +
+                     " instances of this shape fit");
 }
 
 } // namespace
@@ -79,8 +106,8 @@ Options parseOptions(int argc, const char* const* argv)
             if (i + 1 >= argc) throw UsageError(std::string(arg) + " needs a value");
             const std::string_view next = argv[i + 1];
             if (next.size() > 1 && next[0] == '-') {
-                throw UsageError(std::string(arg) + " needs a value, but " + std::string(next) +
-                                 " follows it (write " + std::string(arg) + "=VALUE for a value that starts with '-')");
+                throw UsageError(std::string(arg) + " needs a value, but " + std::string(next) + " follows it (write " +
+                                 std::string(arg) + "=VALUE for a value that starts with '-')");
             }
             return argv[++i];
         };
@@ -110,15 +137,15 @@ Options parseOptions(int argc, const char* const* argv)
             generate = true;
             // The number of instances may follow at once: --generate 1000.
             if (i + 1 < argc && isWholeNumber(argv[i + 1])) {
-                options.shape.instances = count("--generate", argv[++i]);
+                options.shape.instances = count("--generate", argv[++i], largestInstances);
                 instancesGiven = true;
             }
         } else if (arg == "--instances") {
             if (instancesGiven) throw UsageError("the number of instances is given twice");
-            options.shape.instances = count(arg, value()), sized = true, instancesGiven = true;
+            options.shape.instances = count(arg, value(), largestInstances), sized = true, instancesGiven = true;
         } else if (arg == "--depth") {
-            options.shape.depth =
-                count(arg, value(), largestNesting, " (the library walks nested assemblies recursively, one call a level)"),
+            options.shape.depth = count(arg, value(), largestNesting,
+                                        " (the library walks nested assemblies recursively, one call a level)"),
             sized = true;
         } else if (arg == "--mappings") {
             options.shape.mappingsPerInstance = count(arg, value()), sized = true;

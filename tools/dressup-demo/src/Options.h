@@ -14,8 +14,8 @@ enum class ModelSource { Sample, File, Generated };
 
 struct Options {
     ModelSource source = ModelSource::Sample;
-    std::string modelFile;   // ModelSource::File
-    app::ModelShape shape;   // ModelSource::Generated
+    std::string modelFile;                              // ModelSource::File
+    app::ModelShape shape;                              // ModelSource::Generated
     std::uint64_t maxModelSize = defaultModelSizeLimit; // ModelSource::File
     bool json = false;
     bool help = false;

@@ -42,9 +42,12 @@ std::string generatedTitle(const app::ModelShape& shape, double milliseconds)
 const char* sourceName(demo::ModelSource source)
 {
     switch (source) {
-    case demo::ModelSource::Sample: return "sample";
-    case demo::ModelSource::File: return "file";
-    case demo::ModelSource::Generated: return "generated";
+    case demo::ModelSource::Sample:
+        return "sample";
+    case demo::ModelSource::File:
+        return "file";
+    case demo::ModelSource::Generated:
+        return "generated";
     }
     return "sample";
 }
@@ -82,8 +85,8 @@ int run(int argc, const char* const* argv)
     case demo::ModelSource::Generated: {
         const auto start = std::chrono::steady_clock::now();
         loaded.model = app::generateModel(options.shape);
-        title = generatedTitle(options.shape, std::chrono::duration<double, std::milli>(
-                                                  std::chrono::steady_clock::now() - start).count());
+        title = generatedTitle(
+            options.shape, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         break;
     }
     }
@@ -92,7 +95,7 @@ int run(int argc, const char* const* argv)
     {
         const std::unique_ptr<zel::quill::plugin::baseplugin::Utilities> utilities =
             zel::quill::plugin::baseplugin::BasePluginComponent::makeUtilities();
-        markers = demo::runMarkers(*loaded.model, loaded.services, *utilities);
+        markers = demo::runMarkers(*loaded.model, loaded.services, *utilities, loaded.fault);
     }
 
     const std::vector<app::RecordedEvent>& events = loaded.model->eventManager().events();

@@ -13,8 +13,7 @@ constexpr std::int32_t castErrorBase = 2010000000;
 // negative number. Done unsigned, so the wrap is defined.
 constexpr std::int32_t castErrorNumber(std::int32_t status) noexcept
 {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(castErrorBase) +
-                                     static_cast<std::uint32_t>(status));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(castErrorBase) + static_cast<std::uint32_t>(status));
 }
 
 struct CastStatusText {
@@ -32,10 +31,8 @@ constexpr CastStatusText exactCastStatuses[] = {
 
 // Bridge classes by status / 10000; the status follows the text.
 constexpr CastStatusText bridgeCastStatuses[] = {
-    {1, " failed. Internal CORBA bridge error="},
-    {2, " failed. Internal C++ bridge error="},
-    {3, " failed. Internal Java bridge error="},
-    {4, " failed. Internal .NET bridge error="},
+    {1, " failed. Internal CORBA bridge error="},  {2, " failed. Internal C++ bridge error="},
+    {3, " failed. Internal Java bridge error="},   {4, " failed. Internal .NET bridge error="},
     {5, " failed. Internal Python bridge error="},
 };
 
@@ -56,8 +53,7 @@ inline std::string castFailureMessage(std::int32_t status, const std::string& in
 // Only the failing path with throwOnFailure builds the message and exception.
 [[noreturn]] inline void raiseCastFailure(std::int32_t status, const std::string& interfaceName)
 {
-    VEKSystemException_22 failure(castErrorNumber(status), castFailureMessage(status, interfaceName),
-                                  false);
+    VEKSystemException_22 failure(castErrorNumber(status), castFailureMessage(status, interfaceName), false);
     failure.throwit("VEKException");
 }
 

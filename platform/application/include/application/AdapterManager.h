@@ -9,7 +9,9 @@
 #include "application/ReferenceRecord.h"
 #include "appfw/IInterfaceAdapterManagerInterface.h"
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,9 +29,10 @@ public:
 
     void setOrder(ReferenceOrder order) noexcept { order_ = order; }
     void setOrder(Predicate custom) { custom_ = std::move(custom), order_ = ReferenceOrder::Custom; }
-    void recordArguments(bool record) noexcept { recording_ = record; }
+    void recordArguments(bool record) noexcept { recording_.store(record, std::memory_order_relaxed); }
+    // The recorded pairs, in order; read them once the callers are done.
     const std::vector<std::pair<ReferenceRecord, ReferenceRecord>>& arguments() const noexcept { return pairs_; }
-    long comparisons() const noexcept { return comparisons_; }
+    long comparisons() const noexcept { return comparisons_.load(std::memory_order_relaxed); }
 
     bool isEntityReferenceLess(const VEK::PersistenceFW::CAEData::EntityReference& first,
                                const VEK::PersistenceFW::CAEData::EntityReference& second) override;
@@ -37,8 +40,9 @@ public:
 private:
     ReferenceOrder order_ = ReferenceOrder::Ascending;
     Predicate custom_;
-    bool recording_ = false;
-    long comparisons_ = 0;
+    std::atomic<bool> recording_{false};
+    std::atomic<long> comparisons_{0};
+    std::mutex mutex_; // guards pairs_
     std::vector<std::pair<ReferenceRecord, ReferenceRecord>> pairs_;
 };
 

@@ -11,8 +11,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <utility>
-#include <vector>
+#include <deque>
 
 namespace bpu::app {
 
@@ -42,19 +43,25 @@ public:
     // dropCountedState on every object.
     void dropCountedState();
 
-    std::size_t size() const noexcept { return owned_.size() + transient_.size(); }
+    std::size_t size() const;
 
 private:
     template <class T>
     T& adopt(std::unique_ptr<T> object, bool transient)
     {
         T& result = *object;
-        (transient ? transient_ : owned_).push_back(std::move(object));
+        keep(std::move(object), transient);
         return result;
     }
+    void keep(std::unique_ptr<ObjectBase> object, bool transient);
 
-    std::vector<std::unique_ptr<ObjectBase>> owned_;
-    std::vector<std::unique_ptr<ObjectBase>> transient_;
+    // Guards both lists: objects are made at run time (lists, iterators) on
+    // whatever thread calls. Freeing and dropping counted state are for the
+    // owner, when nothing else uses the arena.
+    mutable std::mutex mutex_;
+    // Deques: growing never moves or copies the pointers already held.
+    std::deque<std::unique_ptr<ObjectBase>> owned_;
+    std::deque<std::unique_ptr<ObjectBase>> transient_;
 };
 
 } // namespace bpu::app

@@ -8,6 +8,7 @@
 #include "appfw/IEntityIteratorInterface.h"
 #include "appfw/IEntityListInterface.h"
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -41,7 +42,7 @@ private:
     Arena& arena_;
     std::vector<zel::quill::appfw::IEntityInterface*> entities_;
     bool yieldsIterator_ = true;
-    std::size_t iteratorsMade_ = 0;
+    std::atomic<std::size_t> iteratorsMade_{0};
 };
 
 } // namespace bpu::app

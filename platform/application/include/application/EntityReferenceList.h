@@ -1,8 +1,8 @@
 #pragma once
 // An entity-reference list of the selection manager: keeps copies of the
-// references added, in order (each copy counts on its entity), plus an
-// uncounted record of each, which stays readable after the list was released
-// and disposed (dispose drops the counted copies).
+// references added, in order (each copy counts on its entity). Dispose keeps
+// only the copies' entity names, so what was added stays readable after the
+// list was released.
 //
 // addEntityReferences(list, second) appends the references of `list` when it is
 // an in-memory list; a foreign list adds nothing. `second` is only looked at for being empty or not.
@@ -17,17 +17,13 @@
 
 namespace bpu::app {
 
-class EntityReferenceList
-    : public FrameworkObject<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface,
-                             VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface> {
+class EntityReferenceList : public FrameworkObject<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface,
+                                                   VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface> {
 public:
     explicit EntityReferenceList(std::string name);
 
     // The counted copies (empty once the list was disposed).
-    const std::vector<VEK::PersistenceFW::CAEData::EntityReference>& references() const noexcept
-    {
-        return references_;
-    }
+    const std::vector<VEK::PersistenceFW::CAEData::EntityReference>& references() const noexcept { return references_; }
     // The names of every reference added, in order; kept after dispose.
     std::vector<std::string> names() const;
     std::size_t nonEmptySecondArguments() const noexcept { return nonEmptySeconds_; }
@@ -44,7 +40,7 @@ public:
 
 private:
     std::vector<VEK::PersistenceFW::CAEData::EntityReference> references_;
-    std::vector<ReferenceRecord> records_;
+    std::vector<std::string> dropped_; // names of the copies dispose let go, first in order
     std::size_t nonEmptySeconds_ = 0;
 };
 

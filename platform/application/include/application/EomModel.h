@@ -7,7 +7,7 @@
 #include "eom/IEOMModelInterface.h"
 #include "eom/IEOMObjectInterface.h"
 
-#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,18 +21,28 @@ public:
     void setAssembly(VEK::EOM::IEOMAssemblyInterface* assembly) noexcept { assembly_ = assembly; }
     void addMapping(const VEK::EOM::IEOMInstanceInterface* instance, VEK::EOM::IEOMModelMappingInterface* mapping);
     // The instances getModelMappings was asked about, in order (not counted).
+    // Read it once the callers are done.
     const std::vector<const VEK::EOM::IEOMInstanceInterface*>& mappingQueries() const noexcept { return queries_; }
 
     // IEOMObjectInterface: "Model::Model"
     icu::UnicodeString getClassName() override;
     // IEOMModelInterface
     VEK::VEKSmartPointer<VEK::EOM::IEOMAssemblyInterface> getModelAssembly() override;
-    VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingInterface>>
-    getModelMappings(const VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>& instance) override;
+    VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingInterface>> getModelMappings(
+        const VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>& instance) override;
 
 private:
     VEK::EOM::IEOMAssemblyInterface* assembly_ = nullptr;
-    std::map<const VEK::EOM::IEOMInstanceInterface*, std::vector<VEK::EOM::IEOMModelMappingInterface*>> mappings_;
+    struct Registered {
+        const VEK::EOM::IEOMInstanceInterface* instance;
+        VEK::EOM::IEOMModelMappingInterface* mapping;
+    };
+    // In order of registration until the first question; then stably sorted
+    // by instance (so each instance's mappings keep their order), and kept so
+    // by a sort after any later registration. Guarded by mutex_.
+    std::vector<Registered> mappings_;
+    bool sorted_ = true;
+    std::mutex mutex_; // guards queries_: any thread may ask
     std::vector<const VEK::EOM::IEOMInstanceInterface*> queries_;
 };
 

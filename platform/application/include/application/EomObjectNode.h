@@ -5,6 +5,7 @@
 // question). Either answer can be withheld per object.
 #include "application/EntityIdentity.h"
 #include "application/FrameworkObject.h"
+#include "application/InternedText.h"
 #include "eom/IEOMObjectInterface.h"
 #include "eom/IEOMPartInterface.h"
 
@@ -21,17 +22,16 @@ inline constexpr const char* partClassName = "Part::Part";
 inline constexpr const char* concentratedRepresentation = "Part::ConcentratedPartRep";
 inline constexpr const char* computationalRepresentation = "CompPart::ComputationalPartRep";
 
-class EomObjectNode
-    : public FrameworkObject<VEK::EOM::IEOMObjectInterface, zel::quill::appfw::IEntityInterface,
-                             VEK::EOM::IEOMPartInterface> {
+class EomObjectNode : public FrameworkObject<VEK::EOM::IEOMObjectInterface, zel::quill::appfw::IEntityInterface,
+                                             VEK::EOM::IEOMPartInterface> {
 public:
-    EomObjectNode(std::string name, std::int32_t id, icu::UnicodeString className);
+    EomObjectNode(std::string name, std::int32_t id, const icu::UnicodeString& className);
 
     EntityIdentity& identity() noexcept { return identity_; }
-    const icu::UnicodeString& className() const noexcept { return className_; }
-    void addRepresentation(icu::UnicodeString representation);
+    const icu::UnicodeString& className() const noexcept { return *className_; }
+    void addRepresentation(const icu::UnicodeString& representation);
     // The representation classes asked for, in order.
-    const std::vector<icu::UnicodeString>& representationQueries() const noexcept { return queries_; }
+    std::vector<icu::UnicodeString> representationQueries() const;
 
     // IEOMObjectInterface
     icu::UnicodeString getClassName() override;
@@ -43,9 +43,10 @@ public:
 
 private:
     EntityIdentity identity_;
-    icu::UnicodeString className_;
-    std::vector<icu::UnicodeString> representations_;
-    std::vector<icu::UnicodeString> queries_;
+    // Interned texts: objects by the million share a handful of them.
+    const icu::UnicodeString* className_;
+    std::vector<const icu::UnicodeString*> representations_;
+    std::vector<const icu::UnicodeString*> queries_; // guarded by lockFor(this)
 };
 
 // UTF-8 text as the UnicodeString the object model uses.

@@ -6,7 +6,14 @@
 //   // (code injectedFailureCode) through throwit; later calls behave again
 //   faults().fired();   // true once it has raised
 //
-// One fault is armed at a time; arming replaces the previous one. A loop that
+//   faults().failQuery(4);
+//   // the fourth queryInterface after this line, on whatever object, answers
+//   // 1: a strict cast raises its cast failure, a lenient one ends empty
+//   faults().failedQueryObject();   // the object that was asked
+//
+// One fault is armed at a time; arming replaces the previous one, of either
+// kind. A raiser chooses what the fault raises (another class of the family,
+// another error number or message). A loop that
 // drives every error path ends on the injector's own word:
 //
 //   for (long n = 1;; ++n) {
@@ -24,6 +31,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,9 +42,21 @@ inline constexpr std::int32_t injectedFailureCode = 2090000001;
 
 class FaultInjector {
 public:
-    // Arms: the n-th subsequent call (n >= 1) of `operation` raises.
+    // Raises the armed fault; it must leave by an exception (one of the
+    // framework's family, through throwit). One that returns is followed by
+    // the injector's own failure.
+    using Raiser = std::function<void(Operation)>;
+
+    // Arms: the n-th subsequent call (n >= 1) of `operation` raises, by
+    // default VEKSystemException_22 with injectedFailureCode, else as
+    // `raise` does.
     void throwOnCall(std::string_view operation, long n);
     void throwOnCall(Operation operation, long n);
+    void throwOnCall(Operation operation, long n, Raiser raise);
+    // Arms a failed cast instead: the n-th subsequent queryInterface (n >= 1)
+    // on any in-memory object answers `status` (1: no such interface) in
+    // place of the object's own answer.
+    void failQuery(long n, std::int32_t status = 1);
     // Disarms without forgetting whether it fired.
     void disarm() noexcept;
     // True when the fault armed last has raised.
@@ -51,6 +71,11 @@ public:
 
     // Entry check of every in-memory operation: counts, and raises when due.
     void enter(Operation operation);
+    // Entry check of every queryInterface: the status to answer when the
+    // armed cast failure is due, else 0 (the object answers for itself).
+    std::int32_t enterQuery(const std::string& objectName);
+    // The object whose query the cast failure armed last answered ("" when none).
+    std::string failedQueryObject() const;
 
 private:
     [[noreturn]] void raise(Operation operation);
@@ -59,7 +84,12 @@ private:
     std::atomic<bool> fired_{false};
     std::atomic<long> remaining_{0};
     std::atomic<Operation> target_{Operation::getParent};
+    Raiser raiser_; // set only while disarmed
     std::atomic<long> calls_[operationCount] = {};
+    std::atomic<bool> queryArmed_{false};
+    std::atomic<long> queryRemaining_{0};
+    std::atomic<std::int32_t> queryStatus_{1};
+    std::string failedQueryObject_; // written when the cast failure fires, read after the run
 };
 
 // The one injector of the process (defined in the application library).

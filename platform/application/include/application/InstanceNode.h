@@ -15,9 +15,8 @@
 
 namespace bpu::app {
 
-class InstanceNode
-    : public FrameworkObject<VEK::EOM::IEOMInstanceInterface, zel::quill::appfw::IEntityInterface,
-                             VEK::EOM::IEOMAssemblyInterface> {
+class InstanceNode : public FrameworkObject<VEK::EOM::IEOMInstanceInterface, zel::quill::appfw::IEntityInterface,
+                                            VEK::EOM::IEOMAssemblyInterface> {
 public:
     InstanceNode(std::string name, std::int32_t id);
 

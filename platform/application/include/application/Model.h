@@ -21,13 +21,13 @@
 #include "application/InstanceNode.h"
 #include "application/ModelAssembly.h"
 #include "application/ModelMapping.h"
+#include "application/NameIndex.h"
 #include "application/ObjectFactory.h"
 #include "application/Persistence.h"
 #include "application/SelectionManager.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -92,7 +92,7 @@ private:
     void remember(ObjectBase& object);
 
     Arena arena_; // first member: it outlives every pointer below
-    std::map<std::string, ObjectBase*, std::less<>> names_;
+    NameIndex names_;
     std::int32_t lastId_ = 0;
     FrameworkAccess* frameworkAccess_;
     PersistenceFramework* persistenceFramework_;

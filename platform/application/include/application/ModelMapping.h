@@ -44,8 +44,7 @@ public:
     bool firstMappingCondition() override;
     bool secondMappingCondition() override;
     bool thirdMappingCondition() override;
-    VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingEntryInterface>>
-    getMappingEntries() override;
+    VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingEntryInterface>> getMappingEntries() override;
 
 private:
     std::vector<VEK::EOM::IEOMModelMappingEntryInterface*> entries_;

@@ -14,8 +14,8 @@ public:
 
     void setEomObject(VEK::EOM::IEOMObjectInterface* object) noexcept { object_ = object; }
 
-    VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface>
-    getEOMObject(const VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IModelInterface>& model) override;
+    VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface> getEOMObject(
+        const VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IModelInterface>& model) override;
 
 private:
     VEK::EOM::IEOMObjectInterface* object_ = nullptr;

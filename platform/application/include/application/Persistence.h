@@ -44,17 +44,14 @@ class PersistenceFramework : public FrameworkObject<VEK::PersistenceFW::CAEData:
 public:
     explicit PersistenceFramework(std::string name);
 
-    void setSession(VEK::PersistenceFW::CAEData::IPersistenceSessionInterface* session) noexcept
-    {
-        session_ = session;
-    }
+    void setSession(VEK::PersistenceFW::CAEData::IPersistenceSessionInterface* session) noexcept { session_ = session; }
     void setSessionAnswer(std::int32_t resultCode, bool fillsSession) noexcept
     {
         resultCode_ = resultCode, fills_ = fillsSession;
     }
 
-    VEK::VEKResult_22_9
-    getCurrentSession(VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IPersistenceSessionInterface>& session) override;
+    VEK::VEKResult_22_9 getCurrentSession(
+        VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IPersistenceSessionInterface>& session) override;
 
 private:
     VEK::PersistenceFW::CAEData::IPersistenceSessionInterface* session_ = nullptr;

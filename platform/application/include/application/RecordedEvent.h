@@ -30,9 +30,9 @@ struct RecordedEvent {
     std::int64_t domainId = 0;
     std::int32_t kind = 0;
     std::int32_t options = 0;
-    bool accepted = true;     // what raiseEvent answered
+    bool accepted = true; // what raiseEvent answered
 
-    std::string dataType;     // the type name of the event's Any
+    std::string dataType;                                 // the type name of the event's Any
     std::vector<VEK::standin::MarshalToken::Kind> tokens; // every write, in order
     std::vector<std::string> typeCodes;                   // names of the type codes written, in order
 
@@ -44,7 +44,7 @@ struct RecordedEvent {
     std::vector<RecordedProperty> properties;
 
     const VEK::VEKFrameworkObject* targetListObject = nullptr; // as written
-    VEK::VEKIService targetList;                                 // counted handle on it
+    VEK::VEKIService targetList;                               // counted handle on it
     // Snapshot of the target list's references when it is an in-memory list.
     std::vector<VEK::PersistenceFW::CAEData::EntityReference> references;
     std::vector<std::string> entityNames;

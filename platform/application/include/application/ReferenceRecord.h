@@ -11,7 +11,7 @@
 namespace bpu::app {
 
 struct ReferenceRecord {
-    std::string name;                              // "" for an empty handle
+    std::string name;                                // "" for an empty handle
     const VEK::VEKFrameworkObject* object = nullptr; // the handle's object, not counted
     std::int32_t partA = 0;
     std::int32_t partB = 0;

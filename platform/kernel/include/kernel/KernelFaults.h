@@ -32,22 +32,22 @@ namespace VEK::standin {
 inline constexpr std::int32_t injectedKernelFailureCode = 2090000002;
 
 // X(enumerator, "name", failure): the kernel calls that can fail.
-#define VEK_KERNEL_CALLS(X)                                                        \
-    X(allocSeqData, "Sequence.allocSeqData_22_9", Allocation)                      \
-    X(getCachedTypeCode, "getCachedTypeCode_22_9", Framework)                      \
-    X(getCachedTypeCodeInit, "getCachedTypeCodeInit_22_9", Framework)              \
-    X(anyConstruct, "VEKAny_22_9.construct", Allocation)                           \
-    X(anyAssignInt, "VEKAny_22_9.operator<<=", Framework)                          \
-    X(initializeStream, "VEKAny_22_9.initializeStream", Allocation)                \
-    X(marshallerInsert, "VEKAny_22_9.marshaller_insert", Framework)                \
-    X(setData, "VEKAny_22_9.setData", Framework)                                   \
-    X(writeTypeCode, "VEKMarshaller_22_9.writeTypeCode", Framework)                \
-    X(writeObjectReference, "VEKMarshaller_22_9.writeObjectReference", Framework)  \
-    X(writeLength, "VEKMarshaller_22_9.writeLength", Framework)                    \
-    X(writeString, "VEKMarshaller_22_9.writeString", Framework)                    \
-    X(applyErrorPolicy, "VEKException_22.applyErrorPolicy", Framework)             \
-    X(registerCreator, "VEKException_22.registerCreator", Framework)               \
-    X(unregisterCreator, "VEKException_22.unregisterCreator", Framework)
+#define VEK_KERNEL_CALLS(X) \
+  X(allocSeqData, "Sequence.allocSeqData_22_9", Allocation) \
+  X(getCachedTypeCode, "getCachedTypeCode_22_9", Framework) \
+  X(getCachedTypeCodeInit, "getCachedTypeCodeInit_22_9", Framework) \
+  X(anyConstruct, "VEKAny_22_9.construct", Allocation) \
+  X(anyAssignInt, "VEKAny_22_9.operator<<=", Framework) \
+  X(initializeStream, "VEKAny_22_9.initializeStream", Allocation) \
+  X(marshallerInsert, "VEKAny_22_9.marshaller_insert", Framework) \
+  X(setData, "VEKAny_22_9.setData", Framework) \
+  X(writeTypeCode, "VEKMarshaller_22_9.writeTypeCode", Framework) \
+  X(writeObjectReference, "VEKMarshaller_22_9.writeObjectReference", Framework) \
+  X(writeLength, "VEKMarshaller_22_9.writeLength", Framework) \
+  X(writeString, "VEKMarshaller_22_9.writeString", Framework) \
+  X(applyErrorPolicy, "VEKException_22.applyErrorPolicy", Framework) \
+  X(registerCreator, "VEKException_22.registerCreator", Framework) \
+  X(unregisterCreator, "VEKException_22.unregisterCreator", Framework)
 
 enum class KernelCall : std::uint8_t {
 #define VEK_KERNEL_CALL_ENUMERATOR(name, text, failure) name,

@@ -13,6 +13,7 @@
 #include "application/Model.h"
 #include "application/RecordedEvent.h"
 #include "application/ServiceInstaller.h"
+#include "dressup/InjectedFault.h"
 
 #include <chrono>
 #include <cstddef>
@@ -27,7 +28,7 @@ namespace bpu::demo {
 struct CallFailure {
     std::string className; // the dotted type name, "VEK.VEKSystemException"
     std::int32_t errorNumber = 0;
-    std::string message;   // what()
+    std::string message; // what()
 
     // "<class> <error number>: <message>"
     std::string text() const;
@@ -56,8 +57,9 @@ struct MarkerRun {
     bool failed() const noexcept { return on.failure.has_value() || off.failure.has_value(); }
 };
 
-MarkerRun runMarkers(app::Model& model, app::ServiceSet services,
-                     zel::quill::plugin::baseplugin::Utilities& utilities);
+// `fault`, when given, is armed for both calls and disarmed after them.
+MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities,
+                     const std::optional<InjectedFault>& fault = std::nullopt);
 
 // The events of one phase among the event manager's `recorded` ones.
 std::vector<const app::RecordedEvent*> eventsOf(const std::vector<app::RecordedEvent>& recorded,

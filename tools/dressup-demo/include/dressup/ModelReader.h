@@ -17,10 +17,12 @@
 // escapes the reader but std::bad_alloc.
 #include "application/Model.h"
 #include "application/ServiceInstaller.h"
+#include "dressup/InjectedFault.h"
 #include "dressup/ModelFileError.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,8 @@ struct LoadedModel {
     // The services to install; the adapter manager is missing when the
     // description says the order of references is absent.
     app::ServiceSet services = app::ServiceSet::all();
+    // The exception an operation raises on its n-th call during the run.
+    std::optional<InjectedFault> fault;
 };
 
 // `text` is the JSON document.
