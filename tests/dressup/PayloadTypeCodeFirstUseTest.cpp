@@ -214,17 +214,11 @@ int failFirstFetches()
 
 TEST_F(DressUpTest, AFailedFirstFetchIsTriedAgainAtTheNextUse)
 {
-    std::cout << std::flush;
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        const int outcome = failFirstFetches();
+    const int outcome = platform::exitStatusOfChild([] {
+        const int status = failFirstFetches();
         std::cout << std::flush;
-        _exit(outcome);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    const int outcome = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status;
+    });
     EXPECT_EQ(outcome, filledOnce) << describe(outcome);
 }
 

@@ -48,10 +48,7 @@ public:
     using SwitchMarkers = void (*)(bool);
 
     bool isOpen() const { return module_.isOpen(); }
-    SwitchMarkers switchMarkers() const
-    {
-        return reinterpret_cast<SwitchMarkers>(module_.symbol("bpuSwitchMarkers"));
-    }
+    SwitchMarkers switchMarkers() const { return reinterpret_cast<SwitchMarkers>(module_.symbol("bpuSwitchMarkers")); }
     bool close() { return module_.close(); }
 
 private:

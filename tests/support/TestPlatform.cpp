@@ -59,8 +59,7 @@ LoadedLibrary::~LoadedLibrary() { close(); }
 
 void* LoadedLibrary::symbol(const char* name) const
 {
-    return handle_ == nullptr ? nullptr
-                              : reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), name));
+    return handle_ == nullptr ? nullptr : reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), name));
 }
 
 bool LoadedLibrary::close()
@@ -78,8 +77,8 @@ std::string lastLoadError()
 {
     const DWORD code = GetLastError();
     char* text = nullptr;
-    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
     std::string message = "error " + std::to_string(code);
     if (text != nullptr) {
         message += ": ";
@@ -115,14 +114,13 @@ int exitStatusOfChild(int (*body)())
         TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
     }
 
-    std::wstring commandLine =
-        L"\"" + programPath() + L"\" --gtest_filter=" + widened(test) + L" --gtest_brief=1";
+    std::wstring commandLine = L"\"" + programPath() + L"\" --gtest_filter=" + widened(test) + L" --gtest_brief=1";
     SetEnvironmentVariableA(childVariable, test.c_str());
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                        &startup, &process);
+    const BOOL started =
+        CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
     SetEnvironmentVariableA(childVariable, nullptr);
     if (!started) return -1;
     CloseHandle(process.hThread);
