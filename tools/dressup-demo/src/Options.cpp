@@ -126,6 +126,13 @@ Options parseOptions(int argc, const char* const* argv)
         } else if (arg == "--json") {
             flagOnly();
             options.json = true;
+        } else if (arg == "--dot") {
+            if (!options.dotFile.empty()) throw UsageError("--dot is given twice");
+            options.dotFile = value();
+            if (options.dotFile.empty()) throw UsageError("--dot needs a file name");
+        } else if (arg == "--explain") {
+            flagOnly();
+            options.explain = true;
         } else if (arg == "--model") {
             if (options.source == ModelSource::File) throw UsageError("--model is given twice");
             options.source = ModelSource::File;
@@ -159,6 +166,8 @@ Options parseOptions(int argc, const char* const* argv)
     }
     if (generate && options.source == ModelSource::File) throw UsageError("--model and --generate exclude each other");
     if (sized && !generate) throw UsageError("the size options go with --generate");
+    if (options.explain && generate) throw UsageError("--explain goes with a described model, not --generate");
+    if (!options.dotFile.empty() && generate) throw UsageError("--dot goes with a described model, not --generate");
     if (generate) {
         options.source = ModelSource::Generated;
         checkSize(options.shape);
@@ -168,7 +177,8 @@ Options parseOptions(int argc, const char* const* argv)
 
 const char* usageText() noexcept
 {
-    return "Usage: dressup-demo [--model FILE | --generate [N] [SIZE OPTIONS]] [--json]\n"
+    return "Usage: dressup-demo [--model FILE | --generate [N] [SIZE OPTIONS]] [--json] [--explain]\n"
+           "                    [--dot FILE]\n"
            "       dressup-demo --help | -h | --version\n"
            "\n"
            "Plays the base plug-in over an in-memory application: installs its services,\n"
@@ -194,6 +204,16 @@ const char* usageText() noexcept
            "  --mapped N        mapped instances per entry (2)\n"
            "Output:\n"
            "  --json            one JSON object a line (docs/host-output.schema.json)\n"
+           "  --explain         say why each entity of the assembly's list does or does\n"
+           "                    not get markers, and what became of each mapping and\n"
+           "                    entry of those that do (read from the calls the library\n"
+           "                    made and the answers it got)\n"
+           "  --dot FILE        write the model's instance tree as a Graphviz graph, the\n"
+           "                    qualifying instances and each event's references\n"
+           "                    marked (render: dot -Tpng FILE -o model.png)\n"
+           "  --dot FILE        write the model's instance tree as a Graphviz graph, the\n"
+           "                    qualifying instances and each event's references\n"
+           "                    marked (render: dot -Tpng FILE -o model.png)\n"
            "  -h, --help        this text\n"
            "  --version         the program's version\n"
            "\n"
