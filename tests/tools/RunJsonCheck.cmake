@@ -4,7 +4,12 @@
 # line conforms.
 string(REPLACE "|" ";" args "${ARGS}")
 execute_process(COMMAND ${EMULATOR} ${DEMO} --json ${args} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status STREQUAL EXIT)
+# EXIT ANY: any of the program's own statuses (0 to 5), never a crash.
+if(EXIT STREQUAL "ANY")
+  if(NOT status MATCHES "^[0-5]$")
+    message(FATAL_ERROR "dressup-demo --json ${args}: exit status \"${status}\"\n--- stdout\n${out}--- stderr\n${err}")
+  endif()
+elseif(NOT status STREQUAL EXIT)
   message(FATAL_ERROR "dressup-demo --json ${args}: exit status \"${status}\", expected ${EXIT}\n--- stdout\n${out}--- stderr\n${err}")
 endif()
 set(lines_file ${CMAKE_CURRENT_BINARY_DIR}/${NAME}.jsonl)
