@@ -1,8 +1,8 @@
 // The framework learns this library's exception creators while the library is
-// loaded. Each of the library's four units registers the classes whose headers
-// it includes, so the framework sees 25 registrations in the order of the
-// table below and, at unload, as many unregistrations in exactly the reverse
-// order.
+// loaded: the 25 registrations of the table below, in its order, grouped as
+// the library's four units make them (each unit registers the classes it
+// uses, some of them again), and at unload as many unregistrations in exactly
+// the reverse order.
 //
 // One registration is one element of a static array: its constructor
 // registers and its destructor unregisters. Array elements are built in index

@@ -1,6 +1,9 @@
-// Rules of the handles, the sequence and the exception family that hold at
-// compile time: which conversions are explicit, which copies and moves never
-// throw. Compiling this file is the check.
+// Rules of the handles, the sequence, the exception family and the
+// comparators that hold at compile time: which conversions are explicit,
+// which copies and moves never throw. Compiling this file is the check.
+#include "Utilities/EntityCompare.h"
+#include "Utilities/EntityReferenceCompare.h"
+#include "Utilities/UStringLessCompare.h"
 #include "eom/IEOMModelInterface.h"
 #include "eom/IEOMPartInterface.h"
 #include "exceptions/FrameworkExceptions.h"
@@ -67,6 +70,11 @@ static_assert(std::is_nothrow_copy_constructible_v<VEK::VEKTypeCode_22_9> &&
               std::is_nothrow_move_assignable_v<VEK::VEKTypeCode_22_9>);
 static_assert(std::is_nothrow_default_constructible_v<VEK::PersistenceFW::CAEData::EntityReference> &&
               std::is_nothrow_move_constructible_v<VEK::PersistenceFW::CAEData::EntityReference>);
+
+// The comparators move without throwing, so containers move them instead of copying.
+static_assert(std::is_nothrow_move_assignable_v<zel::quill::plugin::baseplugin::EntityCompare>);
+static_assert(std::is_nothrow_move_assignable_v<zel::quill::plugin::baseplugin::EntityReferenceCompare>);
+static_assert(std::is_nothrow_move_assignable_v<zel::quill::plugin::baseplugin::UStringLessCompare>);
 
 // Every class of the exception family: a final class of its own that derives
 // from both framework bases, made on the stack with the heap flag clear and

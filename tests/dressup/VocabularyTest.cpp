@@ -697,7 +697,8 @@ void expectReadOnlyAliases(const UnicodeConstant (&table)[N])
         const std::optional<Mapping> mapping = mappingOf(buffer);
         ASSERT_TRUE(mapping.has_value()) << utf8;
         EXPECT_EQ(mapping->permissions.find('w'), std::string::npos) << utf8 << " in " << mapping->path;
-        EXPECT_TRUE(endsWith(mapping->path, "libBasePluginUtilities.so")) << utf8 << " in " << mapping->path;
+        EXPECT_TRUE(endsWith(mapping->path, std::string("/") + BPU_LIBRARY_FILE_NAME))
+            << utf8 << " in " << mapping->path;
         EXPECT_EQ(buffer[row.constant->length()], u'\0') << utf8;
     }
 }

@@ -4,11 +4,11 @@
 
 namespace bpu::test {
 
-HostOutcome HostTest::runDescription(std::string_view description)
+HostOutcome HostTest::runDescription(std::string_view description, bool recordCalls)
 {
     demo::LoadedModel loaded = demo::readModel(description);
     model_ = &adopt(std::move(loaded.model));
-    markers_ = demo::runMarkers(*model_, loaded.services, *utilities_, loaded.fault);
+    markers_ = demo::runMarkers(*model_, loaded.services, *utilities_, loaded.fault, recordCalls);
 
     HostOutcome outcome;
     for (const app::RecordedEvent& event : model_->eventManager().events()) {

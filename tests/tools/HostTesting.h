@@ -29,7 +29,8 @@ protected:
 
     // Reads `description`, runs the markers on and off, and reads back the
     // events; the model stays the fixture's.
-    HostOutcome runDescription(std::string_view description);
+    // With `recordCalls`, markers_.onCalls holds the journal of the "on" call.
+    HostOutcome runDescription(std::string_view description, bool recordCalls = false);
 
     std::unique_ptr<zel::quill::plugin::baseplugin::Utilities> utilities_ = Component::makeUtilities();
     demo::MarkerRun markers_;

@@ -29,13 +29,16 @@
   extern template class BASEPLUGINUTILITIES_API ::VEK::FrameworkUserException<ns::Class, Detail>;
 #include "exceptions/FrameworkExceptions.def"
 
-#define FRAMEWORK_EXCEPTION(ns, Class, Detail, dotted) \
-  namespace ns { \
+// One class per row. Laid out by hand: the formatter would put the access
+// specifier of a class inside a macro in the first column.
+// clang-format off
+#define FRAMEWORK_EXCEPTION(ns, Class, Detail, dotted)                                                \
+  namespace ns {                                                                                    \
   class BASEPLUGINUTILITIES_API Class final : public ::VEK::FrameworkUserException<Class, Detail> { \
-public: \
-    static constexpr const char* dottedName() noexcept { return dotted; } \
-\
-    using FrameworkUserException::FrameworkUserException; \
-  }; \
+  public:                                                                                           \
+      static constexpr const char* dottedName() noexcept { return dotted; }                         \
+      using FrameworkUserException::FrameworkUserException;                                         \
+  };                                                                                                \
   }
+// clang-format on
 #include "exceptions/FrameworkExceptions.def"

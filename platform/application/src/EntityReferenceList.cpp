@@ -6,9 +6,8 @@ EntityReferenceList::EntityReferenceList(std::string name) : FrameworkObject(std
 
 std::vector<std::string> EntityReferenceList::names() const
 {
-    std::vector<std::string> names;
-    names.reserve(records_.size() + references_.size());
-    for (const ReferenceRecord& record : records_) names.push_back(record.name);
+    std::vector<std::string> names = dropped_;
+    names.reserve(dropped_.size() + references_.size());
     for (const auto& reference : references_) names.push_back(entityName(reference));
     return names;
 }
@@ -29,9 +28,9 @@ void EntityReferenceList::addEntityReferences(
     const auto* source = dynamic_cast<const EntityReferenceList*>(references.get());
     if (!source) return;
     // By index: `source` may be this very list, and then it grows under the
-    // loops. A released source has only records left, and they stay uncounted.
-    const std::size_t uncounted = source->records_.size();
-    for (std::size_t i = 0; i < uncounted; ++i) records_.push_back(source->records_[i]);
+    // loops. A released source has only names left, and they stay uncounted.
+    const std::size_t uncounted = source->dropped_.size();
+    for (std::size_t i = 0; i < uncounted; ++i) dropped_.push_back(source->dropped_[i]);
     const std::size_t counted = source->references_.size();
     for (std::size_t i = 0; i < counted; ++i) references_.push_back(source->references_[i]);
 }
@@ -39,14 +38,14 @@ void EntityReferenceList::addEntityReferences(
 std::int64_t EntityReferenceList::getCount()
 {
     enter(Operation::getCount);
-    return static_cast<std::int64_t>(records_.size() + references_.size());
+    return static_cast<std::int64_t>(dropped_.size() + references_.size());
 }
 
 void EntityReferenceList::dropCountedState()
 {
-    // The counted copies become records, so that what was added stays readable.
-    records_.reserve(records_.size() + references_.size());
-    for (const auto& reference : references_) records_.push_back(recordOf(reference));
+    // The counted copies leave their names, so that what was added stays readable.
+    dropped_.reserve(dropped_.size() + references_.size());
+    for (const auto& reference : references_) dropped_.push_back(entityName(reference));
     std::vector<VEK::PersistenceFW::CAEData::EntityReference> dropped;
     dropped.swap(references_);
 }

@@ -2,13 +2,18 @@
 
 #include "application/CountedPointer.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace bpu::app {
 
 EomModel::EomModel(std::string name) : FrameworkObject(std::move(name), "EomModel") {}
 
 void EomModel::addMapping(const VEK::EOM::IEOMInstanceInterface* instance, VEK::EOM::IEOMModelMappingInterface* mapping)
 {
-    mappings_[instance].push_back(mapping);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!mappings_.empty() && std::less<>()(instance, mappings_.back().instance)) sorted_ = false;
+    mappings_.push_back({instance, mapping});
 }
 
 icu::UnicodeString EomModel::getClassName()
@@ -27,13 +32,22 @@ VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingInterface>
     const VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>& instance)
 {
     enter(Operation::getModelMappings);
+    std::vector<VEK::EOM::IEOMModelMappingInterface*> found;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         queries_.push_back(instance.get());
+        const auto byInstance = [](const Registered& a, const Registered& b) {
+            return std::less<>()(a.instance, b.instance);
+        };
+        if (!sorted_) {
+            std::stable_sort(mappings_.begin(), mappings_.end(), byInstance);
+            sorted_ = true;
+        }
+        const auto [first, last] =
+            std::equal_range(mappings_.begin(), mappings_.end(), Registered{instance.get(), nullptr}, byInstance);
+        for (auto it = first; it != last; ++it) found.push_back(it->mapping);
     }
-    const auto registered = mappings_.find(instance.get());
-    if (registered == mappings_.end()) return {};
-    return countedSequence(registered->second);
+    return countedSequence(found);
 }
 
 } // namespace bpu::app

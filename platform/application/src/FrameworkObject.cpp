@@ -1,5 +1,6 @@
 #include "application/FrameworkObject.h"
 
+#include "application/CallJournal.h"
 #include "application/ObjectLedger.h"
 
 #include <new>
@@ -95,6 +96,13 @@ std::int32_t ObjectBase::configuredStatus(const VEK::VEKInterfaceId& id, int ind
 
 std::int32_t ObjectBase::query(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found)
 {
+    const std::int32_t status = queryAnswer(id, found);
+    if (id && journal().recording()) journal().recordQuery(*this, *id, status);
+    return status;
+}
+
+std::int32_t ObjectBase::queryAnswer(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found)
+{
     queries_.fetch_add(1, std::memory_order_relaxed);
     if (found) *found = nullptr;
     if (const std::int32_t injected = faults().enterQuery(name_)) return injected;
@@ -134,6 +142,7 @@ std::int32_t ObjectBase::statusFor(const VEK::VEKInterfaceId& id) const
 void ObjectBase::enter(Operation operation)
 {
     calls_.add(operation);
+    if (journal().recording()) journal().recordCall(*this, operation);
     faults().enter(operation);
 }
 

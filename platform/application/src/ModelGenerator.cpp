@@ -35,4 +35,30 @@ std::unique_ptr<Model> generateModel(const ModelShape& shape)
     return b.build();
 }
 
+double generatedObjects(const ModelShape& shape) noexcept
+{
+    const double instances = static_cast<double>(shape.instances);
+    const double mappings = instances * static_cast<double>(shape.mappingsPerInstance);
+    // Each level (top, nested assemblies, part) is an instance and its object.
+    return instances * 2.0 * (static_cast<double>(shape.depth) + 2.0) +
+           mappings * (1.0 + static_cast<double>(shape.entriesPerMapping));
+}
+
+double estimatedRunBytes(const ModelShape& shape) noexcept
+{
+    // Measured on the default shape (64-bit Linux, glibc): an object with its
+    // name, index entry and allocation overhead about 260 bytes; an entry
+    // costs a transient list during the call, about 350 bytes; a reference
+    // taken from a mapping about 200 bytes (copies in the lists, the recorded
+    // event, its name, the library's map). The rest is the process itself.
+    constexpr double perObject = 260;
+    constexpr double perEntry = 350;
+    constexpr double perReference = 200;
+    constexpr double base = 64.0 * 1024 * 1024;
+    const double entries = static_cast<double>(shape.instances) * static_cast<double>(shape.mappingsPerInstance) *
+                           static_cast<double>(shape.entriesPerMapping);
+    const double references = entries * (1.0 + static_cast<double>(shape.mappedPerEntry));
+    return base + generatedObjects(shape) * perObject + entries * perEntry + references * perReference;
+}
+
 } // namespace bpu::app

@@ -29,8 +29,7 @@ VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface>
     if (!yieldsList_) return {};
     // Made, named and listed under one lock, so that names follow the order.
     const std::lock_guard<std::mutex> lock(mutex_);
-    EntityReferenceList& list =
-        arena_.makeTransient<EntityReferenceList>(name() + ".list" + std::to_string(lists_.size() + 1));
+    EntityReferenceList& list = arena_.makeTransient<EntityReferenceList>("list" + std::to_string(lists_.size() + 1));
     if (!constInterface_) list.withhold<VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface>();
     lists_.push_back(&list);
     return counted<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface>(&list);

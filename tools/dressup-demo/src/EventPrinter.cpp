@@ -210,6 +210,30 @@ void printSummaryJson(std::ostream& out, const std::vector<app::RecordedEvent>& 
     out << summaryJson(events, run).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
+void printExplanationText(std::ostream& out, const std::vector<EntityExplanation>& explained)
+{
+    out << "why, for each entity the assembly's list delivered (markers on):\n";
+    if (explained.empty()) out << "  no entity was delivered\n";
+    for (const EntityExplanation& entity : explained) {
+        out << "  " << (entity.entity.empty() ? std::string("(an empty element)") : shownText(entity.entity)) << ": "
+            << shownText(entity.why) << '\n';
+        for (const std::string& line : entity.mappings) out << "    " << shownText(line) << '\n';
+    }
+}
+
+void printExplanationJson(std::ostream& out, const std::vector<EntityExplanation>& explained)
+{
+    for (const EntityExplanation& entity : explained) {
+        nlohmann::ordered_json json;
+        json["type"] = "explanation";
+        json["entity"] = entity.entity;
+        json["qualifies"] = entity.qualifies;
+        json["why"] = entity.why;
+        json["mappings"] = entity.mappings;
+        out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    }
+}
+
 void printBalanceText(std::ostream& out, std::ostream& problems, const BalanceVerdict& verdict)
 {
     if (verdict.balanced()) {

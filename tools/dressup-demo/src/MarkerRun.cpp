@@ -27,7 +27,7 @@ MarkerPhase runPhase(app::Model& model, zel::quill::plugin::baseplugin::Utilitie
 std::string CallFailure::text() const { return className + " " + std::to_string(errorNumber) + ": " + message; }
 
 MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities,
-                     const std::optional<InjectedFault>& fault)
+                     const std::optional<InjectedFault>& fault, bool recordCalls)
 {
     const long lookupsBefore = model.eventManager().lookups();
     const std::size_t queriesBefore = model.eomModel().mappingQueries().size();
@@ -39,7 +39,12 @@ MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::pl
             ~Disarm() { app::faults().disarm(); }
         } disarm;
         if (fault) armFault(*fault);
+        if (recordCalls) app::journal().start();
         run.on = runPhase(model, utilities, true);
+        if (recordCalls) {
+            app::journal().stop();
+            run.onCalls = app::journal().entries();
+        }
         run.off = runPhase(model, utilities, false);
     }
     const auto& queries = model.eomModel().mappingQueries();

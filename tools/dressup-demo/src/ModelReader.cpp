@@ -25,6 +25,10 @@ LoadedModel readModel(std::string_view text)
     LoadedModel loaded;
     loaded.services = detail::assembleModel(description, listingParents, builder);
     loaded.fault = description.fault;
+    for (const detail::InstanceDescription& instance : description.instances)
+        loaded.instanceNames.push_back(instance.name);
+    for (const detail::OtherEntityDescription& other : description.others)
+        loaded.otherEntityNames.push_back(other.name);
     loaded.model = builder.build();
     return loaded;
 }

@@ -1,8 +1,11 @@
 #include "Options.h"
 
+#include "AvailableMemory.h"
+#include "application/ModelGenerator.h"
 #include "dressup/NestingLimit.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <optional>
 #include <string_view>
@@ -10,11 +13,14 @@
 namespace bpu::demo {
 namespace {
 
-// Generated models are held in memory at once; beyond this they would only
-// exhaust it. The depth has its own, lower limit (largestNesting).
+// Sizes of a generated model, which is held in memory at once; what a shape
+// needs is also checked against the memory available (checkSize). The depth
+// has its own, lower limit (largestNesting).
 constexpr std::size_t largestCount = 1000000;
-constexpr double largestObjects = 2.0e7;
-constexpr double largestReferences = 1.0e8;
+constexpr std::size_t largestInstances = 10000000;
+// Entity ids are 32-bit; beyond these a model is refused whatever the memory.
+constexpr double largestObjects = 1.0e9;
+constexpr double largestReferences = 1.0e9;
 // A model description is held in memory with its parsed tree, about ten times
 // its size.
 constexpr std::size_t largestModelSize = std::size_t{1} << 34;
@@ -41,14 +47,18 @@ std::size_t count(std::string_view option, const std::string& text, std::size_t 
     return value;
 }
 
+std::string gigabytes(double bytes)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f GB", bytes / 1e9);
+    return text;
+}
+
 void checkSize(const app::ModelShape& shape)
 {
-    const double instances = static_cast<double>(shape.instances);
-    const double mappings = instances * static_cast<double>(shape.mappingsPerInstance);
-    const double objects = instances * 2.0 * (static_cast<double>(shape.depth) + 2.0) +
-                           mappings * (1.0 + static_cast<double>(shape.entriesPerMapping));
-    const double references =
-        mappings * static_cast<double>(shape.entriesPerMapping) * static_cast<double>(shape.mappedPerEntry);
+    const double objects = app::generatedObjects(shape);
+    const double references = static_cast<double>(shape.instances) * static_cast<double>(shape.mappingsPerInstance) *
+                              static_cast<double>(shape.entriesPerMapping) * static_cast<double>(shape.mappedPerEntry);
     if (objects > largestObjects || references > largestReferences) {
         throw UsageError("the generated model would be too large (about " +
                          std::to_string(static_cast<long long>(objects)) + " objects and " +
@@ -56,6 +66,21 @@ void checkSize(const app::ModelShape& shape)
                          std::to_string(static_cast<long long>(largestObjects)) + " and " +
                          std::to_string(static_cast<long long>(largestReferences)) + ")");
     }
+    // Refused before anything is built: a run that outgrows the memory is
+    // killed by the system, with no message and nothing printed.
+    const std::optional<double> available = availableMemory();
+    const double needed = app::estimatedRunBytes(shape);
+    if (!available || needed <= *available) return;
+    app::ModelShape one = shape;
+    one.instances = 1;
+    app::ModelShape none = shape;
+    none.instances = 0;
+    const double perInstance = app::estimatedRunBytes(one) - app::estimatedRunBytes(none);
+    const double fitting = perInstance > 0 ? (*available - app::estimatedRunBytes(none)) / perInstance : 0;
+    throw UsageError("the generated model would need about " + gigabytes(needed) +
+                     " of memory at its peak, and about " + gigabytes(*available) + " is available; at most about " +
+                     std::to_string(static_cast<long long>(fitting > 0 ? fitting : 0)) +
+                     " instances of this shape fit");
 }
 
 } // namespace
@@ -101,6 +126,13 @@ Options parseOptions(int argc, const char* const* argv)
         } else if (arg == "--json") {
             flagOnly();
             options.json = true;
+        } else if (arg == "--dot") {
+            if (!options.dotFile.empty()) throw UsageError("--dot is given twice");
+            options.dotFile = value();
+            if (options.dotFile.empty()) throw UsageError("--dot needs a file name");
+        } else if (arg == "--explain") {
+            flagOnly();
+            options.explain = true;
         } else if (arg == "--model") {
             if (options.source == ModelSource::File) throw UsageError("--model is given twice");
             options.source = ModelSource::File;
@@ -112,12 +144,12 @@ Options parseOptions(int argc, const char* const* argv)
             generate = true;
             // The number of instances may follow at once: --generate 1000.
             if (i + 1 < argc && isWholeNumber(argv[i + 1])) {
-                options.shape.instances = count("--generate", argv[++i]);
+                options.shape.instances = count("--generate", argv[++i], largestInstances);
                 instancesGiven = true;
             }
         } else if (arg == "--instances") {
             if (instancesGiven) throw UsageError("the number of instances is given twice");
-            options.shape.instances = count(arg, value()), sized = true, instancesGiven = true;
+            options.shape.instances = count(arg, value(), largestInstances), sized = true, instancesGiven = true;
         } else if (arg == "--depth") {
             options.shape.depth = count(arg, value(), largestNesting,
                                         " (the library walks nested assemblies recursively, one call a level)"),
@@ -134,6 +166,8 @@ Options parseOptions(int argc, const char* const* argv)
     }
     if (generate && options.source == ModelSource::File) throw UsageError("--model and --generate exclude each other");
     if (sized && !generate) throw UsageError("the size options go with --generate");
+    if (options.explain && generate) throw UsageError("--explain goes with a described model, not --generate");
+    if (!options.dotFile.empty() && generate) throw UsageError("--dot goes with a described model, not --generate");
     if (generate) {
         options.source = ModelSource::Generated;
         checkSize(options.shape);
@@ -143,7 +177,8 @@ Options parseOptions(int argc, const char* const* argv)
 
 const char* usageText() noexcept
 {
-    return "Usage: dressup-demo [--model FILE | --generate [N] [SIZE OPTIONS]] [--json]\n"
+    return "Usage: dressup-demo [--model FILE | --generate [N] [SIZE OPTIONS]] [--json] [--explain]\n"
+           "                    [--dot FILE]\n"
            "       dressup-demo --help | -h | --version\n"
            "\n"
            "Plays the base plug-in over an in-memory application: installs its services,\n"
@@ -169,6 +204,16 @@ const char* usageText() noexcept
            "  --mapped N        mapped instances per entry (2)\n"
            "Output:\n"
            "  --json            one JSON object a line (docs/host-output.schema.json)\n"
+           "  --explain         say why each entity of the assembly's list does or does\n"
+           "                    not get markers, and what became of each mapping and\n"
+           "                    entry of those that do (read from the calls the library\n"
+           "                    made and the answers it got)\n"
+           "  --dot FILE        write the model's instance tree as a Graphviz graph, the\n"
+           "                    qualifying instances and each event's references\n"
+           "                    marked (render: dot -Tpng FILE -o model.png)\n"
+           "  --dot FILE        write the model's instance tree as a Graphviz graph, the\n"
+           "                    qualifying instances and each event's references\n"
+           "                    marked (render: dot -Tpng FILE -o model.png)\n"
            "  -h, --help        this text\n"
            "  --version         the program's version\n"
            "\n"

@@ -20,6 +20,8 @@ struct Options {
     bool json = false;
     bool help = false;
     bool version = false;
+    bool explain = false; // why each entity does or does not get markers
+    std::string dotFile;  // "": no graph
 };
 
 // A command line that cannot be followed; what() says why.

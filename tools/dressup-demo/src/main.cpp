@@ -3,7 +3,9 @@
 #include "component/BasePluginComponent.h"
 #include "Options.h"
 #include "application/ModelGenerator.h"
+#include "dressup/DotGraph.h"
 #include "dressup/EventPrinter.h"
+#include "dressup/Explanation.h"
 #include "dressup/MarkerRun.h"
 #include "dressup/ModelReader.h"
 #include "dressup/SampleModel.h"
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -95,7 +98,7 @@ int run(int argc, const char* const* argv)
     {
         const std::unique_ptr<zel::quill::plugin::baseplugin::Utilities> utilities =
             zel::quill::plugin::baseplugin::BasePluginComponent::makeUtilities();
-        markers = demo::runMarkers(*loaded.model, loaded.services, *utilities, loaded.fault);
+        markers = demo::runMarkers(*loaded.model, loaded.services, *utilities, loaded.fault, options.explain);
     }
 
     const std::vector<app::RecordedEvent>& events = loaded.model->eventManager().events();
@@ -111,6 +114,23 @@ int run(int argc, const char* const* argv)
         (options.json ? demo::printSummaryJson : demo::printSummaryText)(std::cout, events, markers);
     } else {
         (options.json ? demo::printRunJson : demo::printRunText)(std::cout, events, markers);
+    }
+    if (!options.dotFile.empty()) {
+        std::ofstream dot(options.dotFile);
+        demo::printDot(dot, *loaded.model, loaded.instanceNames, loaded.otherEntityNames, markers);
+        if (!dot.flush()) {
+            std::cerr << "dressup-demo: cannot write the graph to " << demo::shownText(options.dotFile) << '\n';
+            return otherFailure;
+        }
+    }
+    if (options.explain) {
+        const std::vector<demo::EntityExplanation> explained = demo::explain(markers.onCalls);
+        if (options.json) {
+            demo::printExplanationJson(std::cout, explained);
+        } else {
+            std::cout << '\n';
+            demo::printExplanationText(std::cout, explained);
+        }
     }
     if (options.json) {
         for (const demo::MarkerPhase* phase : {&markers.on, &markers.off}) {

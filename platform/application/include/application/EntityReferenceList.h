@@ -1,8 +1,8 @@
 #pragma once
 // An entity-reference list of the selection manager: keeps copies of the
-// references added, in order (each copy counts on its entity). Dispose turns
-// the copies into uncounted records, so what was added stays readable after
-// the list was released; a record names its entity as it was named then.
+// references added, in order (each copy counts on its entity). Dispose keeps
+// only the copies' entity names, so what was added stays readable after the
+// list was released.
 //
 // addEntityReferences(list, second) appends the references of `list` when it is
 // an in-memory list; a foreign list adds nothing. `second` is only looked at for being empty or not.
@@ -40,7 +40,7 @@ public:
 
 private:
     std::vector<VEK::PersistenceFW::CAEData::EntityReference> references_;
-    std::vector<ReferenceRecord> records_; // what dispose turned into records, first in order
+    std::vector<std::string> dropped_; // names of the copies dispose let go, first in order
     std::size_t nonEmptySeconds_ = 0;
 };
 

@@ -7,7 +7,6 @@
 #include "eom/IEOMModelInterface.h"
 #include "eom/IEOMObjectInterface.h"
 
-#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -34,7 +33,15 @@ public:
 
 private:
     VEK::EOM::IEOMAssemblyInterface* assembly_ = nullptr;
-    std::map<const VEK::EOM::IEOMInstanceInterface*, std::vector<VEK::EOM::IEOMModelMappingInterface*>> mappings_;
+    struct Registered {
+        const VEK::EOM::IEOMInstanceInterface* instance;
+        VEK::EOM::IEOMModelMappingInterface* mapping;
+    };
+    // In order of registration until the first question; then stably sorted
+    // by instance (so each instance's mappings keep their order), and kept so
+    // by a sort after any later registration. Guarded by mutex_.
+    std::vector<Registered> mappings_;
+    bool sorted_ = true;
     std::mutex mutex_; // guards queries_: any thread may ask
     std::vector<const VEK::EOM::IEOMInstanceInterface*> queries_;
 };

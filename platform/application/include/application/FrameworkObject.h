@@ -146,6 +146,8 @@ protected:
     void countUp() noexcept;
     VEK::VEKPendingObjectHandle countDown() noexcept;
     std::int32_t query(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found);
+    // What query answers, before the call journal sees it.
+    std::int32_t queryAnswer(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found);
     // The C++ subobject for `id`, null when the object does not implement it.
     virtual VEK::VEKFrameworkObject* implementation(const VEK::VEKInterfaceId& id) noexcept = 0;
     // The position of `id` among the object's C++ interfaces, -1 when it is none.

@@ -26,4 +26,14 @@ struct ModelShape {
 
 std::unique_ptr<Model> generateModel(const ModelShape& shape);
 
+// Objects a generated model of `shape` holds (instances, their objects,
+// mappings and entries), as a double: shapes can ask for more than size_t.
+double generatedObjects(const ModelShape& shape) noexcept;
+
+// Bytes a whole run over a generated model of `shape` needs at its peak: the
+// model, plus one markers-on call (the lists, the recorded events and the
+// library's own maps). An upper estimate from measured costs per object and
+// per mapped reference, for refusing a run up front rather than running out.
+double estimatedRunBytes(const ModelShape& shape) noexcept;
+
 } // namespace bpu::app

@@ -17,6 +17,7 @@ public:
 
     void setConditions(bool first, bool second) noexcept { first_ = first, second_ = second; }
     void setKey(VEK::EOM::IEOMInstanceInterface* key) noexcept { key_ = key; }
+    VEK::EOM::IEOMInstanceInterface* key() const noexcept { return key_; }
     std::vector<VEK::EOM::IEOMInstanceInterface*>& mapped() noexcept { return mapped_; }
 
     bool firstEntryCondition() override;

@@ -1,7 +1,8 @@
 #pragma once
 // The selection-manager service: createEntityReferenceList makes a new, empty
 // EntityReferenceList (a transient object of its arena) on every call.
-// Configurable to give an empty pointer, or lists that withhold
+// Lists are named "list1", "list2", ... in order (short names: a large model
+// has millions). Configurable to give an empty pointer, or lists that withhold
 // IEntityReferenceConstListInterface.
 #include "application/EntityReferenceList.h"
 #include "application/FrameworkObject.h"

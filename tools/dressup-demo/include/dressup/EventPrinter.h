@@ -11,6 +11,7 @@
 // the order of the event's list. Names in the text go through shownText.
 #include "application/RecordedEvent.h"
 #include "dressup/BalanceVerdict.h"
+#include "dressup/Explanation.h"
 #include "dressup/MarkerRun.h"
 
 #include <nlohmann/json.hpp>
@@ -54,6 +55,11 @@ void printSummaryText(std::ostream& out, const std::vector<app::RecordedEvent>& 
 // the "exception" that ended it; then "dressUpInstances" with the count only,
 // and "summary".
 void printSummaryJson(std::ostream& out, const std::vector<app::RecordedEvent>& recorded, const MarkerRun& run);
+
+// "why, for each entity ..." and a line per entity, its mappings and entries.
+void printExplanationText(std::ostream& out, const std::vector<EntityExplanation>& explained);
+// {"type":"explanation","entity":...,"qualifies":...,"why":...,"mappings":[...]} per entity.
+void printExplanationJson(std::ostream& out, const std::vector<EntityExplanation>& explained);
 
 // Text: the last line of a balanced run on `out`, or the problems on `problems`.
 void printBalanceText(std::ostream& out, std::ostream& problems, const BalanceVerdict& verdict);

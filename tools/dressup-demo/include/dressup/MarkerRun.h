@@ -10,6 +10,7 @@
 // (the library passes such failures to its caller, and the host is that
 // caller); the markers are switched off all the same.
 #include "Utilities/Utilities.h"
+#include "application/CallJournal.h"
 #include "application/Model.h"
 #include "application/RecordedEvent.h"
 #include "application/ServiceInstaller.h"
@@ -53,13 +54,17 @@ struct MarkerRun {
     std::vector<std::string> dressUpInstances;
     // The event manager's domain lookups over both calls.
     long domainLookups = 0;
+    // The calls the library made on the in-memory objects while switching
+    // the markers on, when recorded (see Explanation.h).
+    std::vector<app::JournalEntry> onCalls;
 
     bool failed() const noexcept { return on.failure.has_value() || off.failure.has_value(); }
 };
 
-// `fault`, when given, is armed for both calls and disarmed after them.
+// `fault`, when given, is armed for both calls and disarmed after them;
+// `recordCalls` keeps the journal of the "on" call in onCalls.
 MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities,
-                     const std::optional<InjectedFault>& fault = std::nullopt);
+                     const std::optional<InjectedFault>& fault = std::nullopt, bool recordCalls = false);
 
 // The events of one phase among the event manager's `recorded` ones.
 std::vector<const app::RecordedEvent*> eventsOf(const std::vector<app::RecordedEvent>& recorded,

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bpu::demo {
 
@@ -35,6 +36,9 @@ struct LoadedModel {
     app::ServiceSet services = app::ServiceSet::all();
     // The exception an operation raises on its n-th call during the run.
     std::optional<InjectedFault> fault;
+    // The names of the description's instances and other entities, in file order.
+    std::vector<std::string> instanceNames;
+    std::vector<std::string> otherEntityNames;
 };
 
 // `text` is the JSON document.

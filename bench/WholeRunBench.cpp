@@ -1,0 +1,134 @@
+// The whole run of `dressup-demo --generate` at growing sizes: build the
+// model, install the services, switch the markers on and off, tear everything
+// down. Its baseline, measured in the same run, is the markers-on call itself:
+// what the run costs beyond it is the in-memory application's own (building,
+// recording, checking, freeing).
+//
+// Each iteration runs in a child process, so that its peak resident memory
+// (the kernel's high-water mark for the child) belongs to that run alone.
+// Reported per size:
+//   ns_per_instance       the whole run's time, per top-level instance
+//   call_ns_per_instance  the markers-on call's time, per instance (baseline)
+//   run_per_call          the whole run's time over the markers-on call's
+//   peak_MB               the child's peak resident memory, in MiB
+// The iteration time is the whole run's, as the child measured it.
+#include "component/BasePluginComponent.h"
+#include "Utilities/Utilities.h"
+#include "application/Application.h"
+#include "application/ModelGenerator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using zel::quill::plugin::baseplugin::BasePluginComponent;
+
+// What the child sends back through its pipe.
+struct RunReport {
+    std::int64_t wholeNanoseconds = 0;
+    std::int64_t callNanoseconds = 0;
+    bool balanced = false;
+};
+
+std::int64_t nanoseconds(Clock::duration elapsed)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count();
+}
+
+// The run itself, as the host program does it.
+RunReport runOnce(std::size_t instances)
+{
+    RunReport report;
+    const Clock::time_point start = Clock::now();
+    Clock::duration call{};
+    {
+        bpu::app::ModelShape shape;
+        shape.instances = instances;
+        std::unique_ptr<bpu::app::Model> model = bpu::app::generateModel(shape);
+        {
+            const bpu::app::ServiceInstaller services(*model);
+            const std::unique_ptr<zel::quill::plugin::baseplugin::Utilities> utilities =
+                BasePluginComponent::makeUtilities();
+            const Clock::time_point before = Clock::now();
+            utilities->showDressUpVisibilityControlMarker(true);
+            call = Clock::now() - before;
+            utilities->showDressUpVisibilityControlMarker(false);
+        }
+        model.reset();
+    }
+    report.wholeNanoseconds = nanoseconds(Clock::now() - start);
+    report.callNanoseconds = nanoseconds(call);
+    report.balanced = bpu::app::ledger().balanced();
+    return report;
+}
+
+// Runs once in a child; false when the child failed. `peakKiB` is its peak RSS.
+bool runInChild(std::size_t instances, RunReport& report, long& peakKiB)
+{
+    int channel[2];
+    if (pipe(channel) != 0) return false;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(channel[0]);
+        close(channel[1]);
+        return false;
+    }
+    if (child == 0) {
+        close(channel[0]);
+        const RunReport measured = runOnce(instances);
+        const bool sent = write(channel[1], &measured, sizeof measured) == static_cast<ssize_t>(sizeof measured);
+        _exit(sent && measured.balanced ? 0 : 1);
+    }
+    close(channel[1]);
+    const bool received = read(channel[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report);
+    close(channel[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) return false;
+    peakKiB = usage.ru_maxrss;
+    return received && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_WholeGeneratedRun(benchmark::State& state)
+{
+    const auto instances = static_cast<std::size_t>(state.range(0));
+    double whole = 0;
+    double call = 0;
+    long peakKiB = 0;
+    for (auto _ : state) {
+        RunReport report;
+        long peak = 0;
+        if (!runInChild(instances, report, peak)) {
+            state.SkipWithError("the run failed or left references out of balance");
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(report.wholeNanoseconds) * 1e-9);
+        whole += static_cast<double>(report.wholeNanoseconds);
+        call += static_cast<double>(report.callNanoseconds);
+        if (peak > peakKiB) peakKiB = peak;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    const double count = static_cast<double>(instances);
+    state.counters["ns_per_instance"] = whole / runs / count;
+    state.counters["call_ns_per_instance"] = call / runs / count;
+    state.counters["run_per_call"] = call > 0 ? whole / call : 0;
+    state.counters["peak_MB"] = static_cast<double>(peakKiB) / 1024.0;
+}
+
+// Few iterations: one run at a million instances takes seconds.
+BENCHMARK(BM_WholeGeneratedRun)->Arg(1000)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGeneratedRun)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGeneratedRun)->Arg(100000)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGeneratedRun)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
