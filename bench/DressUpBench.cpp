@@ -11,7 +11,8 @@
 // the same outside calls in the same order, with raw pointers for every cast
 // and a plain map with the same comparator calls. Both sides run on the same
 // generated model, made once per size outside the timing, and both are first
-// run once untimed and must raise the same events. The `false` case is the
+// run once untimed and must call each in-memory operation as often and raise
+// the same events. The `false` case is the
 // fixed part: the current-model chain and one event.
 //
 // Between iterations, untimed, the model recycles what the operation left
@@ -83,14 +84,29 @@ struct Session {
           services(std::make_unique<bpu::app::ServiceInstaller>(*model)),
           utilities(BasePluginComponent::makeUtilities()), raw(std::make_unique<RawDressUp>())
     {
+        bpu::app::faults().reset();
         utilities->showDressUpVisibilityControlMarker(true);
         const std::vector<EventSummary> library = recorded();
+        const std::vector<long> libraryCalls = callCounts();
         model->recycle();
+        bpu::app::faults().reset();
         raw->showMarkers();
         const std::vector<EventSummary> baseline = recorded();
+        const std::vector<long> baselineCalls = callCounts();
         model->recycle();
         if (library.size() != 2) mismatch = "the operation did not raise its two events";
         else if (!(library == baseline)) mismatch = "dressup-raw raised other events than the operation";
+        else if (libraryCalls != baselineCalls) mismatch = "dressup-raw made other outside calls than the operation";
+    }
+
+    // How often each in-memory operation was called since the last reset.
+    static std::vector<long> callCounts()
+    {
+        std::vector<long> counts;
+        for (const bpu::app::Operation operation : bpu::app::allOperations()) {
+            counts.push_back(bpu::app::faults().calls(operation));
+        }
+        return counts;
     }
 
     std::vector<EventSummary> recorded() const

@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
+
+#ifndef _WIN32
+#  include <sys/stat.h>
+#endif
 
 namespace bpu::test {
 namespace {
@@ -289,6 +296,9 @@ TEST_F(ModelFileTest, AFileOfTheLimitIsReadOneByteMoreIsNot)
 // A device reports no size; reading stops at the limit all the same.
 TEST_F(ModelFileTest, AnEndlessDeviceIsReadUpToTheLimit)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "no /dev/zero on Windows";
+#endif
     try {
         demo::readModelFile("/dev/zero", 100000);
         FAIL() << "read an endless device without complaint";
@@ -307,6 +317,34 @@ TEST_F(ModelFileTest, AFileThatCannotBeOpenedIsAModelFileError)
         EXPECT_STREQ(error.what(), "cannot open the file");
     }
 }
+
+#ifndef _WIN32
+// A pipe has no size either: what arrives is counted, and reading stops at the
+// limit while the writer is still writing.
+TEST_F(ModelFileTest, APipeIsReadUpToTheLimit)
+{
+    const std::string path = ::testing::TempDir() + "dressup-model-pipe";
+    std::remove(path.c_str());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    // The reader gives up first; the writer's next write then fails instead
+    // of ending the process.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&path] {
+        std::ofstream out(path, std::ios::binary);
+        const std::string chunk(4096, ' ');
+        for (int i = 0; i < 1000 && out; ++i) out << chunk << std::flush;
+    });
+    try {
+        demo::readModelFile(path, 50000);
+        ADD_FAILURE() << "read past the limit";
+    } catch (const demo::ModelFileError& error) {
+        EXPECT_NE(std::string(error.what()).find("holds more than 50000 bytes"), std::string::npos) << error.what();
+    }
+    writer.join();
+    std::signal(SIGPIPE, previous);
+    std::remove(path.c_str());
+}
+#endif
 
 } // namespace
 } // namespace bpu::test

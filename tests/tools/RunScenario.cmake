@@ -1,4 +1,4 @@
-# cmake -DDEMO=<binary> -DSCENARIO=<docs/scenarios/name.json> -DACTUAL=<file> [-DLAUNCHER=<program>] -P RunScenario.cmake
+# cmake -DDEMO=<binary> -DSCENARIO=<docs/scenarios/name.json> -DACTUAL=<file> -P RunScenario.cmake
 # Runs dressup-demo on a scenario from the scenario's folder and compares what
 # it prints with the scenario's .expected file beside it: standard output,
 # then standard error after "--- standard error" when there is any, then
@@ -10,7 +10,7 @@ set(expected_file ${folder}/${stem}.expected)
 if(NOT EXISTS ${expected_file})
   message(FATAL_ERROR "${file}: no expected output beside it (${stem}.expected)")
 endif()
-execute_process(COMMAND ${LAUNCHER} ${DEMO} --model ${file} WORKING_DIRECTORY ${folder}
+execute_process(COMMAND ${EMULATOR} ${DEMO} --model ${file} WORKING_DIRECTORY ${folder}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(actual "${out}")
 if(NOT err STREQUAL "")

@@ -148,9 +148,12 @@ private:
     {
         if (!block) return;
         // A count of 1 is this handle alone: no other handle exists to copy or
-        // release the block meanwhile, so the atomic decrement is skipped. The
-        // acquire load still sees everything the handles released before did.
-        if (block->refCount.load(std::memory_order_acquire) != 1) {
+        // release the block meanwhile, so the atomic decrement becomes a plain
+        // store of the 0 it would have left. The acquire load still sees
+        // everything the handles released before did.
+        if (block->refCount.load(std::memory_order_acquire) == 1) {
+            block->refCount.store(0, std::memory_order_relaxed);
+        } else {
             const std::int32_t before = block->refCount.fetch_sub(1, std::memory_order_acq_rel);
             assert(before > 0 && "sequence block released with its count already at zero");
             if (before > 1) return;

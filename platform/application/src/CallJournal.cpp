@@ -10,6 +10,7 @@ CallJournal& journal() noexcept
 
 void CallJournal::start()
 {
+    const std::lock_guard<std::mutex> lock(mutex_);
     entries_.clear();
     recording_.store(true, std::memory_order_relaxed);
 }
@@ -19,6 +20,7 @@ void CallJournal::recordCall(const ObjectBase& object, Operation operation)
     JournalEntry entry;
     entry.object = &object;
     entry.operation = operation;
+    const std::lock_guard<std::mutex> lock(mutex_);
     entries_.push_back(entry);
 }
 
@@ -29,6 +31,7 @@ void CallJournal::recordQuery(const ObjectBase& object, const VEK::VEKInterfaceI
     entry.isQuery = true;
     entry.interface = interface;
     entry.status = status;
+    const std::lock_guard<std::mutex> lock(mutex_);
     entries_.push_back(entry);
 }
 

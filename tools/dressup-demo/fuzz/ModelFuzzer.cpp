@@ -1,6 +1,6 @@
 // libFuzzer target over what dressup-demo does with a model file: the reader,
-// the marker run (with whatever faults the description injects) and both
-// printers. After each input every framework object must have been released
+// the marker run (with whatever faults the description injects), the text and
+// JSON printers, the explanation and the graph. After each input every framework object must have been released
 // as often as it was referenced; anything else aborts, and so does any
 // exception but ModelFileError leaving the reader (and std::bad_alloc, which
 // libFuzzer reports itself).
@@ -13,6 +13,7 @@
 #include "application/ObjectLedger.h"
 #include "component/BasePluginComponent.h"
 #include "dressup/BalanceVerdict.h"
+#include "dressup/DotGraph.h"
 #include "dressup/EventPrinter.h"
 #include "dressup/MarkerRun.h"
 #include "dressup/ModelReader.h"
@@ -44,12 +45,16 @@ void runOne(std::string_view text)
         // A fresh object per input: its domain-id cache would carry one
         // input's answers into the next.
         const auto utilities = zel::quill::plugin::baseplugin::BasePluginComponent::makeUtilities();
-        markers = demo::runMarkers(*loaded.model, loaded.services, *utilities, loaded.fault);
+        markers = demo::runMarkers(*loaded.model, loaded.services, *utilities, loaded.fault, true);
     }
     std::ostringstream out;
     const std::vector<app::RecordedEvent>& events = loaded.model->eventManager().events();
     demo::printRunText(out, events, markers);
     demo::printRunJson(out, events, markers);
+    const std::vector<demo::EntityExplanation> explained = demo::explain(markers.onCalls);
+    demo::printExplanationText(out, explained);
+    demo::printExplanationJson(out, explained);
+    demo::printDot(out, *loaded.model, loaded.instanceNames, loaded.otherEntityNames, markers);
     loaded.model.reset();
 }
 

@@ -1,5 +1,6 @@
 #include "dressup/MarkerRun.h"
 
+#include "application/FaultInjector.h"
 #include "application/ReferenceRecord.h"
 #include "kernel/VEKException_22.h"
 
@@ -29,7 +30,9 @@ std::string CallFailure::text() const { return className + " " + std::to_string(
 MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities,
                      const std::optional<InjectedFault>& fault, bool recordCalls)
 {
-    const long lookupsBefore = model.eventManager().lookups();
+    // Counted at the operation's entry, so that a lookup that raises counts
+    // as asked too (the event manager counts only the lookups it answers).
+    const long lookupsBefore = app::faults().calls(app::Operation::lookupDomainId);
     const std::size_t queriesBefore = model.eomModel().mappingQueries().size();
     MarkerRun run;
     {
@@ -52,7 +55,7 @@ MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::pl
         const app::ObjectBase* instance = app::objectBehind(queries[i]);
         run.dressUpInstances.push_back(instance ? instance->name() : std::string("<foreign>"));
     }
-    run.domainLookups = model.eventManager().lookups() - lookupsBefore;
+    run.domainLookups = app::faults().calls(app::Operation::lookupDomainId) - lookupsBefore;
     return run;
 }
 

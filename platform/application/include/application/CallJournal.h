@@ -8,14 +8,16 @@
 //   journal().stop();
 //   for (const JournalEntry& entry : journal().entries()) ...
 //
-// Recording is for one thread, the one making the calls; when not recording,
-// the journal costs each call one relaxed load. The objects named are the
+// Calls from any thread are recorded, in the order they reach the journal;
+// read the entries once recording stopped. When not recording, the journal
+// costs each call one relaxed load. The objects named are the
 // model's; entries are valid while the model lives.
 #include "application/Operation.h"
 #include "kernel/VEKFrameworkObject.h"
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace bpu::app {
@@ -46,6 +48,7 @@ public:
 
 private:
     std::atomic<bool> recording_{false};
+    std::mutex mutex_; // guards entries_ while recording
     std::vector<JournalEntry> entries_;
 };
 

@@ -24,7 +24,9 @@ public:
 
     // The counted copies (empty once the list was disposed).
     const std::vector<VEK::PersistenceFW::CAEData::EntityReference>& references() const noexcept { return references_; }
-    // The names of every reference added, in order; kept after dispose.
+    // The names of every reference added, in order; kept after dispose. (The
+    // names a released list let go come first: appending a released list
+    // after references of one's own is the one case that changes the order.)
     std::vector<std::string> names() const;
     std::size_t nonEmptySecondArguments() const noexcept { return nonEmptySeconds_; }
 

@@ -52,7 +52,7 @@ struct MarkerRun {
     // The instances found to carry dress-up content, in the order they were
     // delivered (the operation asks for the mappings of exactly these).
     std::vector<std::string> dressUpInstances;
-    // The event manager's domain lookups over both calls.
+    // The calls of lookupDomainId over both calls, answered or raising.
     long domainLookups = 0;
     // The calls the library made on the in-memory objects while switching
     // the markers on, when recorded (see Explanation.h).

@@ -8,8 +8,11 @@
 // object the dress-up operation looks at: the instance tree with each object's
 // class, representations and interfaces, the entity list, parents and root
 // assemblies, model mappings with their conditions and entries, the adapter
-// manager's order of references (or its absence) and the event manager's
-// answers to domain lookups. Everything is checked before anything is built:
+// manager's order of references (or its absence), the event manager's
+// answers to domain lookups, and the framework's unusual answers (absent
+// services and links, failing queries, casts answered with a status, an
+// operation raising on its n-th call, equivalent references). Everything is
+// checked before anything is built:
 // unknown keys, wrong types, names used twice, names that are not defined or
 // not of the kind wanted, cycles in the instance tree or the parent chain, and
 // a tree or chain nested deeper than largestNesting (dressup/NestingLimit.h)
