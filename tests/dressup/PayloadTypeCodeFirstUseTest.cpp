@@ -5,6 +5,7 @@
 // ThreadSanitizer any unsynchronised fill fails the child outright.
 #include "DressUpTesting.h"
 #include "InjectionReport.h"
+#include "TestPlatform.h"
 
 #include "eventmanager/VEKIEventManagerInterface.h"
 #include "kernel/KernelFaults.h"
@@ -22,9 +23,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace bpu::test {
 namespace {
@@ -216,17 +214,11 @@ int failFirstFetches()
 
 TEST_F(DressUpTest, AFailedFirstFetchIsTriedAgainAtTheNextUse)
 {
-    std::cout << std::flush;
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        const int outcome = failFirstFetches();
+    const int outcome = platform::exitStatusOfChild([] {
+        const int status = failFirstFetches();
         std::cout << std::flush;
-        _exit(outcome);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    const int outcome = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status;
+    });
     EXPECT_EQ(outcome, filledOnce) << describe(outcome);
 }
 
@@ -236,12 +228,7 @@ TEST_F(DressUpTest, RacingFirstUsesFillEachCacheOnce)
 {
     constexpr int runs = 10;
     for (int run = 0; run < runs; ++run) {
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) _exit(raceFirstUses(12));
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        const int outcome = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const int outcome = platform::exitStatusOfChild([] { return raceFirstUses(12); });
         EXPECT_EQ(outcome, filledOnce) << "run " << run << ": " << describe(outcome);
     }
     EXPECT_EQ(VEK::standin::typeCodeReferences(VEK::standin::entityEventDataTypeName), 0);

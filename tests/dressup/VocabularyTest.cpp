@@ -1,6 +1,7 @@
 // The vocabulary constants: each holds its text, and each UnicodeString
 // constant reads its literal in place, from the library's read-only image.
 #include "ReferenceBalanceTest.h"
+#include "TestPlatform.h"
 #include "vocabulary/InstanceClassNames.h"
 #include "vocabulary/ModelClassNames.h"
 #include "vocabulary/PartClassNames.h"
@@ -26,15 +27,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace {
 
 namespace v = zel::quill::vocabulary;
+namespace platform = bpu::test::platform;
 
 struct UnicodeConstant {
     const icu::UnicodeString* constant;
@@ -636,35 +635,11 @@ const StringConstant stringConstants[] = {
     {&v::hasColorKey, "hasColor"},
 };
 
-struct Mapping {
-    std::uintptr_t begin = 0;
-    std::uintptr_t end = 0;
-    std::string permissions;
-    std::string path;
-};
-
-// The mapping of this process that holds `address`, from /proc/self/maps.
-std::optional<Mapping> mappingOf(const void* address)
+// True when the path's last component is `name` (either separator, for Windows paths).
+bool isFileNamed(const std::string& path, const std::string& name)
 {
-    const auto at = reinterpret_cast<std::uintptr_t>(address);
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        std::istringstream fields(line);
-        std::string range, offset, device, inode;
-        Mapping mapping;
-        fields >> range >> mapping.permissions >> offset >> device >> inode;
-        std::getline(fields >> std::ws, mapping.path);
-        const std::size_t dash = range.find('-');
-        mapping.begin = std::stoull(range.substr(0, dash), nullptr, 16);
-        mapping.end = std::stoull(range.substr(dash + 1), nullptr, 16);
-        if (mapping.begin <= at && at < mapping.end) return mapping;
-    }
-    return std::nullopt;
-}
-
-bool endsWith(const std::string& text, const std::string& suffix)
-{
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    const std::size_t slash = path.find_last_of("/\\");
+    return path.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, name) == 0;
 }
 
 template <std::size_t N>
@@ -694,11 +669,10 @@ void expectReadOnlyAliases(const UnicodeConstant (&table)[N])
         const auto* text = reinterpret_cast<const char*>(buffer);
         EXPECT_TRUE(text < object || text >= object + sizeof(icu::UnicodeString)) << utf8;
 
-        const std::optional<Mapping> mapping = mappingOf(buffer);
+        const std::optional<platform::Mapping> mapping = platform::mappingOf(buffer);
         ASSERT_TRUE(mapping.has_value()) << utf8;
-        EXPECT_EQ(mapping->permissions.find('w'), std::string::npos) << utf8 << " in " << mapping->path;
-        EXPECT_TRUE(endsWith(mapping->path, std::string("/") + BPU_LIBRARY_FILE_NAME))
-            << utf8 << " in " << mapping->path;
+        EXPECT_FALSE(mapping->writable) << utf8 << " in " << mapping->path;
+        EXPECT_TRUE(isFileNamed(mapping->path, BPU_LIBRARY_FILE_NAME)) << utf8 << " in " << mapping->path;
         EXPECT_EQ(buffer[row.constant->length()], u'\0') << utf8;
     }
 }

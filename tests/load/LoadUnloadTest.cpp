@@ -4,10 +4,11 @@
 #include "kernel/VEKException_22.h"
 #include "kernel/VEKUserException_22.h"
 
+#include "TestPlatform.h"
+
 #include <gtest/gtest.h>
 
 #include <cxxabi.h>
-#include <dlfcn.h>
 
 #include <cstdlib>
 #include <iterator>
@@ -89,29 +90,10 @@ std::string demangled(const char* mangled)
     return status == 0 ? std::string(name.get()) : std::string(mangled);
 }
 
-bool isResident()
-{
-    void* handle = dlopen(libraryPath, RTLD_NOW | RTLD_NOLOAD);
-    if (handle == nullptr) return false;
-    dlclose(handle); // drop the reference RTLD_NOLOAD took
-    return true;
-}
+bool isResident() { return bpu::test::platform::isResident(libraryPath); }
 
-// One dlopen reference on the library, closed at the latest on destruction.
-class LoadedLibrary {
-public:
-    LoadedLibrary() : handle_(dlopen(libraryPath, RTLD_NOW | RTLD_LOCAL)) {}
-    LoadedLibrary(const LoadedLibrary&) = delete;
-    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
-    ~LoadedLibrary() { close(); }
-
-    bool isOpen() const { return handle_ != nullptr; }
-    // dlclose's status; 0 when it succeeded.
-    int close() { return handle_ != nullptr ? dlclose(std::exchange(handle_, nullptr)) : 0; }
-
-private:
-    void* handle_;
-};
+using bpu::test::platform::LoadedLibrary;
+using bpu::test::platform::lastLoadError;
 
 std::vector<CreatorCall> callsOfKind(bool registration)
 {
@@ -151,8 +133,8 @@ protected:
 
 TEST_F(LoadUnloadTest, LoadRegistersTheCreatorsAndUnloadUndoesThemInReverse)
 {
-    LoadedLibrary library;
-    ASSERT_TRUE(library.isOpen()) << dlerror();
+    LoadedLibrary library(libraryPath);
+    ASSERT_TRUE(library.isOpen()) << lastLoadError();
     ASSERT_TRUE(isResident()) << "the residency probe must see a loaded library";
 
     const std::vector<CreatorCall> registrations = VEK::standin::creatorCalls();
@@ -183,7 +165,7 @@ TEST_F(LoadUnloadTest, LoadRegistersTheCreatorsAndUnloadUndoesThemInReverse)
     expectEachClassCreatableByName();
 
     VEK::standin::clearCreatorCalls();
-    ASSERT_EQ(library.close(), 0) << dlerror();
+    ASSERT_TRUE(library.close()) << lastLoadError();
 
     const std::vector<CreatorCall> unregistrations = VEK::standin::creatorCalls();
     ASSERT_EQ(unregistrations.size(), registrations.size());
@@ -196,7 +178,7 @@ TEST_F(LoadUnloadTest, LoadRegistersTheCreatorsAndUnloadUndoesThemInReverse)
     }
     EXPECT_EQ(VEK::standin::registeredCreatorCount(), 0u);
     for (const ExceptionClass& cls : allClasses) EXPECT_EQ(VEKException_22::create(cls.typeName), nullptr);
-    EXPECT_FALSE(isResident()) << "something keeps the library in memory after dlclose";
+    EXPECT_FALSE(isResident()) << "something keeps the library in memory after it was unloaded";
 }
 
 TEST_F(LoadUnloadTest, RepeatedLoadAndUnloadLeavesNothingBehind)
@@ -213,11 +195,11 @@ TEST_F(LoadUnloadTest, RepeatedLoadAndUnloadLeavesNothingBehind)
     for (int cycle = 0; cycle < cycles; ++cycle) {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
         VEK::standin::clearCreatorCalls();
-        LoadedLibrary library;
-        ASSERT_TRUE(library.isOpen()) << dlerror();
+        LoadedLibrary library(libraryPath);
+        ASSERT_TRUE(library.isOpen()) << lastLoadError();
         ASSERT_EQ(VEK::standin::registeredCreatorCount(), expectedRegistrations.size());
         expectEachClassCreatableByName();
-        ASSERT_EQ(library.close(), 0) << dlerror();
+        ASSERT_TRUE(library.close()) << lastLoadError();
 
         ASSERT_EQ(callsOfKind(true).size(), expectedRegistrations.size());
         ASSERT_EQ(callsOfKind(false).size(), expectedRegistrations.size());

@@ -3,6 +3,7 @@
 // The library is loaded as the dependency of a small plug-in module, so this
 // program never links it.
 #include "ReferenceBalanceTest.h"
+#include "TestPlatform.h"
 
 #include "application/Model.h"
 #include "application/ObjectLedger.h"
@@ -11,8 +12,6 @@
 #include "kernel/VEKTypeCode_22_9.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <memory>
 #include <string>
@@ -27,13 +26,8 @@ const char* const driverPath = BPU_MARKER_DRIVER_PATH;
 const std::vector<std::string> payloadTypes = {VEK::standin::entityEventDataTypeName,
                                                VEK::standin::namedPropertyTypeName};
 
-bool isResident(const char* path)
-{
-    void* handle = dlopen(path, RTLD_NOW | RTLD_NOLOAD);
-    if (handle == nullptr) return false;
-    dlclose(handle);
-    return true;
-}
+using bpu::test::platform::isResident;
+using bpu::test::platform::lastLoadError;
 
 std::vector<long> payloadTypeReferences()
 {
@@ -53,17 +47,12 @@ class MarkerDriver {
 public:
     using SwitchMarkers = void (*)(bool);
 
-    MarkerDriver() : handle_(dlopen(driverPath, RTLD_NOW | RTLD_LOCAL)) {}
-    MarkerDriver(const MarkerDriver&) = delete;
-    MarkerDriver& operator=(const MarkerDriver&) = delete;
-    ~MarkerDriver() { close(); }
-
-    bool isOpen() const { return handle_ != nullptr; }
-    SwitchMarkers switchMarkers() const { return reinterpret_cast<SwitchMarkers>(dlsym(handle_, "bpuSwitchMarkers")); }
-    int close() { return handle_ != nullptr ? dlclose(std::exchange(handle_, nullptr)) : 0; }
+    bool isOpen() const { return module_.isOpen(); }
+    SwitchMarkers switchMarkers() const { return reinterpret_cast<SwitchMarkers>(module_.symbol("bpuSwitchMarkers")); }
+    bool close() { return module_.close(); }
 
 private:
-    void* handle_;
+    bpu::test::platform::LoadedLibrary module_{driverPath};
 };
 
 class TypeCodeCacheUnloadTest : public bpu::test::ReferenceBalanceTest {
@@ -90,11 +79,11 @@ TEST_F(TypeCodeCacheUnloadTest, UnusedCachesReleaseNothingAtUnload)
 {
     const std::vector<long> before = payloadTypeReferences();
     MarkerDriver driver;
-    ASSERT_TRUE(driver.isOpen()) << dlerror();
+    ASSERT_TRUE(driver.isOpen()) << lastLoadError();
     ASSERT_TRUE(isResident(libraryPath));
     EXPECT_EQ(payloadTypeReferences(), before) << "no cache may be filled at load";
 
-    ASSERT_EQ(driver.close(), 0) << dlerror();
+    ASSERT_TRUE(driver.close()) << lastLoadError();
     EXPECT_EQ(payloadTypeReferences(), before);
 }
 
@@ -103,9 +92,9 @@ TEST_F(TypeCodeCacheUnloadTest, CachesFilledByAnEventAreReleasedAtUnload)
     const std::vector<long> before = payloadTypeReferences();
     const long blocksBefore = VEK::standin::outstandingSeqBlocks();
     MarkerDriver driver;
-    ASSERT_TRUE(driver.isOpen()) << dlerror();
+    ASSERT_TRUE(driver.isOpen()) << lastLoadError();
     const MarkerDriver::SwitchMarkers switchMarkers = driver.switchMarkers();
-    ASSERT_NE(switchMarkers, nullptr) << dlerror();
+    ASSERT_NE(switchMarkers, nullptr) << lastLoadError();
     {
         bpu::app::Model model;
         bpu::app::ServiceInstaller services(model);
@@ -116,7 +105,7 @@ TEST_F(TypeCodeCacheUnloadTest, CachesFilledByAnEventAreReleasedAtUnload)
     }
     EXPECT_EQ(payloadTypeReferences(), plusOne(before)) << "each cache holds one reference while loaded";
 
-    ASSERT_EQ(driver.close(), 0) << dlerror();
+    ASSERT_TRUE(driver.close()) << lastLoadError();
     EXPECT_EQ(payloadTypeReferences(), before) << "a filled cache must give its reference back at unload";
     EXPECT_EQ(VEK::standin::outstandingSeqBlocks(), blocksBefore) << "the library's storage blocks outlived it";
 }

@@ -1,5 +1,8 @@
 #include "ReplacedNew.h"
 
+#include "TestPlatform.h"
+#include "kernel/KernelInspection.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -9,16 +12,31 @@ std::atomic<long> allocations_{0};
 std::atomic<long> failIn_{0};
 std::atomic<bool> fired_{false};
 
-void* allocate(std::size_t size)
+// One allocation: counted, and failed when it is the one armed.
+void countAllocation()
 {
     allocations_.fetch_add(1, std::memory_order_relaxed);
     if (failIn_.load(std::memory_order_relaxed) > 0 && failIn_.fetch_sub(1, std::memory_order_relaxed) == 1) {
         fired_.store(true, std::memory_order_relaxed);
         throw std::bad_alloc();
     }
+}
+
+void* allocate(std::size_t size)
+{
+    countAllocation();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
+// Where this operator new does not serve the libraries' allocations, the
+// kernel's storage blocks are counted and failed through its hook instead, so
+// that "every allocation" means the same on every platform.
+const bool blockHookInstalled = [] {
+    if (!bpu::test::platform::programOperatorNewReachesLibraries) {
+        VEK::standin::setSeqBlockAllocationHook(&countAllocation);
+    }
+    return true;
+}();
 } // namespace
 
 namespace bpu::test {

@@ -1,7 +1,9 @@
 #pragma once
 // The test program's own global operator new: counts every allocation made
 // through it, in this program and in the libraries it loads, and can be told
-// to fail one of them.
+// to fail one of them. Where a replaced operator new stays within the program
+// (Windows), the stand-in kernel's storage blocks are still counted, through
+// the kernel's allocation hook; other libraries' allocations are not.
 //
 //   const long before = bpu::test::allocationCount();
 //   compare(a, b);

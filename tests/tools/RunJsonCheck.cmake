@@ -3,13 +3,18 @@
 # against the schema; passes when the program exits with <status> and every
 # line conforms.
 string(REPLACE "|" ";" args "${ARGS}")
-execute_process(COMMAND ${DEMO} --json ${args} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status STREQUAL EXIT)
+execute_process(COMMAND ${EMULATOR} ${DEMO} --json ${args} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# EXIT ANY: any of the program's own statuses (0 to 5), never a crash.
+if(EXIT STREQUAL "ANY")
+  if(NOT status MATCHES "^[0-5]$")
+    message(FATAL_ERROR "dressup-demo --json ${args}: exit status \"${status}\"\n--- stdout\n${out}--- stderr\n${err}")
+  endif()
+elseif(NOT status STREQUAL EXIT)
   message(FATAL_ERROR "dressup-demo --json ${args}: exit status \"${status}\", expected ${EXIT}\n--- stdout\n${out}--- stderr\n${err}")
 endif()
 set(lines_file ${CMAKE_CURRENT_BINARY_DIR}/${NAME}.jsonl)
 file(WRITE ${lines_file} "${out}")
-execute_process(COMMAND ${CHECK} ${SCHEMA} INPUT_FILE ${lines_file}
+execute_process(COMMAND ${EMULATOR} ${CHECK} ${SCHEMA} INPUT_FILE ${lines_file}
                 RESULT_VARIABLE checked ERROR_VARIABLE problems)
 if(NOT checked STREQUAL 0)
   message(FATAL_ERROR "dressup-demo --json ${args}: output does not conform to ${SCHEMA}\n${problems}--- stdout\n${out}")

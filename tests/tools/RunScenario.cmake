@@ -10,7 +10,7 @@ set(expected_file ${folder}/${stem}.expected)
 if(NOT EXISTS ${expected_file})
   message(FATAL_ERROR "${file}: no expected output beside it (${stem}.expected)")
 endif()
-execute_process(COMMAND ${DEMO} --model ${file} WORKING_DIRECTORY ${folder}
+execute_process(COMMAND ${EMULATOR} ${DEMO} --model ${file} WORKING_DIRECTORY ${folder}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(actual "${out}")
 if(NOT err STREQUAL "")

@@ -27,7 +27,8 @@
 //
 // The set of interfaces an object answers starts as all of its C++ interfaces
 // with status 0; withhold / answerQuery / answerNormally change it per object.
-// An id the object does not implement answers 1 whatever is configured.
+// An id the object does not implement never answers 0 (it answers 1 unless
+// another status was configured for it).
 //
 // Threads: counting, queries, dispose and the operations' bookkeeping may run
 // on any thread; the configuration (answers, the object's wiring) is set up

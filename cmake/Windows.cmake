@@ -1,0 +1,45 @@
+# Windows builds. The DLLs carry the names the application loads them by (no
+# "lib" prefix); executables and DLLs share one folder, where the loader looks
+# first, and the compiler's runtime DLLs lie beside them, as they ship with the
+# library. When cross-compiling, the tests run under Wine (cmake/wine-run.sh.in).
+set(CMAKE_SHARED_LIBRARY_PREFIX "")
+set(CMAKE_SHARED_MODULE_PREFIX "")
+set(BPU_WINDOWS_BIN_DIR ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${BPU_WINDOWS_BIN_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${BPU_WINDOWS_BIN_DIR})
+
+set(BPU_RUNTIME_DLLS)
+if(MINGW)
+  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+      message(FATAL_ERROR "The compiler's runtime DLL ${dll} was not found")
+    endif()
+    file(REAL_PATH "${path}" path)
+    list(APPEND BPU_RUNTIME_DLLS "${path}")
+  endforeach()
+endif()
+install(FILES ${BPU_RUNTIME_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# ICU's DLLs belong to the platform; the build folder gets them so that the
+# programs run.
+string(REGEX MATCH "^[0-9]+" bpu_icu_major "${ICU_VERSION}")
+set(bpu_icu_dlls)
+foreach(name uc dt)
+  find_file(BPU_ICU_${name}_DLL NAMES icu${name}${bpu_icu_major}.dll PATH_SUFFIXES bin REQUIRED)
+  list(APPEND bpu_icu_dlls ${BPU_ICU_${name}_DLL})
+endforeach()
+file(COPY ${BPU_RUNTIME_DLLS} ${bpu_icu_dlls} DESTINATION ${BPU_WINDOWS_BIN_DIR})
+
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  find_program(BPU_WINE NAMES wine REQUIRED)
+  find_program(BPU_WINESERVER NAMES wineserver REQUIRED)
+  set(BPU_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
+  set(BPU_WINE_PATH ${BPU_WINDOWS_BIN_DIR})
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${PROJECT_BINARY_DIR}/wine-run @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+  set(BPU_WINE_RUN ${PROJECT_BINARY_DIR}/wine-run)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${BPU_WINE_RUN})
+endif()

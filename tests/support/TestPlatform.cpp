@@ -1,0 +1,188 @@
+#include "TestPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#if defined(_WIN32)
+#  ifndef WIN32_LEAN_AND_MEAN
+#    define WIN32_LEAN_AND_MEAN
+#  endif
+#  include <windows.h>
+#else
+#  include <dlfcn.h>
+#  include <sys/wait.h>
+#  include <unistd.h>
+
+#  include <cstdint>
+#  include <fstream>
+#  include <sstream>
+#endif
+
+namespace bpu::test::platform {
+
+#if defined(_WIN32)
+
+namespace {
+// The environment variable that tells a re-run program which test it runs as
+// a child: the test's full name.
+constexpr const char* childVariable = "BPU_TEST_CHILD";
+
+std::string currentTestName()
+{
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return info == nullptr ? std::string() : std::string(info->test_suite_name()) + "." + info->name();
+}
+
+std::wstring programPath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::wstring widened(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+} // namespace
+
+LoadedLibrary::LoadedLibrary(const char* path) : handle_(LoadLibraryA(path)) {}
+
+LoadedLibrary::~LoadedLibrary() { close(); }
+
+void* LoadedLibrary::symbol(const char* name) const
+{
+    return handle_ == nullptr ? nullptr : reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), name));
+}
+
+bool LoadedLibrary::close()
+{
+    return handle_ == nullptr || FreeLibrary(static_cast<HMODULE>(std::exchange(handle_, nullptr))) != 0;
+}
+
+bool isResident(const char* path)
+{
+    HMODULE module = nullptr;
+    return GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, path, &module) != 0;
+}
+
+std::string lastLoadError()
+{
+    const DWORD code = GetLastError();
+    char* text = nullptr;
+    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string message = "error " + std::to_string(code);
+    if (text != nullptr) {
+        message += ": ";
+        message += text;
+        LocalFree(text);
+    }
+    return message;
+}
+
+std::optional<Mapping> mappingOf(const void* address)
+{
+    MEMORY_BASIC_INFORMATION info{};
+    if (VirtualQuery(address, &info, sizeof info) == 0 || info.State != MEM_COMMIT) return std::nullopt;
+    constexpr DWORD writable = PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+    Mapping mapping;
+    mapping.writable = (info.Protect & writable) != 0;
+    if (info.Type == MEM_IMAGE) {
+        char path[MAX_PATH * 4] = {};
+        const DWORD length =
+            GetModuleFileNameA(static_cast<HMODULE>(info.AllocationBase), path, static_cast<DWORD>(sizeof path));
+        mapping.path.assign(path, length);
+    }
+    return mapping;
+}
+
+int exitStatusOfChild(int (*body)())
+{
+    const std::string test = currentTestName();
+    if (const char* role = std::getenv(childVariable); role != nullptr && test == role) {
+        const int status = body();
+        std::fflush(nullptr);
+        // As _exit after fork: no static destructors, no library detach code.
+        TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
+    }
+
+    std::wstring commandLine = L"\"" + programPath() + L"\" --gtest_filter=" + widened(test) + L" --gtest_brief=1";
+    SetEnvironmentVariableA(childVariable, test.c_str());
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    const BOOL started =
+        CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+    SetEnvironmentVariableA(childVariable, nullptr);
+    if (!started) return -1;
+    CloseHandle(process.hThread);
+    DWORD status = static_cast<DWORD>(-1);
+    const bool ended = WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
+                       GetExitCodeProcess(process.hProcess, &status) != 0;
+    CloseHandle(process.hProcess);
+    return ended && status <= 255 ? static_cast<int>(status) : -1;
+}
+
+#else
+
+LoadedLibrary::LoadedLibrary(const char* path) : handle_(dlopen(path, RTLD_NOW | RTLD_LOCAL)) {}
+
+LoadedLibrary::~LoadedLibrary() { close(); }
+
+void* LoadedLibrary::symbol(const char* name) const { return handle_ == nullptr ? nullptr : dlsym(handle_, name); }
+
+bool LoadedLibrary::close() { return handle_ == nullptr || dlclose(std::exchange(handle_, nullptr)) == 0; }
+
+bool isResident(const char* path)
+{
+    void* handle = dlopen(path, RTLD_NOW | RTLD_NOLOAD);
+    if (handle == nullptr) return false;
+    dlclose(handle); // drop the reference RTLD_NOLOAD took
+    return true;
+}
+
+std::string lastLoadError()
+{
+    const char* error = dlerror();
+    return error == nullptr ? std::string("no loader error") : std::string(error);
+}
+
+std::optional<Mapping> mappingOf(const void* address)
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::string range, permissions, offset, device, inode, path;
+        fields >> range >> permissions >> offset >> device >> inode;
+        std::getline(fields >> std::ws, path);
+        const std::size_t dash = range.find('-');
+        const std::uintptr_t begin = std::stoull(range.substr(0, dash), nullptr, 16);
+        const std::uintptr_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
+        if (begin <= at && at < end) return Mapping{permissions.find('w') != std::string::npos, path};
+    }
+    return std::nullopt;
+}
+
+int exitStatusOfChild(int (*body)())
+{
+    std::fflush(nullptr); // the child must not write the parent's buffered output again
+    const pid_t child = fork();
+    if (child == -1) return -1;
+    if (child == 0) _exit(body());
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+#endif
+
+} // namespace bpu::test::platform

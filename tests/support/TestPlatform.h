@@ -1,0 +1,64 @@
+#pragma once
+// What the tests need of the operating system, in one place: loading and
+// unloading a shared library, the memory mapping that holds an address, and
+// running part of a test in a process of its own. POSIX (dlopen,
+// /proc/self/maps, fork) and Windows (LoadLibrary, VirtualQuery, a re-run of
+// the test program) behind one interface.
+#include <optional>
+#include <string>
+
+namespace bpu::test::platform {
+
+// One reference on a shared library, dropped at the latest on destruction.
+// `path` as the loader takes it: a path on POSIX; a file name (found beside
+// the program) or a Windows path on Windows.
+class LoadedLibrary {
+public:
+    explicit LoadedLibrary(const char* path);
+    LoadedLibrary(const LoadedLibrary&) = delete;
+    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+    ~LoadedLibrary();
+
+    bool isOpen() const noexcept { return handle_ != nullptr; }
+    // The address of an exported symbol; nullptr when there is none.
+    void* symbol(const char* name) const;
+    // Drops the reference; true when the loader accepted it (and when nothing was open).
+    bool close();
+
+private:
+    void* handle_;
+};
+
+// True while the library is loaded in this process; takes no reference.
+bool isResident(const char* path);
+
+// The loader's last error, for failure messages.
+std::string lastLoadError();
+
+// The mapping of this process that holds an address: whether it can be
+// written, and the file it maps (empty for anonymous memory).
+struct Mapping {
+    bool writable = false;
+    std::string path;
+};
+std::optional<Mapping> mappingOf(const void* address);
+
+// Runs `body` in a process of its own that starts as this test program
+// started, and returns the process's exit status (body's result, 0..255), or
+// -1 when it did not end by returning. POSIX forks; Windows runs the program
+// again for the current test only, where this call runs `body` and ends the
+// process. Call it from the test body only, and keep the test free of side
+// effects before the call that the child must not repeat.
+int exitStatusOfChild(int (*body)());
+
+// Whether a global operator new replaced in the test program also serves the
+// allocations made inside the shared libraries it loads (ELF: yes; Windows:
+// each DLL keeps the runtime's own).
+constexpr bool programOperatorNewReachesLibraries =
+#if defined(_WIN32)
+    false;
+#else
+    true;
+#endif
+
+} // namespace bpu::test::platform
