@@ -187,7 +187,7 @@ std::vector<Described> describedCases()
          withTree(
              R"(, "fault": {"operation": "IEOMModelInterface.getModelMappings", "class": "VEK.EOM.EOMException"})"),
          {"0:"},
-         {},
+         {"T"},
          {},
          -1,
          "VEK.EOM.EOMException 0: "},

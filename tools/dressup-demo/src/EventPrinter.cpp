@@ -99,6 +99,7 @@ std::string eventText(const app::RecordedEvent& event, std::size_t number)
             text += (i == 0 ? ": " : ", ") + shownName(event.entityNames[i]);
         }
     }
+    if (!event.accepted) text += " (raiseEvent answered failure)";
     if (event.malformed) text += " (malformed payload: " + shownText(event.malformation) + ")";
     return text;
 }
@@ -122,6 +123,7 @@ nlohmann::ordered_json eventJson(const app::RecordedEvent& event, std::size_t nu
     if (event.leadingList) json["leadingList"] = objectName(event.leadingList);
     json["entities"] =
         event.targetListObject ? nlohmann::ordered_json(event.entityNames) : nlohmann::ordered_json(nullptr);
+    if (!event.accepted) json["refused"] = true;
     if (event.malformed) json["malformed"] = event.malformation;
     return json;
 }
