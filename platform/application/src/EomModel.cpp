@@ -31,11 +31,16 @@ VEK::VEKSmartPointer<VEK::EOM::IEOMAssemblyInterface> EomModel::getModelAssembly
 VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingInterface>> EomModel::getModelMappings(
     const VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>& instance)
 {
+    // Recorded before a fault can fire: the question was asked even when the
+    // answer is an exception, and the instance qualified all the same.
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        queries_.push_back(instance.get());
+    }
     enter(Operation::getModelMappings);
     std::vector<VEK::EOM::IEOMModelMappingInterface*> found;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        queries_.push_back(instance.get());
         const auto byInstance = [](const Registered& a, const Registered& b) {
             return std::less<>()(a.instance, b.instance);
         };

@@ -20,7 +20,8 @@ public:
     // Not counted; null: getModelAssembly gives an empty pointer.
     void setAssembly(VEK::EOM::IEOMAssemblyInterface* assembly) noexcept { assembly_ = assembly; }
     void addMapping(const VEK::EOM::IEOMInstanceInterface* instance, VEK::EOM::IEOMModelMappingInterface* mapping);
-    // The instances getModelMappings was asked about, in order (not counted).
+    // The instances getModelMappings was asked about, in order (not counted),
+    // also those whose question raised.
     // Read it once the callers are done.
     const std::vector<const VEK::EOM::IEOMInstanceInterface*>& mappingQueries() const noexcept { return queries_; }
 
