@@ -400,7 +400,9 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
                     EXPECT_EQ(values(changed), fired ? changedBefore : c.after);
                     EXPECT_EQ(values(other), otherBefore);
                     // Not only the elements: a failed change keeps no block either.
-                    if (fired) EXPECT_EQ(outstandingSeqBlocks(), blocksHeld);
+                    if (fired) {
+                        EXPECT_EQ(outstandingSeqBlocks(), blocksHeld);
+                    }
                 }
                 // Whatever a failure left half made went with the handles.
                 EXPECT_EQ(E::live(), 0);
