@@ -75,7 +75,8 @@ public:
     }
 
     // Failure injection for casts: the status queryInterface gives for `id`
-    // (0 restores a C++ interface; anything else refuses it).
+    // (0 restores a C++ interface; anything else refuses it). To fail the
+    // n-th query of whatever object instead: faults().failQuery(n).
     void answerQuery(const VEK::VEKInterfaceId& id, std::int32_t status);
     template <class I>
     void answerQuery(std::int32_t status)
