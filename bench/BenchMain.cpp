@@ -53,11 +53,13 @@ bool readOptions(std::vector<char*>& args)
 }
 
 // glibc's allocator raises its threshold for mapping large blocks the first
-// time it frees one. Without this, whichever benchmark first grows a large
-// buffer pays page faults that the ones after it (its baseline, say) do not.
+// time it frees a mapped block, up to 32 MiB. Without this, whichever
+// benchmark first grows a large buffer pays page faults that the ones after it
+// (its baseline, say) do not. The block is just under that limit, so that its
+// release raises the threshold as far as it goes.
 void settleAllocator()
 {
-    constexpr std::size_t large = std::size_t(32) << 20;
+    constexpr std::size_t large = (std::size_t(32) << 20) - (std::size_t(64) << 10);
     std::unique_ptr<char[]> block(new char[large]);
     block[0] = 1;
     benchmark::DoNotOptimize(block.get());

@@ -20,10 +20,12 @@ if(MINGW)
     list(APPEND BPU_RUNTIME_DLLS "${path}")
   endforeach()
 endif()
-install(FILES ${BPU_RUNTIME_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR})
+# They ship with the library: every module that shares C++ objects with it
+# must use the same ones.
+install(FILES ${BPU_RUNTIME_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Library)
 
-# ICU's DLLs belong to the platform; the build folder gets them so that the
-# programs run.
+# ICU's DLLs belong to the platform: the build folder gets them so that the
+# programs run, and the stand-in platform's component installs them.
 string(REGEX MATCH "^[0-9]+" bpu_icu_major "${ICU_VERSION}")
 set(bpu_icu_dlls)
 foreach(name uc dt)
@@ -31,6 +33,7 @@ foreach(name uc dt)
   list(APPEND bpu_icu_dlls ${BPU_ICU_${name}_DLL})
 endforeach()
 file(COPY ${BPU_RUNTIME_DLLS} ${bpu_icu_dlls} DESTINATION ${BPU_WINDOWS_BIN_DIR})
+install(FILES ${bpu_icu_dlls} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Platform EXCLUDE_FROM_ALL)
 
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(BPU_WINE NAMES wine REQUIRED)

@@ -31,7 +31,7 @@ void* allocate(std::size_t size)
 // Where this operator new does not serve the libraries' allocations, the
 // kernel's storage blocks are counted and failed through its hook instead, so
 // that "every allocation" means the same on every platform.
-const bool blockHookInstalled = [] {
+[[maybe_unused]] const bool blockHookInstalled = [] {
     if (!bpu::test::platform::programOperatorNewReachesLibraries) {
         VEK::standin::setSeqBlockAllocationHook(&countAllocation);
     }

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #if defined(_WIN32)
 #  ifndef WIN32_LEAN_AND_MEAN
@@ -14,8 +18,13 @@
 #  include <windows.h>
 #else
 #  include <dlfcn.h>
+#  include <fcntl.h>
+#  include <sys/stat.h>
 #  include <sys/wait.h>
 #  include <unistd.h>
+
+#  include <cerrno>
+#  include <csignal>
 
 #  include <cstdint>
 #  include <fstream>
@@ -131,6 +140,50 @@ int exitStatusOfChild(int (*body)())
     return ended && status <= 255 ? static_cast<int>(status) : -1;
 }
 
+namespace {
+std::atomic<unsigned> pipeSerial{0};
+} // namespace
+
+struct FedPipe::State {
+    std::string path;
+    HANDLE pipe = INVALID_HANDLE_VALUE;
+    std::thread writer;
+};
+
+FedPipe::FedPipe(std::size_t bytes) : state_(std::make_unique<State>())
+{
+    state_->path = "\\\\.\\pipe\\bpu-test-" + std::to_string(GetCurrentProcessId()) + "-" +
+                   std::to_string(pipeSerial.fetch_add(1));
+    state_->pipe = CreateNamedPipeA(state_->path.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 1 << 16,
+                                    1 << 16, 0, nullptr);
+    if (state_->pipe == INVALID_HANDLE_VALUE) return;
+    state_->writer = std::thread([pipe = state_->pipe, bytes] {
+        if (!ConnectNamedPipe(pipe, nullptr) && GetLastError() != ERROR_PIPE_CONNECTED) return;
+        const std::vector<char> chunk(4096, ' ');
+        for (std::size_t sent = 0; bytes == 0 || sent < bytes;) {
+            const std::size_t size = bytes == 0 ? chunk.size() : std::min(chunk.size(), bytes - sent);
+            DWORD written = 0;
+            if (!WriteFile(pipe, chunk.data(), static_cast<DWORD>(size), &written, nullptr)) return; // reader gone
+            sent += written;
+        }
+        FlushFileBuffers(pipe); // the reader gets everything, then the end of the stream
+        DisconnectNamedPipe(pipe);
+    });
+}
+
+FedPipe::~FedPipe()
+{
+    if (state_->writer.joinable()) {
+        // A writer still waiting for its reader gets one that closes at once.
+        const HANDLE reader = CreateFileA(state_->path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (reader != INVALID_HANDLE_VALUE) CloseHandle(reader);
+        state_->writer.join();
+    }
+    if (state_->pipe != INVALID_HANDLE_VALUE) CloseHandle(state_->pipe);
+}
+
+const std::string& FedPipe::path() const noexcept { return state_->path; }
+
 #else
 
 LoadedLibrary::LoadedLibrary(const char* path) : handle_(dlopen(path, RTLD_NOW | RTLD_LOCAL)) {}
@@ -183,6 +236,68 @@ int exitStatusOfChild(int (*body)())
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+namespace {
+std::atomic<unsigned> fifoSerial{0};
+} // namespace
+
+struct FedPipe::State {
+    std::string path;
+    std::thread writer;
+    std::atomic<bool> opened{false};
+    void (*previousSigpipe)(int) = SIG_DFL;
+};
+
+FedPipe::FedPipe(std::size_t bytes) : state_(std::make_unique<State>())
+{
+    state_->path = ::testing::TempDir() + "bpu-test-fifo-" + std::to_string(getpid()) + "-" +
+                   std::to_string(fifoSerial.fetch_add(1));
+    std::remove(state_->path.c_str());
+    if (mkfifo(state_->path.c_str(), 0600) != 0) return;
+    // The reader may give up first: the next write then fails with EPIPE
+    // instead of ending the process.
+    state_->previousSigpipe = std::signal(SIGPIPE, SIG_IGN);
+    state_->writer = std::thread([state = state_.get(), bytes] {
+        const int fd = open(state->path.c_str(), O_WRONLY); // waits for the reader
+        state->opened = true;
+        if (fd == -1) return;
+        const std::vector<char> chunk(4096, ' ');
+        for (std::size_t sent = 0; bytes == 0 || sent < bytes;) {
+            const std::size_t size = bytes == 0 ? chunk.size() : std::min(chunk.size(), bytes - sent);
+            const ssize_t written = write(fd, chunk.data(), size);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) break; // reader gone
+            sent += static_cast<std::size_t>(written);
+        }
+        close(fd);
+    });
+}
+
+FedPipe::~FedPipe()
+{
+    if (state_->writer.joinable()) {
+        // A writer still waiting for its reader gets one, held until the
+        // writer has opened its end, then closed: its next write fails.
+        if (!state_->opened) {
+            const int reader = open(state_->path.c_str(), O_RDONLY | O_NONBLOCK);
+            while (!state_->opened) std::this_thread::yield();
+            if (reader != -1) close(reader);
+        }
+        state_->writer.join();
+        std::signal(SIGPIPE, state_->previousSigpipe);
+    }
+    std::remove(state_->path.c_str());
+}
+
+const std::string& FedPipe::path() const noexcept { return state_->path; }
+
 #endif
+
+#if defined(_WIN32)
+EndlessDevice::EndlessDevice() : pipe_(std::make_unique<FedPipe>(0)), path_(pipe_->path()) {}
+#else
+EndlessDevice::EndlessDevice() : path_("/dev/zero") {}
+#endif
+
+EndlessDevice::~EndlessDevice() = default;
 
 } // namespace bpu::test::platform

@@ -1,9 +1,11 @@
 #pragma once
 // What the tests need of the operating system, in one place: loading and
-// unloading a shared library, the memory mapping that holds an address, and
-// running part of a test in a process of its own. POSIX (dlopen,
+// unloading a shared library, the memory mapping that holds an address,
+// running part of a test in a process of its own, and a pipe with a name. POSIX (dlopen,
 // /proc/self/maps, fork) and Windows (LoadLibrary, VirtualQuery, a re-run of
 // the test program) behind one interface.
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -50,6 +52,39 @@ std::optional<Mapping> mappingOf(const void* address);
 // process. Call it from the test body only, and keep the test free of side
 // effects before the call that the child must not repeat.
 int exitStatusOfChild(int (*body)());
+
+// A file name that reads as a stream with no size, fed by a thread of this
+// process: a FIFO on POSIX, a named pipe on Windows. The writer sends `bytes`
+// bytes of blanks, or blanks without end when `bytes` is 0, and stops early
+// when the reader closes its end. Open the name once, for reading.
+class FedPipe {
+public:
+    explicit FedPipe(std::size_t bytes);
+    FedPipe(const FedPipe&) = delete;
+    FedPipe& operator=(const FedPipe&) = delete;
+    // Waits for the writer, which ends once the reader has closed or read all
+    // (or at once when nobody opened the pipe).
+    ~FedPipe();
+
+    const std::string& path() const noexcept;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// A device that reads without end and reports no size: /dev/zero on POSIX.
+// Windows has no such device; an endless fed pipe stands for it there.
+class EndlessDevice {
+public:
+    EndlessDevice();
+    ~EndlessDevice();
+    const std::string& path() const noexcept { return path_; }
+
+private:
+    std::unique_ptr<FedPipe> pipe_; // Windows only
+    std::string path_;
+};
 
 // Whether a global operator new replaced in the test program also serves the
 // allocations made inside the shared libraries it loads (ELF: yes; Windows:

@@ -113,6 +113,36 @@ TEST_F(EventPrinterTest, FormsShowWhatTheDecoderCouldNotRead)
     EXPECT_EQ(json["malformed"], event.malformation);
 }
 
+// A raise the event manager refused is said so in both forms, and only that
+// one: the library raises the next event all the same.
+TEST_F(EventPrinterTest, BothFormsMarkTheRefusedRaiseOnly)
+{
+    runDescription(R"({"instances": [
+        {"name": "T", "class": "Assembly::Assembly", "subInstances": ["P"]},
+        {"name": "P", "class": "Part::Part", "representations": ["Part::ConcentratedPartRep"]},
+        {"name": "K", "class": null}],
+      "entityList": ["T"],
+      "mappings": [{"owner": "T", "entries": [{"key": "K", "mapped": ["P"]}]}],
+      "eventManager": {"failingRaises": [2]}})");
+    const std::vector<app::RecordedEvent>& recorded = model_->eventManager().events();
+    ASSERT_EQ(recorded.size(), 3u);
+    const std::string refusedMark = " (raiseEvent answered failure)";
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const bool refused = i == 1;
+        const std::string text = demo::eventText(recorded[i], i + 1);
+        EXPECT_EQ(text.size() >= refusedMark.size() &&
+                      text.compare(text.size() - refusedMark.size(), refusedMark.size(), refusedMark) == 0,
+                  refused)
+            << text;
+        const Json json = Json::parse(demo::eventJson(recorded[i], i + 1, i < 2).dump());
+        EXPECT_EQ(json.contains("refused"), refused) << json.dump();
+        if (refused) {
+            EXPECT_EQ(json["refused"], true);
+        }
+    }
+}
+
 class GeneratedSummaryTest : public HostTest {};
 
 // Ten instances, one mapping of two entries each, two mapped parts an entry:

@@ -1,19 +1,15 @@
 // Descriptions the reader must refuse: each names what is wrong and where,
 // and leaves nothing behind.
+#include "LabelTestName.h"
 #include "ReferenceBalanceTest.h"
+#include "TestPlatform.h"
 #include "dressup/ModelReader.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <thread>
-
-#ifndef _WIN32
-#  include <sys/stat.h>
-#endif
 
 namespace bpu::test {
 namespace {
@@ -233,14 +229,7 @@ TEST_P(ModelReaderErrorTest, NamesTheProblemAndWhere)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Descriptions, ModelReaderErrorTest, ::testing::ValuesIn(malformedCases),
-                         [](const ::testing::TestParamInfo<Malformed>& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.label)) {
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Descriptions, ModelReaderErrorTest, ::testing::ValuesIn(malformedCases), LabelTestName());
 
 // A NUL byte would end nlohmann's input early and hide what follows it.
 TEST(ModelReaderNul, ANulByteIsRefusedWhereverItStands)
@@ -296,11 +285,9 @@ TEST_F(ModelFileTest, AFileOfTheLimitIsReadOneByteMoreIsNot)
 // A device reports no size; reading stops at the limit all the same.
 TEST_F(ModelFileTest, AnEndlessDeviceIsReadUpToTheLimit)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "no /dev/zero on Windows";
-#endif
+    const platform::EndlessDevice device;
     try {
-        demo::readModelFile("/dev/zero", 100000);
+        demo::readModelFile(device.path(), 100000);
         FAIL() << "read an endless device without complaint";
     } catch (const demo::ModelFileError& error) {
         EXPECT_NE(std::string(error.what()).find("holds more than 100000 bytes"), std::string::npos) << error.what();
@@ -318,33 +305,18 @@ TEST_F(ModelFileTest, AFileThatCannotBeOpenedIsAModelFileError)
     }
 }
 
-#ifndef _WIN32
 // A pipe has no size either: what arrives is counted, and reading stops at the
 // limit while the writer is still writing.
 TEST_F(ModelFileTest, APipeIsReadUpToTheLimit)
 {
-    const std::string path = ::testing::TempDir() + "dressup-model-pipe";
-    std::remove(path.c_str());
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    // The reader gives up first; the writer's next write then fails instead
-    // of ending the process.
-    const auto previous = std::signal(SIGPIPE, SIG_IGN);
-    std::thread writer([&path] {
-        std::ofstream out(path, std::ios::binary);
-        const std::string chunk(4096, ' ');
-        for (int i = 0; i < 1000 && out; ++i) out << chunk << std::flush;
-    });
+    const platform::FedPipe pipe(1000 * 4096);
     try {
-        demo::readModelFile(path, 50000);
+        demo::readModelFile(pipe.path(), 50000);
         ADD_FAILURE() << "read past the limit";
     } catch (const demo::ModelFileError& error) {
         EXPECT_NE(std::string(error.what()).find("holds more than 50000 bytes"), std::string::npos) << error.what();
     }
-    writer.join();
-    std::signal(SIGPIPE, previous);
-    std::remove(path.c_str());
 }
-#endif
 
 } // namespace
 } // namespace bpu::test

@@ -81,6 +81,11 @@ nlohmann::ordered_json modelJson(const char* source, const std::string& title)
     return json;
 }
 
+std::string jsonLine(const nlohmann::ordered_json& json)
+{
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 std::string eventText(const app::RecordedEvent& event, std::size_t number)
 {
     std::string text = "event " + std::to_string(number) + ": domain " + std::to_string(event.domainId) + ", kind " +
@@ -99,6 +104,7 @@ std::string eventText(const app::RecordedEvent& event, std::size_t number)
             text += (i == 0 ? ": " : ", ") + shownName(event.entityNames[i]);
         }
     }
+    if (!event.accepted) text += " (raiseEvent answered failure)";
     if (event.malformed) text += " (malformed payload: " + shownText(event.malformation) + ")";
     return text;
 }
@@ -122,6 +128,7 @@ nlohmann::ordered_json eventJson(const app::RecordedEvent& event, std::size_t nu
     if (event.leadingList) json["leadingList"] = objectName(event.leadingList);
     json["entities"] =
         event.targetListObject ? nlohmann::ordered_json(event.entityNames) : nlohmann::ordered_json(nullptr);
+    if (!event.accepted) json["refused"] = true;
     if (event.malformed) json["malformed"] = event.malformation;
     return json;
 }
@@ -151,18 +158,15 @@ void printRunText(std::ostream& out, const std::vector<app::RecordedEvent>& reco
 
 void printRunJson(std::ostream& out, const std::vector<app::RecordedEvent>& recorded, const MarkerRun& run)
 {
-    out << dressUpJson(run, true).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << jsonLine(dressUpJson(run, true)) << '\n';
     std::size_t number = 0;
     for (const MarkerPhase* phase : {&run.on, &run.off}) {
         for (const app::RecordedEvent* event : eventsOf(recorded, *phase)) {
-            out << eventJson(*event, ++number, phase->show)
-                       .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-                << '\n';
+            out << jsonLine(eventJson(*event, ++number, phase->show)) << '\n';
         }
-        if (phase->failure)
-            out << exceptionJson(*phase).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        if (phase->failure) out << jsonLine(exceptionJson(*phase)) << '\n';
     }
-    out << summaryJson(number, run).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << jsonLine(summaryJson(number, run)) << '\n';
 }
 
 PhaseSummary summarize(const std::vector<app::RecordedEvent>& recorded, const MarkerPhase& phase)
@@ -170,7 +174,7 @@ PhaseSummary summarize(const std::vector<app::RecordedEvent>& recorded, const Ma
     PhaseSummary summary;
     for (const app::RecordedEvent* event : eventsOf(recorded, phase)) {
         ++summary.events;
-        (event->property(markerProperty) == 1 ? summary.keys : summary.references) += event->references.size();
+        (event->property(markerProperty) == 1 ? summary.keys : summary.references) += event->referenceCount;
     }
     summary.milliseconds = std::chrono::duration<double, std::milli>(phase.elapsed).count();
     return summary;
@@ -202,12 +206,11 @@ void printSummaryJson(std::ostream& out, const std::vector<app::RecordedEvent>& 
         json["keys"] = summary.keys;
         json["references"] = summary.references;
         json["milliseconds"] = summary.milliseconds;
-        out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-        if (phase->failure)
-            out << exceptionJson(*phase).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        out << jsonLine(json) << '\n';
+        if (phase->failure) out << jsonLine(exceptionJson(*phase)) << '\n';
     }
-    out << dressUpJson(run, false).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    out << summaryJson(events, run).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << jsonLine(dressUpJson(run, false)) << '\n';
+    out << jsonLine(summaryJson(events, run)) << '\n';
 }
 
 void printExplanationText(std::ostream& out, const std::vector<EntityExplanation>& explained)
@@ -230,7 +233,7 @@ void printExplanationJson(std::ostream& out, const std::vector<EntityExplanation
         json["qualifies"] = entity.qualifies;
         json["why"] = entity.why;
         json["mappings"] = entity.mappings;
-        out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        out << jsonLine(json) << '\n';
     }
 }
 
@@ -252,7 +255,7 @@ void printBalanceJson(std::ostream& out, const BalanceVerdict& verdict)
     json["balanced"] = verdict.balanced();
     json["problems"] = verdict.problems;
     json["liveResultData"] = verdict.liveResultData;
-    out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << jsonLine(json) << '\n';
 }
 
 } // namespace bpu::demo

@@ -104,9 +104,7 @@ int run(int argc, const char* const* argv)
     const std::vector<app::RecordedEvent>& events = loaded.model->eventManager().events();
     const bool summary = options.source == demo::ModelSource::Generated;
     if (options.json) {
-        std::cout << demo::modelJson(sourceName(options.source), title)
-                         .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-                  << '\n';
+        std::cout << demo::jsonLine(demo::modelJson(sourceName(options.source), title)) << '\n';
     } else {
         std::cout << "model: " << demo::shownText(title) << "\n\n";
     }
@@ -154,12 +152,21 @@ int run(int argc, const char* const* argv)
     return markers.failed() ? callRaised : done;
 }
 
+// Output that did not reach its destination (a full disk, a closed standard
+// output) is a failure of the run, whatever it would have ended with.
+int checkedOutput(int status)
+{
+    if (std::cout.flush()) return status;
+    std::cerr << "dressup-demo: cannot write the output to standard output\n";
+    return otherFailure;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     try {
-        return run(argc, argv);
+        return checkedOutput(run(argc, argv));
     } catch (const bpu::demo::UsageError& error) {
         std::cerr << "dressup-demo: " << bpu::demo::shownText(error.what()) << "\nTry 'dressup-demo --help'.\n";
         return badCommandLine;
