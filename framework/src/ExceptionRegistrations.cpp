@@ -68,9 +68,14 @@ constexpr ExceptionClass registrationOrder[] = {
     ExceptionClass::UndoRedoFWException,
 };
 
+// The framework is relied on to take every registration and unregistration.
+// Both run in the loader's initialisation and teardown, where a failure has no
+// caller to go to: it ends the process (noexcept) rather than unwinding
+// through the loader.
 class CreatorRegistration {
 public:
-    explicit CreatorRegistration(ExceptionClass registered) : creator_(creators[static_cast<std::size_t>(registered)])
+    explicit CreatorRegistration(ExceptionClass registered) noexcept
+        : creator_(creators[static_cast<std::size_t>(registered)])
     {
         VEKException_22::registerCreator(std::string(creator_.typeName), creator_.create);
     }

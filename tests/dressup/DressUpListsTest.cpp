@@ -2,6 +2,8 @@
 // list in the adapter manager's order, each key once, and the keys' lists one
 // after another; and what switching off examines (nothing).
 #include "DressUpTesting.h"
+#include "application/CallJournal.h"
+#include "persistence/IEntityReferenceConstListInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +182,65 @@ TEST_F(DressUpTest, SwitchingOffExaminesNothingAndRaisesOneEmptyEvent)
           Operation::getSubInstances, Operation::getModelMappings, Operation::getCount}) {
         EXPECT_EQ(app::faults().calls(walked), 0) << app::operationName(walked);
     }
+}
+
+// The order of the outside calls around the lists, read from the call
+// journal on the smallest model that makes all of them: one qualifying
+// instance with one entry K -> M. An accepted entry's mapped instances are
+// fetched, then its key's reference, and only then is a list made for the new
+// key; after the walk the key goes into the key list before its list is cast
+// to the constant-list view, and then the value list is cast, then the key
+// list.
+TEST_F(DressUpTest, ListsAreMadeAndCastInTheirOrder)
+{
+    ModelBuilder b;
+    InstanceNode& top = b.assembly("T");
+    b.part("P", &top, {app::concentratedRepresentation});
+    InstanceNode& key = b.detachedInstance("K");
+    b.entry(b.mapping(top), &key, {&b.detachedInstance("M")});
+    app::Model& model = adopt(b.build());
+    app::ServiceInstaller services(model);
+
+    app::journal().start();
+    utilities_->showDressUpVisibilityControlMarker(true);
+    app::journal().stop();
+
+    const std::vector<app::JournalEntry>& calls = app::journal().entries();
+    const auto firstWhere = [&](auto match) {
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            if (match(calls[i])) return i;
+        }
+        return calls.size();
+    };
+    const auto firstCall = [&](Operation operation, const app::ObjectBase* on) {
+        return firstWhere([&](const app::JournalEntry& e) {
+            return !e.isQuery && e.operation == operation && (on == nullptr || e.object == on);
+        });
+    };
+    const std::size_t mappedFetched = firstCall(Operation::getMappedInstances, nullptr);
+    const std::size_t keyAsked = firstCall(Operation::getEntityReference, &key);
+    const std::size_t listMade = firstCall(Operation::createEntityReferenceList, nullptr);
+    ASSERT_LT(listMade, calls.size());
+    EXPECT_LT(mappedFetched, keyAsked);
+    EXPECT_LT(keyAsked, listMade);
+
+    // lists() in the order made: K's list, then the key list, then the value list.
+    const auto& lists = model.selectionManager().lists();
+    ASSERT_EQ(lists.size(), 3u);
+    const VEK::VEKInterfaceId constList =
+        VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface::defaultInterfaceId();
+    const auto castToConst = [&](const app::ObjectBase* list) {
+        return firstWhere(
+            [&](const app::JournalEntry& e) { return e.isQuery && e.interface == constList && e.object == list; });
+    };
+    const std::size_t mapListCast = castToConst(lists[0]);
+    const std::size_t keyListCast = castToConst(lists[1]);
+    const std::size_t valueListCast = castToConst(lists[2]);
+    ASSERT_LT(keyListCast, calls.size());
+    EXPECT_LT(firstCall(Operation::addEntityReference, lists[1]), mapListCast) << "each key goes in before its list";
+    EXPECT_LT(mapListCast, valueListCast);
+    EXPECT_LT(valueListCast, keyListCast);
+    EXPECT_LT(keyListCast, firstCall(Operation::raiseEvent, nullptr));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // Loads and unloads BasePluginUtilities for real. This program does not link
 // the library: it sees only what the framework (the stand-in kernel) sees.
+#include "kernel/KernelFaults.h"
 #include "kernel/KernelInspection.h"
 #include "kernel/VEKException_22.h"
 #include "kernel/VEKUserException_22.h"
 
+#include "InjectionReport.h"
 #include "TestPlatform.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +213,36 @@ TEST_F(LoadUnloadTest, RepeatedLoadAndUnloadLeavesNothingBehind)
     for (const std::string& type : watchedTypes) {
         EXPECT_EQ(VEK::standin::typeCodeReferences(type), typeReferencesBefore[type]) << type;
     }
+}
+
+// A registration runs in the loader's initialisation and an unregistration in
+// its teardown, where the library relies on each call returning: a failure
+// there has no caller to go to, and the process ends. Failed at the first, a
+// middle and the last call of each.
+TEST_F(LoadUnloadTest, AFailedRegistrationOrUnregistrationEndsTheProcess)
+{
+    using VEK::standin::KernelCall;
+    const long last = static_cast<long>(expectedRegistrations.size());
+    bpu::test::InjectionReport report("load and unload");
+    for (const long n : {1L, last / 2, last}) {
+        SCOPED_TRACE("call " + std::to_string(n));
+        EXPECT_DEATH(
+            {
+                VEK::standin::failKernelCall(KernelCall::registerCreator, n);
+                LoadedLibrary library(libraryPath);
+            },
+            "terminate called after throwing an instance of 'VEK::VEKSystemException_22'");
+        report.injected(std::string(VEK::standin::kernelCallName(KernelCall::registerCreator)));
+        EXPECT_DEATH(
+            {
+                LoadedLibrary library(libraryPath);
+                VEK::standin::failKernelCall(KernelCall::unregisterCreator, n);
+                library.close();
+            },
+            "terminate called after throwing an instance of 'VEK::VEKSystemException_22'");
+        report.injected(std::string(VEK::standin::kernelCallName(KernelCall::unregisterCreator)));
+    }
+    EXPECT_FALSE(isResident()) << "the deaths were the children's: this process never loaded the library";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // --explain reads the library's calls and their answers back into reasons:
 // each case is a model and what a reader of the explanation must be told.
 #include "HostTesting.h"
+#include "LabelTestName.h"
 #include "dressup/Explanation.h"
 #include "dressup/SampleModel.h"
 
@@ -120,14 +121,7 @@ TEST_P(ExplanationTest, SaysWhyFromTheCallsMade)
     EXPECT_EQ(linesOf(demo::explain(markers_.onCalls)), c.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, ExplanationTest, ::testing::ValuesIn(explainedCases),
-                         [](const ::testing::TestParamInfo<Explained>& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.label)) {
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Models, ExplanationTest, ::testing::ValuesIn(explainedCases), LabelTestName());
 
 // Without recording there is nothing to explain, and the journal is left
 // stopped after a recorded run.

@@ -2,6 +2,7 @@
 // and the library walks it; one level past it the reader refuses it, naming
 // where the chain became too long.
 #include "HostTesting.h"
+#include "LabelTestName.h"
 #include "dressup/ModelReader.h"
 #include "dressup/NestingLimit.h"
 
@@ -143,14 +144,7 @@ TEST_P(ModelNestingTest, IsReadUpToTheLimitAndRefusedPastIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Descriptions, ModelNestingTest, ::testing::ValuesIn(nestingCases()),
-                         [](const ::testing::TestParamInfo<Nesting>& info) {
-                             std::string name;
-                             for (const char c : info.param.label) {
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Descriptions, ModelNestingTest, ::testing::ValuesIn(nestingCases()), LabelTestName());
 
 } // namespace
 } // namespace bpu::test

@@ -1,5 +1,6 @@
 // Descriptions the reader must refuse: each names what is wrong and where,
 // and leaves nothing behind.
+#include "LabelTestName.h"
 #include "ReferenceBalanceTest.h"
 #include "TestPlatform.h"
 #include "dressup/ModelReader.h"
@@ -228,14 +229,7 @@ TEST_P(ModelReaderErrorTest, NamesTheProblemAndWhere)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Descriptions, ModelReaderErrorTest, ::testing::ValuesIn(malformedCases),
-                         [](const ::testing::TestParamInfo<Malformed>& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.label)) {
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Descriptions, ModelReaderErrorTest, ::testing::ValuesIn(malformedCases), LabelTestName());
 
 // A NUL byte would end nlohmann's input early and hide what follows it.
 TEST(ModelReaderNul, ANulByteIsRefusedWhereverItStands)

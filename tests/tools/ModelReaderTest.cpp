@@ -1,6 +1,7 @@
 // What each part of a description does to the model, seen where it matters:
 // in the events the library raises for it and in the instances it finds.
 #include "HostTesting.h"
+#include "LabelTestName.h"
 #include "dressup/ModelReader.h"
 
 #include <gtest/gtest.h>
@@ -350,14 +351,7 @@ TEST_P(ModelReaderTest, DescribesTheModelTheOperationSees)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Descriptions, ModelReaderTest, ::testing::ValuesIn(describedCases()),
-                         [](const ::testing::TestParamInfo<Described>& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.label)) {
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Descriptions, ModelReaderTest, ::testing::ValuesIn(describedCases()), LabelTestName());
 
 class ModelConditionTest : public ReferenceBalanceTest {};
 

@@ -81,6 +81,11 @@ nlohmann::ordered_json modelJson(const char* source, const std::string& title)
     return json;
 }
 
+std::string jsonLine(const nlohmann::ordered_json& json)
+{
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 std::string eventText(const app::RecordedEvent& event, std::size_t number)
 {
     std::string text = "event " + std::to_string(number) + ": domain " + std::to_string(event.domainId) + ", kind " +
@@ -153,18 +158,15 @@ void printRunText(std::ostream& out, const std::vector<app::RecordedEvent>& reco
 
 void printRunJson(std::ostream& out, const std::vector<app::RecordedEvent>& recorded, const MarkerRun& run)
 {
-    out << dressUpJson(run, true).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << jsonLine(dressUpJson(run, true)) << '\n';
     std::size_t number = 0;
     for (const MarkerPhase* phase : {&run.on, &run.off}) {
         for (const app::RecordedEvent* event : eventsOf(recorded, *phase)) {
-            out << eventJson(*event, ++number, phase->show)
-                       .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-                << '\n';
+            out << jsonLine(eventJson(*event, ++number, phase->show)) << '\n';
         }
-        if (phase->failure)
-            out << exceptionJson(*phase).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        if (phase->failure) out << jsonLine(exceptionJson(*phase)) << '\n';
     }
-    out << summaryJson(number, run).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << jsonLine(summaryJson(number, run)) << '\n';
 }
 
 PhaseSummary summarize(const std::vector<app::RecordedEvent>& recorded, const MarkerPhase& phase)
@@ -204,12 +206,11 @@ void printSummaryJson(std::ostream& out, const std::vector<app::RecordedEvent>& 
         json["keys"] = summary.keys;
         json["references"] = summary.references;
         json["milliseconds"] = summary.milliseconds;
-        out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-        if (phase->failure)
-            out << exceptionJson(*phase).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        out << jsonLine(json) << '\n';
+        if (phase->failure) out << jsonLine(exceptionJson(*phase)) << '\n';
     }
-    out << dressUpJson(run, false).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    out << summaryJson(events, run).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << jsonLine(dressUpJson(run, false)) << '\n';
+    out << jsonLine(summaryJson(events, run)) << '\n';
 }
 
 void printExplanationText(std::ostream& out, const std::vector<EntityExplanation>& explained)
@@ -232,7 +233,7 @@ void printExplanationJson(std::ostream& out, const std::vector<EntityExplanation
         json["qualifies"] = entity.qualifies;
         json["why"] = entity.why;
         json["mappings"] = entity.mappings;
-        out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        out << jsonLine(json) << '\n';
     }
 }
 
@@ -254,7 +255,7 @@ void printBalanceJson(std::ostream& out, const BalanceVerdict& verdict)
     json["balanced"] = verdict.balanced();
     json["problems"] = verdict.problems;
     json["liveResultData"] = verdict.liveResultData;
-    out << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out << jsonLine(json) << '\n';
 }
 
 } // namespace bpu::demo

@@ -104,9 +104,7 @@ int run(int argc, const char* const* argv)
     const std::vector<app::RecordedEvent>& events = loaded.model->eventManager().events();
     const bool summary = options.source == demo::ModelSource::Generated;
     if (options.json) {
-        std::cout << demo::modelJson(sourceName(options.source), title)
-                         .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-                  << '\n';
+        std::cout << demo::jsonLine(demo::modelJson(sourceName(options.source), title)) << '\n';
     } else {
         std::cout << "model: " << demo::shownText(title) << "\n\n";
     }

@@ -31,6 +31,10 @@ std::string eventText(const app::RecordedEvent& event, std::size_t number);
 // leading list (never sent by the library) adds "leadingList" with its name.
 nlohmann::ordered_json eventJson(const app::RecordedEvent& event, std::size_t number, bool show);
 
+// One JSON line, without its newline: bytes of a name that are not UTF-8 are
+// replaced, so that no name can stop the output.
+std::string jsonLine(const nlohmann::ordered_json& json);
+
 // {"type":"model","source":"sample"|"file"|"generated","title":...}
 nlohmann::ordered_json modelJson(const char* source, const std::string& title);
 
