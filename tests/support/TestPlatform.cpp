@@ -133,13 +133,18 @@ int exitStatusOfChild(int (*body)())
     const BOOL started =
         CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
     SetEnvironmentVariableA(childVariable, nullptr);
-    if (!started) return -1;
+    if (!started) {
+        std::fprintf(stderr, "exitStatusOfChild: CreateProcess failed: %s\n", lastLoadError().c_str());
+        return -1;
+    }
     CloseHandle(process.hThread);
     DWORD status = static_cast<DWORD>(-1);
     const bool ended = WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
                        GetExitCodeProcess(process.hProcess, &status) != 0;
     CloseHandle(process.hProcess);
-    return ended && status <= 255 ? static_cast<int>(status) : -1;
+    if (ended && status <= 255) return static_cast<int>(status);
+    std::fprintf(stderr, "exitStatusOfChild: the child ended with code 0x%08lx\n", static_cast<unsigned long>(status));
+    return -1;
 }
 
 namespace {
