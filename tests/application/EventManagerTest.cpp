@@ -112,8 +112,21 @@ TEST_F(EventManagerTest, DecodesAHandMarshalledPayload)
     EXPECT_EQ(e.entityNames, (std::vector<std::string>{"Nut", "Bolt"}));
     EXPECT_EQ(list_->getCount(), 2);
     EXPECT_EQ(describe(e), "domain 7 kind 2 DressupVisibilityControl=2 targets [Nut, Bolt]");
-    // The record holds the list and the copies of its references.
-    EXPECT_EQ(model_->instance("Nut").count(), 2);
+    // The record holds the list, not copies of its references: the list's
+    // own copy is Nut's one reference.
+    EXPECT_EQ(model_->instance("Nut").count(), 1);
+    EXPECT_EQ(model_->selectionManager().lists().back()->count(), 2);
+    // What the event carried stays what the list held at the raise.
+    VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface> growing;
+    growing.assign(list_, false);
+    ASSERT_FALSE(growing.isEmpty());
+    growing->addEntityReference(
+        counted<zel::quill::appfw::IEntityInterface>(&model_->instance("Nut"))->getEntityReference());
+    EXPECT_EQ(e.referenceCount, 2u);
+    std::vector<std::string> carried;
+    for (const auto& reference : e.references()) carried.push_back(entityName(reference));
+    EXPECT_EQ(carried, (std::vector<std::string>{"Nut", "Bolt"}));
+    growing = decltype(growing)();
     list_ = decltype(list_)();
     model_->eventManager().clearEvents();
     EXPECT_TRUE(ledger().balanced()) << ledger().report();

@@ -105,6 +105,11 @@ TEST_F(LedgerTest, AModelDestroyedWhileReferencedIsALeakAndStaleHandlesStaySafe)
         stale = counted<IEntityInterface>(&b.assembly("Top"));
     } // the model goes with the builder
     EXPECT_TRUE(ledger().has(ProblemKind::Leak)) << ledger().report();
+    // The orphan keeps its name although the model's storage of names went.
+    const ObjectBase* orphan = objectBehind(static_cast<VEK::VEKFrameworkObject*>(stale.get()));
+    ASSERT_NE(orphan, nullptr);
+    EXPECT_EQ(orphan->name(), "Top");
+    EXPECT_EQ(orphan->type(), "InstanceNode");
     // The orphan is still alive: the late release counts and disposes normally.
     stale = VEK::VEKSmartPointer<IEntityInterface>();
     ledger().reset();

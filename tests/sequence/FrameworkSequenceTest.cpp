@@ -381,6 +381,7 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
                     auto [changed, other] = c.make();
                     const std::vector<int> changedBefore = values(changed);
                     const std::vector<int> otherBefore = values(other);
+                    const long blocksHeld = outstandingSeqBlocks();
 
                     fault.arm(n);
                     bool threw = false;
@@ -398,6 +399,10 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
                     EXPECT_EQ(threw, fired);
                     EXPECT_EQ(values(changed), fired ? changedBefore : c.after);
                     EXPECT_EQ(values(other), otherBefore);
+                    // Not only the elements: a failed change keeps no block either.
+                    if (fired) {
+                        EXPECT_EQ(outstandingSeqBlocks(), blocksHeld);
+                    }
                 }
                 // Whatever a failure left half made went with the handles.
                 EXPECT_EQ(E::live(), 0);

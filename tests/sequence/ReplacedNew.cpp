@@ -57,7 +57,7 @@ namespace {
 // ELF libraries call the definitions above by themselves; Windows DLLs import
 // operator new and delete from the C++ runtime DLL and are pointed at them
 // here, before any test runs (size_t is unsigned long long there: 'y').
-const bool librariesUseTheseDefinitions = [] {
+[[maybe_unused]] const bool librariesUseTheseDefinitions = [] {
     using bpu::test::platform::RuntimeReplacement;
     const RuntimeReplacement replacements[] = {
         {"_Znwy", reinterpret_cast<void*>(static_cast<void* (*)(std::size_t)>(&::operator new))},

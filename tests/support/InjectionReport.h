@@ -35,7 +35,7 @@ public:
     ~InjectionReport()
     {
         std::cout << "[ injected ] " << operation_ << ": " << points_ << " injection points over " << calls_.size()
-                  << " calls\n";
+                  << (calls_.size() == 1 ? " call\n" : " calls\n");
         if (std::getenv("BPU_INJECTION_CALLS")) {
             for (const std::string& call : calls_) std::cout << "[ injected ]   " << call << "\n";
         }

@@ -199,19 +199,20 @@ private:
     // the room a copy would have had after growing (the capacity an exact copy
     // of the elements would grow to), so the elements are copied once. The
     // shared block is left only after the copy, so `value`, even when it is
-    // one of its elements, stays alive while it is read.
+    // one of its elements, stays alive while it is read. A handle that holds
+    // nothing (moved from) takes its fresh block the same way, so a failure
+    // leaves it holding nothing still.
     void appendSlowly(const T& value)
     {
-        if (!block_) block_ = newBlock(); // moved from: a block of its own, no buffer
         const std::size_t count = size();
-        if (isShared()) {
+        if (!block_ || isShared()) {
             // Owns the fresh block from the start: a failure releases it.
             FrameworkSequence fresh(Adopt{}, newBlock());
             const std::size_t capacity = grownCapacity(count, count);
             Buffer buffer = copiedWith(value, capacity);
             install(fresh.block_, std::move(buffer), count + 1, capacity);
             std::swap(block_, fresh.block_);
-            return; // `fresh` lets go of the shared block
+            return; // `fresh` lets go of the shared block, if any
         }
         const std::size_t capacity = static_cast<std::size_t>(capacityEnd() - first());
         const std::size_t grown = grownCapacity(capacity, count);

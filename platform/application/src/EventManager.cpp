@@ -14,15 +14,15 @@ namespace {
 
 constexpr std::int32_t failureCode = 1;
 
-// Takes a counted handle on the target list and copies its references.
+// Takes a counted handle on the target list and reads its references' names.
 void snapshotTarget(RecordedEvent& event)
 {
     if (!event.targetListObject) return;
     auto* target = const_cast<VEK::VEKFrameworkObject*>(event.targetListObject);
     event.targetList.attach(target, false);
     if (const auto* list = dynamic_cast<const EntityReferenceList*>(objectBehind(target))) {
-        event.references = list->references();
-        event.entityNames = entityNames(event.references);
+        event.referenceCount = list->references().size();
+        event.entityNames = entityNames(list->references());
     }
 }
 

@@ -57,7 +57,7 @@ void FaultInjector::disarm() noexcept
     queryArmed_.store(false, std::memory_order_release);
 }
 
-std::int32_t FaultInjector::enterQuery(const std::string& objectName)
+std::int32_t FaultInjector::enterQuery(std::string_view objectName)
 {
     if (!queryArmed_.load(std::memory_order_acquire)) return 0;
     if (queryRemaining_.fetch_sub(1, std::memory_order_acq_rel) != 1) return 0;

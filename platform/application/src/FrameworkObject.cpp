@@ -3,50 +3,89 @@
 #include "application/CallJournal.h"
 #include "application/ObjectLedger.h"
 
+#include <cstring>
+#include <mutex>
 #include <new>
+#include <utility>
 #include <stdexcept>
 
 namespace bpu::app {
 
-CallCounters::~CallCounters() { delete[] overflow_.load(std::memory_order_acquire); }
+namespace {
 
-void CallCounters::add(Operation operation) noexcept
+enum : std::uint8_t { answerDefault = 0, answerWithheld = 1, answerElsewhere = 2 };
+enum : std::uint8_t { nameLent = 1, foreignAnswers = 2 };
+
+constexpr int slotBits = 16;
+constexpr int slotCount = 4;
+constexpr int countBits = 10;
+constexpr std::uint64_t slotCountMask = (std::uint64_t{1} << countBits) - 1;
+static_assert(operationCount + 1 < (1 << (slotBits - countBits)), "widen the call slots' tags");
+
+std::uint64_t tagOf(Operation operation) noexcept { return static_cast<std::uint64_t>(operation) + 1; }
+std::uint64_t slotTag(std::uint64_t slots, int slot) noexcept { return slots >> (slot * slotBits + countBits) & 0x3f; }
+std::uint64_t slotCalls(std::uint64_t slots, int slot) noexcept { return slots >> (slot * slotBits) & slotCountMask; }
+
+// The type names objects were made with: a handful of literals, so a lookup
+// scans a short array. Entries are published once and never change.
+class TypeNames {
+public:
+    std::uint16_t indexOf(const char* type)
+    {
+        const std::size_t known = size_.load(std::memory_order_acquire);
+        for (std::size_t i = 0; i < known; ++i) {
+            if (names_[i] == type) return static_cast<std::uint16_t>(i);
+        }
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::size_t now = size_.load(std::memory_order_relaxed);
+        for (std::size_t i = 0; i < now; ++i) {
+            if (names_[i] == type || std::strcmp(names_[i], type) == 0) return static_cast<std::uint16_t>(i);
+        }
+        // Kinds are the literals of the code, far fewer than the capacity; the
+        // last entry stands for any beyond it.
+        if (now == capacity - 1) return static_cast<std::uint16_t>(now);
+        names_[now] = type;
+        size_.store(now + 1, std::memory_order_release);
+        return static_cast<std::uint16_t>(now);
+    }
+    const char* name(std::uint16_t index) const noexcept { return names_[index]; }
+
+private:
+    static constexpr std::size_t capacity = 1024;
+    std::mutex mutex_;
+    std::atomic<std::size_t> size_{0};
+    const char* names_[capacity] = {};
+    // names_[capacity - 1] is "object" from the start.
+public:
+    TypeNames() { names_[capacity - 1] = "object"; }
+};
+
+// Never destroyed: objects with static storage may outlive any other static.
+TypeNames& typeNames()
 {
-    const std::uint64_t tag = tagOf(operation);
-    for (std::atomic<std::uint64_t>& slot : slots_) {
-        std::uint64_t seen = slot.load(std::memory_order_relaxed);
-        if (seen == 0 && slot.compare_exchange_strong(seen, tag | 1, std::memory_order_relaxed)) return;
-        // Lost the race for a free slot, or it was taken: `seen` holds its tag.
-        if ((seen & ~countMask) == tag) {
-            slot.fetch_add(1, std::memory_order_relaxed);
-            return;
-        }
-    }
-    std::atomic<long>* table = overflow_.load(std::memory_order_acquire);
-    if (!table) {
-        auto* fresh = new (std::nothrow) std::atomic<long>[operationCount]();
-        if (!fresh) return; // counting is best effort when memory is out; the fault injector still sees the call
-        if (overflow_.compare_exchange_strong(table, fresh, std::memory_order_acq_rel)) {
-            table = fresh;
-        } else {
-            delete[] fresh;
-        }
-    }
-    table[static_cast<std::size_t>(operation)].fetch_add(1, std::memory_order_relaxed);
+    static TypeNames* const instance = new TypeNames;
+    return *instance;
 }
 
-long CallCounters::count(Operation operation) const noexcept
+char* copyOf(std::string_view text)
 {
-    const std::uint64_t tag = tagOf(operation);
-    for (const std::atomic<std::uint64_t>& slot : slots_) {
-        const std::uint64_t seen = slot.load(std::memory_order_relaxed);
-        if ((seen & ~countMask) == tag) return static_cast<long>(seen & countMask);
-    }
-    const std::atomic<long>* table = overflow_.load(std::memory_order_acquire);
-    return table ? table[static_cast<std::size_t>(operation)].load(std::memory_order_relaxed) : 0;
+    char* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    return copy;
 }
 
-ObjectBase::ObjectBase(std::string name, const char* type) : name_(std::move(name)), type_(type)
+} // namespace
+
+struct ObjectBase::Rare {
+    std::atomic<long> calls[operationCount] = {};
+    // Statuses of own interfaces whose answer is answerElsewhere.
+    std::atomic<std::int32_t> statuses[inlineInterfaces] = {};
+    // Configured statuses of ids the object does not implement.
+    std::vector<std::pair<VEK::VEKInterfaceId, std::int32_t>> foreign;
+};
+
+ObjectBase::ObjectBase(std::string_view name, const char* type) : name_(copyOf(name)), type_(typeNames().indexOf(type))
 {
     ledger().enrol(this);
 }
@@ -54,9 +93,70 @@ ObjectBase::ObjectBase(std::string name, const char* type) : name_(std::move(nam
 ObjectBase::~ObjectBase()
 {
     const long held = count();
-    if (held > 0) ledger().record({ProblemKind::Leak, name_, type_, held});
-    if (undisposed() > 0) ledger().record({ProblemKind::MissingDispose, name_, type_, held});
+    if (held > 0) ledger().record({ProblemKind::Leak, name_, type(), held});
+    if (undisposed() > 0) ledger().record({ProblemKind::MissingDispose, name_, type(), held});
     ledger().withdraw(this);
+    delete rare_.load(std::memory_order_acquire);
+    if (!(flags_.load(std::memory_order_relaxed) & nameLent)) delete[] name_;
+}
+
+std::string ObjectBase::type() const { return typeNames().name(type_); }
+
+void ObjectBase::lendName(const char* stored) noexcept
+{
+    if (!(flags_.load(std::memory_order_relaxed) & nameLent)) delete[] name_;
+    name_ = stored;
+    flags_.fetch_or(nameLent, std::memory_order_relaxed);
+}
+
+void ObjectBase::ownName()
+{
+    if (!(flags_.load(std::memory_order_relaxed) & nameLent)) return;
+    name_ = copyOf(name_);
+    flags_.fetch_and(static_cast<std::uint8_t>(~nameLent), std::memory_order_relaxed);
+}
+
+ObjectBase::Rare* ObjectBase::rare() noexcept
+{
+    Rare* held = rare_.load(std::memory_order_acquire);
+    if (held) return held;
+    auto* fresh = new (std::nothrow) Rare;
+    if (!fresh) return nullptr;
+    if (rare_.compare_exchange_strong(held, fresh, std::memory_order_acq_rel)) return fresh;
+    delete fresh;
+    return held;
+}
+
+void ObjectBase::countCall(Operation operation) noexcept
+{
+    const std::uint64_t tag = tagOf(operation);
+    std::uint64_t seen = callSlots_.load(std::memory_order_relaxed);
+    for (;;) {
+        int slot = 0;
+        while (slot < slotCount && slotTag(seen, slot) != tag && slotTag(seen, slot) != 0) ++slot;
+        // Slots are claimed in order, so the first free one ends the search.
+        if (slot == slotCount || (slotTag(seen, slot) == tag && slotCalls(seen, slot) == slotCountMask)) break;
+        const int shift = slot * slotBits;
+        const std::uint64_t wanted = slotTag(seen, slot) == tag
+                                         ? seen + (std::uint64_t{1} << shift)
+                                         : seen | tag << (shift + countBits) | std::uint64_t{1} << shift;
+        if (callSlots_.compare_exchange_weak(seen, wanted, std::memory_order_relaxed)) return;
+    }
+    // Counting is best effort when memory is out; the fault injector still sees the call.
+    if (Rare* more = rare()) more->calls[static_cast<std::size_t>(operation)].fetch_add(1, std::memory_order_relaxed);
+}
+
+long ObjectBase::calls(Operation operation) const noexcept
+{
+    const std::uint64_t tag = tagOf(operation);
+    const std::uint64_t slots = callSlots_.load(std::memory_order_relaxed);
+    long count = 0;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (slotTag(slots, slot) == tag) count = static_cast<long>(slotCalls(slots, slot));
+    }
+    const Rare* more = rare_.load(std::memory_order_acquire);
+    if (more) count += more->calls[static_cast<std::size_t>(operation)].load(std::memory_order_relaxed);
+    return count;
 }
 
 void ObjectBase::countUp() noexcept { count_.fetch_add(1, std::memory_order_relaxed); }
@@ -65,7 +165,7 @@ VEK::VEKPendingObjectHandle ObjectBase::countDown() noexcept
 {
     const long now = count_.fetch_sub(1, std::memory_order_acq_rel) - 1;
     if (now < 0) {
-        ledger().record({ProblemKind::OverRelease, name_, type_, now});
+        ledger().record({ProblemKind::OverRelease, name_, type(), now});
         return {};
     }
     if (now > 0) return {};
@@ -77,7 +177,7 @@ void ObjectBase::dispose()
 {
     const std::uint32_t disposed = disposals_.fetch_add(1, std::memory_order_acq_rel) + 1;
     if (static_cast<std::int32_t>(pendings_.load(std::memory_order_acquire) - disposed) < 0) {
-        ledger().record({ProblemKind::DoubleDispose, name_, type_, count()});
+        ledger().record({ProblemKind::DoubleDispose, name_, type(), count()});
         return;
     }
     this->disposed();
@@ -85,10 +185,21 @@ void ObjectBase::dispose()
 
 std::int32_t ObjectBase::configuredStatus(const VEK::VEKInterfaceId& id, int index) const noexcept
 {
-    if (index >= 0) return statuses_[static_cast<std::size_t>(index)].load(std::memory_order_relaxed);
-    if (foreignAnswers_) {
-        for (const QueryAnswer& answer : *foreignAnswers_) {
-            if (answer.id == id) return answer.status;
+    if (index >= 0) {
+        switch (answers_[static_cast<std::size_t>(index)].load(std::memory_order_acquire)) {
+        case answerDefault:
+            return 0;
+        case answerWithheld:
+            return 1;
+        default:
+            return rare_.load(std::memory_order_acquire)
+                ->statuses[static_cast<std::size_t>(index)]
+                .load(std::memory_order_relaxed);
+        }
+    }
+    if (flags_.load(std::memory_order_acquire) & foreignAnswers) {
+        for (const auto& [foreign, status] : rare_.load(std::memory_order_acquire)->foreign) {
+            if (foreign == id) return status;
         }
     }
     return 0;
@@ -117,17 +228,27 @@ std::int32_t ObjectBase::queryAnswer(const VEK::VEKInterfaceId* id, VEK::VEKFram
 void ObjectBase::answerQuery(const VEK::VEKInterfaceId& id, std::int32_t status)
 {
     if (const int index = interfaceIndex(id); index >= 0) {
-        statuses_[static_cast<std::size_t>(index)].store(status, std::memory_order_relaxed);
+        std::atomic<std::uint8_t>& answer = answers_[static_cast<std::size_t>(index)];
+        if (status == 0 || status == 1) {
+            answer.store(status == 0 ? answerDefault : answerWithheld, std::memory_order_release);
+            return;
+        }
+        Rare* more = rare();
+        if (!more) throw std::bad_alloc();
+        more->statuses[static_cast<std::size_t>(index)].store(status, std::memory_order_relaxed);
+        answer.store(answerElsewhere, std::memory_order_release);
         return;
     }
-    if (!foreignAnswers_) foreignAnswers_ = std::make_unique<std::vector<QueryAnswer>>();
-    for (QueryAnswer& answer : *foreignAnswers_) {
-        if (answer.id == id) {
-            answer.status = status;
+    Rare* more = rare();
+    if (!more) throw std::bad_alloc();
+    for (auto& [foreign, configured] : more->foreign) {
+        if (foreign == id) {
+            configured = status;
             return;
         }
     }
-    foreignAnswers_->push_back({id, status});
+    more->foreign.emplace_back(id, status);
+    flags_.fetch_or(foreignAnswers, std::memory_order_release);
 }
 
 void ObjectBase::answerNormally(const VEK::VEKInterfaceId& id) { answerQuery(id, 0); }
@@ -141,7 +262,7 @@ std::int32_t ObjectBase::statusFor(const VEK::VEKInterfaceId& id) const
 
 void ObjectBase::enter(Operation operation)
 {
-    calls_.add(operation);
+    countCall(operation);
     if (journal().recording()) journal().recordCall(*this, operation);
     faults().enter(operation);
 }

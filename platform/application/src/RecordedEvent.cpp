@@ -1,6 +1,11 @@
 #include "application/RecordedEvent.h"
 
 #include "PayloadDecoder.h"
+#include "application/EntityReferenceList.h"
+#include "application/ReferenceRecord.h"
+
+#include <algorithm>
+#include <cstddef>
 
 namespace bpu::app {
 
@@ -12,6 +17,14 @@ std::optional<int> RecordedEvent::property(const std::string& name) const
         if (recorded.name == name) return recorded.value;
     }
     return std::nullopt;
+}
+
+std::vector<VEK::PersistenceFW::CAEData::EntityReference> RecordedEvent::references() const
+{
+    const auto* list = dynamic_cast<const EntityReferenceList*>(objectBehind(targetListObject));
+    if (!list) return {};
+    const auto& held = list->references();
+    return {held.begin(), held.begin() + static_cast<std::ptrdiff_t>(std::min(referenceCount, held.size()))};
 }
 
 std::string describe(const RecordedEvent& event)

@@ -174,7 +174,7 @@ PhaseSummary summarize(const std::vector<app::RecordedEvent>& recorded, const Ma
     PhaseSummary summary;
     for (const app::RecordedEvent* event : eventsOf(recorded, phase)) {
         ++summary.events;
-        (event->property(markerProperty) == 1 ? summary.keys : summary.references) += event->references.size();
+        (event->property(markerProperty) == 1 ? summary.keys : summary.references) += event->referenceCount;
     }
     summary.milliseconds = std::chrono::duration<double, std::milli>(phase.elapsed).count();
     return summary;

@@ -219,7 +219,8 @@ const char* usageText() noexcept
            "Exit status: 0 done; 1 bad command line; 2 the model description is\n"
            "unreadable or inconsistent; 3 a call raised a framework exception (the\n"
            "events raised before it are printed); 4 a framework object was not\n"
-           "released as often as it was referenced; 5 anything else (out of memory).\n";
+           "released as often as it was referenced; 5 anything else (out of memory,\n"
+           "output that cannot be written).\n";
 }
 
 const char* versionText() noexcept { return "dressup-demo " BPU_VERSION "\n"; }

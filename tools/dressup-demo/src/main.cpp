@@ -152,12 +152,21 @@ int run(int argc, const char* const* argv)
     return markers.failed() ? callRaised : done;
 }
 
+// Output that did not reach its destination (a full disk, a closed standard
+// output) is a failure of the run, whatever it would have ended with.
+int checkedOutput(int status)
+{
+    if (std::cout.flush()) return status;
+    std::cerr << "dressup-demo: cannot write the output to standard output\n";
+    return otherFailure;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     try {
-        return run(argc, argv);
+        return checkedOutput(run(argc, argv));
     } catch (const bpu::demo::UsageError& error) {
         std::cerr << "dressup-demo: " << bpu::demo::shownText(error.what()) << "\nTry 'dressup-demo --help'.\n";
         return badCommandLine;

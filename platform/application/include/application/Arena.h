@@ -14,6 +14,7 @@
 #include <mutex>
 #include <utility>
 #include <deque>
+#include <vector>
 
 namespace bpu::app {
 
@@ -24,11 +25,14 @@ public:
     Arena& operator=(const Arena&) = delete;
     ~Arena();
 
-    // An object that lives as long as the arena.
+    // An object that lives as long as the arena; its name is kept in the
+    // arena's text blocks.
     template <class T, class... Args>
     T& make(Args&&... args)
     {
-        return adopt(std::make_unique<T>(std::forward<Args>(args)...), false);
+        T& object = adopt(std::make_unique<T>(std::forward<Args>(args)...), false);
+        keepName(object);
+        return object;
     }
     // An object that reclaim() may free once it is released and disposed.
     template <class T, class... Args>
@@ -54,6 +58,11 @@ private:
         return result;
     }
     void keep(std::unique_ptr<ObjectBase> object, bool transient);
+    // Moves the object's name into the text blocks: one allocation per block
+    // instead of one per name. Not for transient objects, whose names would
+    // stay behind when reclaim() frees them.
+    void keepName(ObjectBase& object);
+    static void release(std::deque<std::unique_ptr<ObjectBase>>& objects);
 
     // Guards both lists: objects are made at run time (lists, iterators) on
     // whatever thread calls. Freeing and dropping counted state are for the
@@ -62,6 +71,10 @@ private:
     // Deques: growing never moves or copies the pointers already held.
     std::deque<std::unique_ptr<ObjectBase>> owned_;
     std::deque<std::unique_ptr<ObjectBase>> transient_;
+    // The names of owned objects, NUL-terminated, packed into blocks.
+    std::vector<std::unique_ptr<char[]>> textBlocks_;
+    char* textNext_ = nullptr;
+    std::size_t textLeft_ = 0;
 };
 
 } // namespace bpu::app

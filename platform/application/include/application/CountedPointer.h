@@ -12,6 +12,8 @@
 #include "handle/VEKSmartPointer.h"
 #include "sequence/FrameworkSequence.h"
 
+#include "application/PointerList.h"
+
 #include <vector>
 
 namespace bpu::app {
@@ -24,12 +26,23 @@ VEK::VEKSmartPointer<I> counted(I* object)
     return pointer;
 }
 
-template <class I>
-VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequence(const std::vector<I*>& objects)
+template <class I, class Objects>
+VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequenceOf(const Objects& objects)
 {
     VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> sequence;
     for (I* object : objects) sequence.push_back(counted(object));
     return sequence;
+}
+
+template <class I>
+VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequence(const std::vector<I*>& objects)
+{
+    return countedSequenceOf<I>(objects);
+}
+template <class I>
+VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequence(const PointerList<I>& objects)
+{
+    return countedSequenceOf<I>(objects);
 }
 
 } // namespace bpu::app

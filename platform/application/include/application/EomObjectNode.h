@@ -6,6 +6,7 @@
 #include "application/EntityIdentity.h"
 #include "application/FrameworkObject.h"
 #include "application/InternedText.h"
+#include "application/PointerList.h"
 #include "eom/IEOMObjectInterface.h"
 #include "eom/IEOMPartInterface.h"
 
@@ -45,8 +46,8 @@ private:
     EntityIdentity identity_;
     // Interned texts: objects by the million share a handful of them.
     const icu::UnicodeString* className_;
-    std::vector<const icu::UnicodeString*> representations_;
-    std::vector<const icu::UnicodeString*> queries_; // guarded by lockFor(this)
+    PointerList<const icu::UnicodeString> representations_;
+    PointerList<const icu::UnicodeString> queries_; // guarded by lockFor(this)
 };
 
 // UTF-8 text as the UnicodeString the object model uses.

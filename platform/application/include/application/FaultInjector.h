@@ -73,7 +73,7 @@ public:
     void enter(Operation operation);
     // Entry check of every queryInterface: the status to answer when the
     // armed cast failure is due, else 0 (the object answers for itself).
-    std::int32_t enterQuery(const std::string& objectName);
+    std::int32_t enterQuery(std::string_view objectName);
     // The object whose query the cast failure armed last answered ("" when none).
     std::string failedQueryObject() const;
 

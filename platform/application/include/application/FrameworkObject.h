@@ -41,36 +41,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bpu::app {
 
-// Per-object call counters: a few inline slots, each claimed by the first
-// operation that lands in it, and a full table allocated only for an object
-// that is called through more distinct operations than there are slots.
-// Lock-free; counting is exact under concurrent calls.
-class CallCounters {
-public:
-    CallCounters() = default;
-    CallCounters(const CallCounters&) = delete;
-    CallCounters& operator=(const CallCounters&) = delete;
-    ~CallCounters();
-
-    void add(Operation operation) noexcept;
-    long count(Operation operation) const noexcept;
-
-private:
-    static constexpr std::size_t slotCount = 4;
-    static constexpr int tagShift = 56;
-    static constexpr std::uint64_t countMask = (std::uint64_t{1} << tagShift) - 1;
-    static std::uint64_t tagOf(Operation operation) noexcept
-    {
-        return (static_cast<std::uint64_t>(operation) + 1) << tagShift;
-    }
-
-    std::atomic<std::uint64_t> slots_[slotCount] = {};  // tag (operation + 1) | count; 0: free
-    std::atomic<std::atomic<long>*> overflow_{nullptr}; // operationCount counters
-};
+class Arena;
 
 class ObjectBase : private VEK::VEKPendingObject {
 public:
@@ -80,9 +56,11 @@ public:
     // pending object is outstanding.
     virtual ~ObjectBase();
 
-    const std::string& name() const noexcept { return name_; }
+    std::string name() const { return name_; }
+    // The name without a copy, valid as long as the object.
+    std::string_view nameView() const noexcept { return name_; }
     // The kind of object in ledger reports, e.g. "InstanceNode".
-    std::string type() const { return type_; }
+    std::string type() const;
     long count() const noexcept { return count_.load(std::memory_order_acquire); }
     // Pending objects handed out and disposes received, over the object's life
     // (32-bit counters: compare them through undisposed()).
@@ -97,7 +75,8 @@ public:
     }
 
     // Failure injection for casts: the status queryInterface gives for `id`
-    // (0 restores a C++ interface; anything else refuses it).
+    // (0 restores a C++ interface; anything else refuses it). To fail the
+    // n-th query of whatever object instead: faults().failQuery(n).
     void answerQuery(const VEK::VEKInterfaceId& id, std::int32_t status);
     template <class I>
     void answerQuery(std::int32_t status)
@@ -126,7 +105,7 @@ public:
     std::int32_t statusFor(const VEK::VEKInterfaceId& id) const;
 
     // Calls of an operation on this object.
-    long calls(Operation operation) const noexcept { return calls_.count(operation); }
+    long calls(Operation operation) const noexcept;
     long calls(std::string_view operation) const;
     // queryInterface calls on this object.
     long queries() const noexcept { return queries_.load(std::memory_order_relaxed); }
@@ -138,7 +117,7 @@ public:
 
 protected:
     // `type` names the kind of object; it must outlive the object (a literal).
-    ObjectBase(std::string name, const char* type);
+    ObjectBase(std::string_view name, const char* type);
 
     // Entry of every operation: counts it and lets the fault injector raise.
     void enter(Operation operation);
@@ -161,27 +140,40 @@ protected:
 
 private:
     friend class ObjectLedger;
-    struct QueryAnswer {
-        VEK::VEKInterfaceId id;
-        std::int32_t status;
-    };
+    friend class Arena;
+    struct Rare;
 
     // The object is its own pending object: releaseReference hands out `this`.
     void dispose() override;
     // The configured status for `id`, 0 when none.
     std::int32_t configuredStatus(const VEK::VEKInterfaceId& id, int index) const noexcept;
+    // The rarely needed state, made on first use; null when memory is out.
+    Rare* rare() noexcept;
+    void countCall(Operation operation) noexcept;
 
-    std::string name_;
-    const char* type_;
+    // For the arena: the name now lives in `stored` (a copy the arena keeps
+    // as long as the object), or again in memory of the object's own.
+    void lendName(const char* stored) noexcept;
+    void ownName();
+
+    // Objects by the million: every member is packed, and what almost every
+    // object leaves at its default (answers beyond "withheld", call counts
+    // beyond the inline slots, answers for foreign ids) lives in `rare_`.
+    const char* name_; // NUL-terminated; the object's own unless lent by its arena
     std::atomic<std::int32_t> count_{0};
     std::atomic<std::uint32_t> queries_{0};
     std::atomic<std::uint32_t> pendings_{0};
     std::atomic<std::uint32_t> disposals_{0};
-    // Configured statuses of the object's own interfaces, by interfaceIndex.
-    std::atomic<std::int32_t> statuses_[inlineInterfaces] = {};
-    // Configured statuses of ids the object does not implement; rare.
-    std::unique_ptr<std::vector<QueryAnswer>> foreignAnswers_;
-    CallCounters calls_;
+    // Configured answers of the object's own interfaces, by interfaceIndex:
+    // answerDefault, answerWithheld (status 1) or answerElsewhere (in rare_).
+    std::atomic<std::uint8_t> answers_[inlineInterfaces] = {};
+    std::atomic<std::uint8_t> flags_{0};
+    std::uint16_t type_; // index into the registry of type names
+    // Call counts: four 16-bit slots, each (operation + 1) << 10 | count,
+    // claimed by the first operation that lands in it; a slot that is full or
+    // missing sends the calls to rare_'s table.
+    std::atomic<std::uint64_t> callSlots_{0};
+    std::atomic<Rare*> rare_{nullptr};
     // The ledger's list of live objects (guarded by the ledger's lock).
     ObjectBase* previousLive_ = nullptr;
     ObjectBase* nextLive_ = nullptr;
@@ -201,7 +193,7 @@ public:
 
 protected:
     // `type` names the kind of object in ledger reports.
-    FrameworkObject(std::string name, const char* type) : ObjectBase(std::move(name), type) {}
+    FrameworkObject(std::string_view name, const char* type) : ObjectBase(name, type) {}
 
     VEK::VEKFrameworkObject* implementation(const VEK::VEKInterfaceId& id) noexcept override
     {

@@ -7,6 +7,7 @@
 // getSubInstances builds a fresh sequence of counted pointers on every call.
 #include "application/EntityIdentity.h"
 #include "application/FrameworkObject.h"
+#include "application/PointerList.h"
 #include "eom/IEOMAssemblyInterface.h"
 #include "eom/IEOMInstanceInterface.h"
 
@@ -28,7 +29,7 @@ public:
     VEK::EOM::IEOMObjectInterface* object() const noexcept { return object_; }
     // Appends; null elements are not allowed (the walk calls every sub-instance).
     void addSubInstance(VEK::EOM::IEOMInstanceInterface* instance);
-    std::vector<VEK::EOM::IEOMInstanceInterface*>& subInstances() noexcept { return subInstances_; }
+    PointerList<VEK::EOM::IEOMInstanceInterface>& subInstances() noexcept { return subInstances_; }
     void setRootAssembly(bool root) noexcept { root_ = root; }
 
     // IEOMInstanceInterface
@@ -43,7 +44,7 @@ public:
 private:
     EntityIdentity identity_;
     VEK::EOM::IEOMObjectInterface* object_ = nullptr;
-    std::vector<VEK::EOM::IEOMInstanceInterface*> subInstances_;
+    PointerList<VEK::EOM::IEOMInstanceInterface> subInstances_;
     bool root_ = false;
 };
 

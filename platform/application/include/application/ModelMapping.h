@@ -2,6 +2,7 @@
 // Model mappings and their entries. Conditions default to true; keys, entries
 // and mapped instances are plain pointers and may be null (an empty element).
 #include "application/FrameworkObject.h"
+#include "application/PointerList.h"
 #include "eom/IEOMModelMappingEntryInterface.h"
 #include "eom/IEOMModelMappingInterface.h"
 
@@ -18,7 +19,7 @@ public:
     void setConditions(bool first, bool second) noexcept { first_ = first, second_ = second; }
     void setKey(VEK::EOM::IEOMInstanceInterface* key) noexcept { key_ = key; }
     VEK::EOM::IEOMInstanceInterface* key() const noexcept { return key_; }
-    std::vector<VEK::EOM::IEOMInstanceInterface*>& mapped() noexcept { return mapped_; }
+    PointerList<VEK::EOM::IEOMInstanceInterface>& mapped() noexcept { return mapped_; }
 
     bool firstEntryCondition() override;
     bool secondEntryCondition() override;
@@ -27,7 +28,7 @@ public:
 
 private:
     VEK::EOM::IEOMInstanceInterface* key_;
-    std::vector<VEK::EOM::IEOMInstanceInterface*> mapped_;
+    PointerList<VEK::EOM::IEOMInstanceInterface> mapped_;
     bool first_ = true;
     bool second_ = true;
 };
@@ -40,7 +41,7 @@ public:
     {
         first_ = first, second_ = second, third_ = third;
     }
-    std::vector<VEK::EOM::IEOMModelMappingEntryInterface*>& entries() noexcept { return entries_; }
+    PointerList<VEK::EOM::IEOMModelMappingEntryInterface>& entries() noexcept { return entries_; }
 
     bool firstMappingCondition() override;
     bool secondMappingCondition() override;
@@ -48,7 +49,7 @@ public:
     VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingEntryInterface>> getMappingEntries() override;
 
 private:
-    std::vector<VEK::EOM::IEOMModelMappingEntryInterface*> entries_;
+    PointerList<VEK::EOM::IEOMModelMappingEntryInterface> entries_;
     bool first_ = true;
     bool second_ = true;
     bool third_ = true;

@@ -8,12 +8,14 @@
 // malformed (with the reason) and leaves the fields not reached at their
 // defaults; decoding never fails.
 //
-// A recorded event holds counted references: on the target list and in the
-// copies of its references. Clearing the recorder releases them.
+// A recorded event holds a counted reference on the target list, which keeps
+// the list and the references in it; it copies none of them (an event can
+// carry millions). Clearing the recorder releases it.
 #include "handle/VEKIService.h"
 #include "kernel/KernelInspection.h"
 #include "persistence/EntityReference.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,9 +47,15 @@ struct RecordedEvent {
 
     const VEK::VEKFrameworkObject* targetListObject = nullptr; // as written
     VEK::VEKIService targetList;                               // counted handle on it
-    // Snapshot of the target list's references when it is an in-memory list.
-    std::vector<VEK::PersistenceFW::CAEData::EntityReference> references;
+    // How many references the target list held when the event was raised,
+    // when it is an in-memory list (0 otherwise). Such a list only grows, so
+    // they are its first ones.
+    std::size_t referenceCount = 0;
+    // The names of their entities, in order.
     std::vector<std::string> entityNames;
+
+    // Those references, read from the target list.
+    std::vector<VEK::PersistenceFW::CAEData::EntityReference> references() const;
 
     // The value of the property `name`, nullopt when absent or not an int.
     std::optional<int> property(const std::string& name) const;

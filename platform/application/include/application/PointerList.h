@@ -1,0 +1,99 @@
+#pragma once
+// PointerList<T>: a growing list of T* in 16 bytes, holding one element
+// inline and more in one array of its own. The in-memory objects keep their
+// children, mapped instances and representations in it: almost every one has
+// none or one of each, and a million objects would otherwise pay a vector's
+// header and an allocation each.
+//
+//   PointerList<IEOMInstanceInterface> subs;
+//   subs.push_back(&a);        // inline, no allocation
+//   subs.push_back(&b);        // both move to an array
+//   for (IEOMInstanceInterface* s : subs) ...
+//
+// Not thread-safe; pointers into it go stale when it grows.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
+#include <new>
+#include <vector>
+
+namespace bpu::app {
+
+template <class T>
+class PointerList {
+public:
+    PointerList() noexcept { inline_ = nullptr; }
+    PointerList(const std::vector<T*>& elements) // implicit, like the vectors it replaces
+    {
+        inline_ = nullptr;
+        reserve(elements.size());
+        for (T* element : elements) push_back(element);
+    }
+    PointerList(std::initializer_list<T*> elements) : PointerList(std::vector<T*>(elements)) {}
+    PointerList(const PointerList& other) : PointerList(std::vector<T*>(other.begin(), other.end())) {}
+    PointerList& operator=(const PointerList& other)
+    {
+        if (this != &other) {
+            PointerList copy(other);
+            swap(copy);
+        }
+        return *this;
+    }
+    ~PointerList()
+    {
+        if (onHeap()) delete[] heap_;
+    }
+
+    std::size_t size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
+    T** begin() noexcept { return onHeap() ? heap_ : &inline_; }
+    T** end() noexcept { return begin() + size_; }
+    T* const* begin() const noexcept { return onHeap() ? heap_ : &inline_; }
+    T* const* end() const noexcept { return begin() + size_; }
+    T*& operator[](std::size_t i) noexcept { return begin()[i]; }
+    T* operator[](std::size_t i) const noexcept { return begin()[i]; }
+    T*& back() noexcept { return begin()[size_ - 1]; }
+
+    void push_back(T* element)
+    {
+        if (size_ == capacity()) reserve(size_ == 0 ? 1 : 2 * static_cast<std::size_t>(size_));
+        begin()[size_++] = element;
+    }
+    void clear() noexcept { size_ = 0; }
+    void reserve(std::size_t wanted)
+    {
+        if (wanted <= capacity()) return;
+        if (wanted > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+        T** grown = new T*[wanted];
+        if (size_ != 0) std::memcpy(grown, begin(), size_ * sizeof(T*));
+        if (onHeap()) delete[] heap_;
+        heap_ = grown;
+        capacity_ = static_cast<std::uint32_t>(wanted);
+    }
+    void swap(PointerList& other) noexcept
+    {
+        PointerList* lists[] = {this, &other};
+        unsigned char bytes[sizeof(PointerList)];
+        std::memcpy(bytes, static_cast<void*>(lists[0]), sizeof bytes);
+        std::memcpy(static_cast<void*>(lists[0]), static_cast<void*>(lists[1]), sizeof bytes);
+        std::memcpy(static_cast<void*>(lists[1]), bytes, sizeof bytes);
+    }
+
+    operator std::vector<T*>() const { return std::vector<T*>(begin(), end()); }
+
+private:
+    std::size_t capacity() const noexcept { return onHeap() ? capacity_ : 1; }
+    bool onHeap() const noexcept { return capacity_ > 1; }
+
+    // capacity_ <= 1: the element (if any) is inline_; else heap_ holds capacity_.
+    union {
+        T* inline_;
+        T** heap_;
+    };
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
+};
+
+} // namespace bpu::app
