@@ -48,6 +48,10 @@ public:
     void dropCountedState();
 
     std::size_t size() const;
+    // The objects that live as long as the arena, in order of making. For
+    // the owner, while nothing else makes objects in the arena.
+    std::size_t ownedCount() const noexcept { return owned_.size(); }
+    ObjectBase& owned(std::size_t position) const noexcept { return *owned_[position]; }
 
 private:
     template <class T>
