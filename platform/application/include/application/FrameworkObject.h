@@ -174,9 +174,6 @@ private:
     // missing sends the calls to rare_'s table.
     std::atomic<std::uint64_t> callSlots_{0};
     std::atomic<Rare*> rare_{nullptr};
-    // The ledger's list of live objects (guarded by the ledger's lock).
-    ObjectBase* previousLive_ = nullptr;
-    ObjectBase* nextLive_ = nullptr;
 };
 
 // The framework object implementing `Interfaces...`: addReference,
