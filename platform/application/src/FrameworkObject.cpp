@@ -88,7 +88,9 @@ struct ObjectBase::Rare {
     std::vector<std::pair<VEK::VEKInterfaceId, std::int32_t>> foreign;
 };
 
-ObjectBase::ObjectBase(std::string_view name, const char* type) : name_(copyOf(name)), type_(typeNames().indexOf(type))
+ObjectBase::ObjectBase(std::string_view name, const char* type)
+    : name_(copyOf(name)), type_(typeNames().indexOf(type)),
+      nameLength_(name.size() < longName ? static_cast<std::uint16_t>(name.size()) : longName)
 {
     if (!Arena::claimConstruction()) {
         ledger().enrol(this);

@@ -4,19 +4,34 @@
 #include "application/FrameworkObject.h"
 
 #include <functional>
-#include <limits>
-#include <new>
+#include <stdexcept>
 
 namespace bpu::app {
 
-ObjectBase& NameIndex::at(std::uint32_t slot) const noexcept { return arena_.owned(slot - 1); }
+namespace {
 
-std::size_t NameIndex::slotOf(std::string_view name) const noexcept
+// A slot: the object's position in the arena + 1 in the low bits, and bits of
+// its name's hash above, so that most probes need not read the object.
+constexpr int positionBits = 27;
+constexpr std::uint32_t positionMask = (std::uint32_t{1} << positionBits) - 1;
+
+std::uint32_t tagOf(std::size_t hash) noexcept
+{
+    return static_cast<std::uint32_t>(hash >> (8 * sizeof(std::size_t) - (32 - positionBits))) << positionBits;
+}
+
+} // namespace
+
+ObjectBase& NameIndex::at(std::uint32_t slot) const noexcept { return arena_.owned((slot & positionMask) - 1); }
+
+std::size_t NameIndex::slotOf(std::string_view name, std::size_t hash) const noexcept
 {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = std::hash<std::string_view>{}(name)&mask;; slot = (slot + 1) & mask) {
+    const std::uint32_t tag = tagOf(hash);
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::uint32_t held = slots_[slot];
-        if (held == none || at(held).nameView() == name) return slot;
+        if (held == none) return slot;
+        if ((held & ~positionMask) == tag && at(held).nameView() == name) return slot;
     }
 }
 
@@ -24,19 +39,26 @@ void NameIndex::grow()
 {
     std::vector<std::uint32_t> old(slots_.empty() ? 16 : slots_.size() * 2, none);
     old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
     for (const std::uint32_t held : old) {
-        if (held != none) slots_[slotOf(at(held).nameView())] = held;
+        if (held == none) continue;
+        // Names in the index are distinct: the first free slot is its place.
+        std::size_t slot = std::hash<std::string_view>{}(at(held).nameView()) & mask;
+        while (slots_[slot] != none) slot = (slot + 1) & mask;
+        slots_[slot] = held;
     }
 }
 
 bool NameIndex::insertNewest()
 {
     const std::size_t position = arena_.ownedCount() - 1;
-    if (position >= std::numeric_limits<std::uint32_t>::max() - 1) throw std::bad_alloc();
+    if (position >= positionMask - 1) throw std::length_error("too many objects for one model's name index");
     if (4 * (size_ + 1) > 3 * slots_.size()) grow();
-    std::uint32_t& slot = slots_[slotOf(arena_.owned(position).nameView())];
+    const std::string_view name = arena_.owned(position).nameView();
+    const std::size_t hash = std::hash<std::string_view>{}(name);
+    std::uint32_t& slot = slots_[slotOf(name, hash)];
     if (slot != none) return false;
-    slot = static_cast<std::uint32_t>(position + 1);
+    slot = static_cast<std::uint32_t>(position + 1) | tagOf(hash);
     ++size_;
     return true;
 }
@@ -44,7 +66,7 @@ bool NameIndex::insertNewest()
 ObjectBase* NameIndex::find(std::string_view name) const noexcept
 {
     if (slots_.empty()) return nullptr;
-    const std::uint32_t held = slots_[slotOf(name)];
+    const std::uint32_t held = slots_[slotOf(name, std::hash<std::string_view>{}(name))];
     return held == none ? nullptr : &at(held);
 }
 

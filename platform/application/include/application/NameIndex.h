@@ -2,6 +2,7 @@
 // NameIndex: the objects of an arena by name, an open-addressing hash set of
 // the objects' positions in the arena, keyed by the object's own name, so
 // that the names are stored once (in the arena) and an entry costs 4 bytes.
+// Up to 2^27 - 2 objects (std::length_error beyond).
 //
 // Invariant: an object's name does not change while it is in the index, and
 // the arena keeps its position until the arena goes.
@@ -28,8 +29,8 @@ public:
 private:
     static constexpr std::uint32_t none = 0; // else the position in the arena + 1
 
-    // The slot holding `name`, or the free slot where it would go.
-    std::size_t slotOf(std::string_view name) const noexcept;
+    // The slot holding `name` (whose hash is `hash`), or the free slot where it would go.
+    std::size_t slotOf(std::string_view name, std::size_t hash) const noexcept;
     ObjectBase& at(std::uint32_t slot) const noexcept;
     void grow();
 
