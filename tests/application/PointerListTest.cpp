@@ -28,7 +28,9 @@ TEST(PointerListTest, KeepsItsElementsInOrderAcrossEveryGrowth)
         }
         EXPECT_EQ(list.size(), n);
         EXPECT_EQ(list.empty(), n == 0);
-        if (n != 0) EXPECT_EQ(list.back(), expected.back());
+        if (n != 0) {
+            EXPECT_EQ(list.back(), expected.back());
+        }
 
         const PointerList<int> copy(list);
         EXPECT_EQ(elementsOf(copy), expected);
