@@ -30,8 +30,32 @@ void Arena::release(std::deque<std::unique_ptr<ObjectBase>>& objects)
     }
 }
 
+namespace {
+
+// Set while an arena constructs an object on this thread, until the object's
+// ObjectBase constructor claims it (the first one to run, so an object made
+// inside that constructor is not mistaken for the arena's).
+thread_local bool arenaConstructing = false;
+
+} // namespace
+
+Arena::Construction::Construction() noexcept { arenaConstructing = true; }
+Arena::Construction::~Construction() { arenaConstructing = false; }
+
+bool Arena::claimConstruction() noexcept
+{
+    const bool claimed = arenaConstructing;
+    arenaConstructing = false;
+    return claimed;
+}
+
+Arena::Arena() { ledger().showArena(this); }
+
 Arena::~Arena()
 {
+    // The objects leave the ledger's view with the arena: one still
+    // referenced goes on as an orphan, which the ledger holds.
+    ledger().hideArena(this);
     dropCountedState();
     release(transient_);
     release(owned_);
@@ -77,13 +101,20 @@ void Arena::dropCountedState()
 
 std::size_t Arena::reclaim()
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    const auto kept =
-        std::stable_partition(transient_.begin(), transient_.end(),
-                              [](const std::unique_ptr<ObjectBase>& object) { return !settled(*object); });
-    const std::size_t freed = static_cast<std::size_t>(transient_.end() - kept);
-    transient_.erase(kept, transient_.end());
-    return freed;
+    std::vector<std::unique_ptr<ObjectBase>> freed;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const auto kept =
+            std::stable_partition(transient_.begin(), transient_.end(),
+                                  [](const std::unique_ptr<ObjectBase>& object) { return !settled(*object); });
+        freed.reserve(static_cast<std::size_t>(transient_.end() - kept));
+        for (auto it = kept; it != transient_.end(); ++it) freed.push_back(std::move(*it));
+        transient_.erase(kept, transient_.end());
+    }
+    // Freed outside the lock: the ledger takes its own lock, then an arena's.
+    const std::size_t count = freed.size();
+    freed.clear();
+    return count;
 }
 
 } // namespace bpu::app

@@ -20,7 +20,7 @@ namespace bpu::app {
 
 class Arena {
 public:
-    Arena() = default;
+    Arena();
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
     ~Arena();
@@ -30,7 +30,7 @@ public:
     template <class T, class... Args>
     T& make(Args&&... args)
     {
-        T& object = adopt(std::make_unique<T>(std::forward<Args>(args)...), false);
+        T& object = adopt(construct<T>(std::forward<Args>(args)...), false);
         keepName(object);
         return object;
     }
@@ -38,7 +38,7 @@ public:
     template <class T, class... Args>
     T& makeTransient(Args&&... args)
     {
-        return adopt(std::make_unique<T>(std::forward<Args>(args)...), true);
+        return adopt(construct<T>(std::forward<Args>(args)...), true);
     }
 
     // Frees transient objects at count 0 whose pending objects were all
@@ -48,8 +48,36 @@ public:
     void dropCountedState();
 
     std::size_t size() const;
+    // Every object of the arena, newest first, under the arena's lock.
+    template <class Visit>
+    void visit(Visit&& visit) const
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (auto it = transient_.rbegin(); it != transient_.rend(); ++it) visit(static_cast<const ObjectBase&>(**it));
+        for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) visit(static_cast<const ObjectBase&>(**it));
+    }
+
+    // For ObjectBase's constructor: true (once) when the object is being made
+    // by an arena on this thread, which shows it to the ledger; the object
+    // then does not enrol itself.
+    static bool claimConstruction() noexcept;
+    // The objects that live as long as the arena, in order of making. For
+    // the owner, while nothing else makes objects in the arena.
+    std::size_t ownedCount() const noexcept { return owned_.size(); }
+    ObjectBase& owned(std::size_t position) const noexcept { return *owned_[position]; }
 
 private:
+    // Marks the construction as the arena's for the object's constructor.
+    struct Construction {
+        Construction() noexcept;
+        ~Construction();
+    };
+    template <class T, class... Args>
+    static std::unique_ptr<T> construct(Args&&... args)
+    {
+        const Construction marked;
+        return std::make_unique<T>(std::forward<Args>(args)...);
+    }
     template <class T>
     T& adopt(std::unique_ptr<T> object, bool transient)
     {
