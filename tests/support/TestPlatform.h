@@ -86,14 +86,16 @@ private:
     std::string path_;
 };
 
-// Whether a global operator new replaced in the test program also serves the
-// allocations made inside the shared libraries it loads (ELF: yes; Windows:
-// each DLL keeps the runtime's own).
-constexpr bool programOperatorNewReachesLibraries =
-#if defined(_WIN32)
-    false;
-#else
-    true;
-#endif
+// Makes the shared libraries loaded so far take these functions, named by
+// their mangled names, where they take them from the C++ runtime: for a test
+// program whose replaced global operator new and delete must serve the
+// libraries' allocations too. ELF does so by itself (the program's definitions
+// interpose); on Windows each DLL imports them from the runtime DLL, and this
+// rewrites those imports. Libraries loaded later keep the runtime's.
+struct RuntimeReplacement {
+    const char* mangledName;
+    void* function;
+};
+void replaceRuntimeFunctionsOfLoadedLibraries(const RuntimeReplacement* replacements, std::size_t count);
 
 } // namespace bpu::test::platform
