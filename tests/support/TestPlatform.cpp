@@ -64,7 +64,20 @@ std::wstring programPath()
 std::wstring widened(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 } // namespace
 
-LoadedLibrary::LoadedLibrary(const char* path) : handle_(LoadLibraryA(path)) {}
+namespace {
+// A path (not a bare file name) is loaded as dlopen loads one: the library's
+// own folder is searched first for what it needs.
+HMODULE load(const char* path)
+{
+    if (std::strpbrk(path, "/\\") == nullptr) return LoadLibraryA(path);
+    char full[MAX_PATH * 4];
+    const DWORD length = GetFullPathNameA(path, static_cast<DWORD>(sizeof full), full, nullptr);
+    if (length == 0 || length >= sizeof full) return nullptr;
+    return LoadLibraryExA(full, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+} // namespace
+
+LoadedLibrary::LoadedLibrary(const char* path) : handle_(load(path)) {}
 
 LoadedLibrary::~LoadedLibrary() { close(); }
 
@@ -72,6 +85,8 @@ void* LoadedLibrary::symbol(const char* name) const
 {
     return handle_ == nullptr ? nullptr : reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), name));
 }
+
+void LoadedLibrary::keepLoaded() noexcept { handle_ = nullptr; }
 
 bool LoadedLibrary::close()
 {
@@ -236,6 +251,8 @@ LoadedLibrary::LoadedLibrary(const char* path) : handle_(dlopen(path, RTLD_NOW |
 LoadedLibrary::~LoadedLibrary() { close(); }
 
 void* LoadedLibrary::symbol(const char* name) const { return handle_ == nullptr ? nullptr : dlsym(handle_, name); }
+
+void LoadedLibrary::keepLoaded() noexcept { handle_ = nullptr; }
 
 bool LoadedLibrary::close() { return handle_ == nullptr || dlclose(std::exchange(handle_, nullptr)) == 0; }
 

@@ -12,8 +12,9 @@
 namespace bpu::test::platform {
 
 // One reference on a shared library, dropped at the latest on destruction.
-// `path` as the loader takes it: a path on POSIX; a file name (found beside
-// the program) or a Windows path on Windows.
+// `path` as the loader takes it: on Windows a bare file name is searched for
+// (first beside the program), and a path is loaded with the library's own
+// folder searched first for its dependencies, as dlopen uses a run path.
 class LoadedLibrary {
 public:
     explicit LoadedLibrary(const char* path);
@@ -26,6 +27,8 @@ public:
     void* symbol(const char* name) const;
     // Drops the reference; true when the loader accepted it (and when nothing was open).
     bool close();
+    // Gives the reference up without dropping it: the library stays loaded.
+    void keepLoaded() noexcept;
 
 private:
     void* handle_;
