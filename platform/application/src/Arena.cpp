@@ -3,6 +3,7 @@
 #include "application/ObjectLedger.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -49,7 +50,69 @@ bool Arena::claimConstruction() noexcept
     return claimed;
 }
 
-Arena::Arena() { ledger().showArena(this); }
+struct Arena::Blocks {
+    static constexpr std::size_t blockSize = 256 * 1024;
+    std::vector<std::unique_ptr<std::max_align_t[]>> held;
+    unsigned char* next = nullptr;
+    std::size_t left = 0;
+
+    void* take(std::size_t size, std::size_t alignment)
+    {
+        const std::size_t skip = (alignment - reinterpret_cast<std::uintptr_t>(next) % alignment) % alignment;
+        if (!next || skip + size > left) {
+            const std::size_t units =
+                (std::max(blockSize, size) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+            held.push_back(std::make_unique<std::max_align_t[]>(units));
+            next = reinterpret_cast<unsigned char*>(held.back().get());
+            left = units * sizeof(std::max_align_t);
+            return take(size, alignment);
+        }
+        void* taken = next + skip;
+        next += skip + size;
+        left -= skip + size;
+        return taken;
+    }
+};
+
+Arena::Arena() : blocks_(std::make_shared<Blocks>()) { ledger().showArena(this); }
+
+void* Arena::allocate(std::size_t size, std::size_t alignment)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return blocks_->take(size, alignment);
+}
+
+void Arena::keepOwned(ObjectBase& object)
+{
+    // Destroys the object unless it is listed (the memory stays unused).
+    struct Unlisted {
+        ObjectBase* object;
+        ~Unlisted()
+        {
+            if (object) object->~ObjectBase();
+        }
+    } unlisted{&object};
+    const std::lock_guard<std::mutex> lock(mutex_);
+    owned_.push_back(&object);
+    unlisted.object = nullptr;
+}
+
+void Arena::releaseOwned()
+{
+    std::vector<ObjectBase*> orphans;
+    while (!owned_.empty()) {
+        ObjectBase* object = owned_.back();
+        owned_.pop_back();
+        const long held = object->count();
+        if (held == 0) {
+            object->~ObjectBase();
+            continue;
+        }
+        if (held > 0) ledger().record({ProblemKind::Leak, object->name(), object->type(), held});
+        orphans.push_back(object);
+    }
+    if (!orphans.empty()) ledger().adoptOrphans(blocks_, orphans);
+}
 
 Arena::~Arena()
 {
@@ -58,32 +121,21 @@ Arena::~Arena()
     ledger().hideArena(this);
     dropCountedState();
     release(transient_);
-    release(owned_);
+    releaseOwned();
 }
 
-void Arena::keep(std::unique_ptr<ObjectBase> object, bool transient)
+void Arena::keepTransient(std::unique_ptr<ObjectBase> object)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    (transient ? transient_ : owned_).push_back(std::move(object));
+    transient_.push_back(std::move(object));
 }
 
 void Arena::keepName(ObjectBase& object)
 {
-    static constexpr std::size_t blockSize = 64 * 1024;
     const std::string_view name = object.nameView();
-    const std::size_t needed = name.size() + 1;
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (needed > textLeft_) {
-        const std::size_t size = std::max(blockSize, needed);
-        textBlocks_.push_back(std::make_unique<char[]>(size));
-        textNext_ = textBlocks_.back().get();
-        textLeft_ = size;
-    }
-    char* stored = textNext_;
+    char* stored = static_cast<char*>(allocate(name.size() + 1, 1));
     std::memcpy(stored, name.data(), name.size());
     stored[name.size()] = '\0';
-    textNext_ += needed;
-    textLeft_ -= needed;
     object.lendName(stored);
 }
 
@@ -95,7 +147,7 @@ std::size_t Arena::size() const
 
 void Arena::dropCountedState()
 {
-    for (const std::unique_ptr<ObjectBase>& object : owned_) object->dropCountedState();
+    for (ObjectBase* object : owned_) object->dropCountedState();
     for (const std::unique_ptr<ObjectBase>& object : transient_) object->dropCountedState();
 }
 

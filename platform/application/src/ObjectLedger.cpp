@@ -31,6 +31,22 @@ const char* problemKindName(ProblemKind kind) noexcept
     return "problem";
 }
 
+// An object whose owner went while it was referenced.
+struct Orphan {
+    ObjectBase* object;
+    std::shared_ptr<void> storage; // the blocks it lives in; null: its own allocation
+
+    void destroy()
+    {
+        if (storage) {
+            object->~ObjectBase();
+            storage.reset();
+        } else {
+            delete object;
+        }
+    }
+};
+
 } // namespace
 
 struct ObjectLedger::State {
@@ -41,7 +57,7 @@ struct ObjectLedger::State {
     std::unordered_map<const ObjectBase*, std::uint64_t> loose;
     std::uint64_t serials = 0;
     std::vector<Problem> recorded;
-    std::vector<std::unique_ptr<ObjectBase>> orphans;
+    std::vector<Orphan> orphans;
     std::unordered_set<const ObjectBase*> orphaned; // their leak is recorded already
     // While orphans are freed by reset(): their destructors would report again
     // what was reported when they were orphaned.
@@ -98,8 +114,19 @@ void ObjectLedger::record(Problem problem)
 void ObjectLedger::adoptOrphan(std::unique_ptr<ObjectBase> object)
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->orphans.reserve(state_->orphans.size() + 1);
     state_->orphaned.insert(object.get());
-    state_->orphans.push_back(std::move(object));
+    state_->orphans.push_back({object.release(), nullptr});
+}
+
+void ObjectLedger::adoptOrphans(std::shared_ptr<void> storage, const std::vector<ObjectBase*>& objects)
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->orphans.reserve(state_->orphans.size() + objects.size());
+    for (ObjectBase* object : objects) {
+        state_->orphaned.insert(object);
+        state_->orphans.push_back({object, storage});
+    }
 }
 
 std::vector<Problem> ObjectLedger::problems() const
@@ -148,21 +175,22 @@ std::size_t ObjectLedger::liveCount() const
 
 void ObjectLedger::reset()
 {
-    std::vector<std::unique_ptr<ObjectBase>> freed;
+    std::vector<Orphan> freed;
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
         state_->recorded.clear();
         // An orphan still referenced stays: some handle may release it yet.
-        std::vector<std::unique_ptr<ObjectBase>> kept;
-        for (std::unique_ptr<ObjectBase>& orphan : state_->orphans) {
-            const bool settled = orphan->count() == 0 && orphan->undisposed() == 0;
-            if (settled) state_->orphaned.erase(orphan.get());
+        std::vector<Orphan> kept;
+        for (Orphan& orphan : state_->orphans) {
+            const bool settled = orphan.object->count() == 0 && orphan.object->undisposed() == 0;
+            if (settled) state_->orphaned.erase(orphan.object);
             (settled ? freed : kept).push_back(std::move(orphan));
         }
         state_->orphans.swap(kept);
     }
+    // Destructors may record, under the lock, so it is not held here.
     state_->quiet.store(true, std::memory_order_release);
-    freed.clear(); // destructors may record, under the lock, so it is not held here
+    for (Orphan& orphan : freed) orphan.destroy();
     state_->quiet.store(false, std::memory_order_release);
 }
 

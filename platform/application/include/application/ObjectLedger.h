@@ -64,6 +64,9 @@ public:
     // Keeps an object whose owner went away while it was still referenced, so
     // that late releases through stale handles stay defined.
     void adoptOrphan(std::unique_ptr<ObjectBase> object);
+    // The same for objects an arena made in its blocks: `storage` keeps the
+    // blocks until the last of these orphans is freed (by destruction alone).
+    void adoptOrphans(std::shared_ptr<void> storage, const std::vector<ObjectBase*>& objects);
 
     ObjectLedger();
     ~ObjectLedger();
