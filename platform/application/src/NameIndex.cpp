@@ -12,7 +12,7 @@ namespace {
 
 // A slot: the object's position in the arena + 1 in the low bits, and bits of
 // its name's hash above, so that most probes need not read the object.
-constexpr int positionBits = 27;
+constexpr int positionBits = 30; // a billion objects and more
 constexpr std::uint32_t positionMask = (std::uint32_t{1} << positionBits) - 1;
 
 std::uint32_t tagOf(std::size_t hash) noexcept

@@ -2,7 +2,7 @@
 // NameIndex: the objects of an arena by name, an open-addressing hash set of
 // the objects' positions in the arena, keyed by the object's own name, so
 // that the names are stored once (in the arena) and an entry costs 4 bytes.
-// Up to 2^27 - 2 objects (std::length_error beyond).
+// Up to 2^30 - 2 objects (std::length_error beyond).
 //
 // Invariant: an object's name does not change while it is in the index, and
 // the arena keeps its position until the arena goes.
