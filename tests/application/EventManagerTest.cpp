@@ -126,6 +126,12 @@ TEST_F(EventManagerTest, DecodesAHandMarshalledPayload)
     std::vector<std::string> carried;
     for (const auto& reference : e.references()) carried.push_back(entityName(reference));
     EXPECT_EQ(carried, (std::vector<std::string>{"Nut", "Bolt"}));
+    // The names are read from the list, and stay those of the raise too.
+    EXPECT_EQ(e.entityNames, (std::vector<std::string>{"Nut", "Bolt"}));
+    EXPECT_EQ(e.entityNames.size(), 2u);
+    std::vector<std::string> iterated;
+    for (const std::string& name : e.entityNames) iterated.push_back(name);
+    EXPECT_EQ(iterated, (std::vector<std::string>{"Nut", "Bolt"}));
     growing = decltype(growing)();
     list_ = decltype(list_)();
     model_->eventManager().clearEvents();

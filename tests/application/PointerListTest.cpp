@@ -1,5 +1,5 @@
 // The small list the in-memory objects keep their children in: the move from
-// the inline element to an array of its own must keep every element in order.
+// the inline elements to an array of its own must keep every element in order.
 #include "application/PointerList.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +10,23 @@
 namespace bpu::app {
 namespace {
 
-std::vector<int*> elementsOf(const PointerList<int>& list) { return std::vector<int*>(list.begin(), list.end()); }
-
-TEST(PointerListTest, KeepsItsElementsInOrderAcrossEveryGrowth)
+template <std::size_t N>
+std::vector<int*> elementsOf(const PointerList<int, N>& list)
 {
+    return std::vector<int*>(list.begin(), list.end());
+}
+
+// Every length from empty to well past the inline elements, for lists with
+// one, two and three inline.
+template <std::size_t N>
+void keepsItsElementsInOrderAcrossEveryGrowth()
+{
+    SCOPED_TRACE(N);
     int values[9] = {};
     for (std::size_t n = 0; n <= 9; ++n) {
         SCOPED_TRACE(n);
         std::vector<int*> expected;
-        PointerList<int> list;
+        PointerList<int, N> list;
         for (std::size_t i = 0; i < n; ++i) {
             // Nulls are elements too (an empty element of a list).
             int* element = i == 1 ? nullptr : &values[i];
@@ -32,12 +40,12 @@ TEST(PointerListTest, KeepsItsElementsInOrderAcrossEveryGrowth)
             EXPECT_EQ(list.back(), expected.back());
         }
 
-        const PointerList<int> copy(list);
+        const PointerList<int, N> copy(list);
         EXPECT_EQ(elementsOf(copy), expected);
-        PointerList<int> assigned{&values[0]};
+        PointerList<int, N> assigned{&values[0]};
         assigned = list;
         EXPECT_EQ(elementsOf(assigned), expected);
-        PointerList<int> swapped{&values[8]};
+        PointerList<int, N> swapped{&values[8]};
         swapped.swap(assigned);
         EXPECT_EQ(elementsOf(swapped), expected);
         EXPECT_EQ(elementsOf(assigned), std::vector<int*>{&values[8]});
@@ -51,6 +59,13 @@ TEST(PointerListTest, KeepsItsElementsInOrderAcrossEveryGrowth)
             EXPECT_EQ(elementsOf(copy).back(), n == 2 ? nullptr : &values[n - 1]);
         }
     }
+}
+
+TEST(PointerListTest, KeepsItsElementsInOrderAcrossEveryGrowth)
+{
+    keepsItsElementsInOrderAcrossEveryGrowth<1>();
+    keepsItsElementsInOrderAcrossEveryGrowth<2>();
+    keepsItsElementsInOrderAcrossEveryGrowth<3>();
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 # cmake -DPKG_CONFIG=<pkg-config> -DPKG_CONFIG_DIR=<dir of the .pc file> -DCXX=<compiler>
-#       -DCXX_FLAGS=<flags> -DSOURCE=<file> -DOUTPUT=<program> -P PkgConfigConsumer.cmake
+#       -DCXX_FLAGS=<flags> -DSOURCE=<file> -DOUTPUT=<program>
+#       [-DPKG_CONFIG_LIBDIR=<dirs> -DEMULATOR=<emulator> -DDLL_PATH=<dir>] -P PkgConfigConsumer.cmake
 # Builds one source as a build without CMake would, with the flags pkg-config
 # gives, then runs it with no library path in the environment.
 set(ENV{PKG_CONFIG_PATH} ${PKG_CONFIG_DIR})
+if(DEFINED PKG_CONFIG_LIBDIR)
+  # A cross build: none of the build machine's own .pc files.
+  set(ENV{PKG_CONFIG_LIBDIR} ${PKG_CONFIG_LIBDIR})
+endif()
 execute_process(COMMAND ${PKG_CONFIG} --cflags --libs BasePluginUtilities
                 OUTPUT_VARIABLE package_flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -12,12 +17,20 @@ execute_process(COMMAND ${PKG_CONFIG} --variable=libdir BasePluginUtilities
                 OUTPUT_VARIABLE libdir OUTPUT_STRIP_TRAILING_WHITESPACE)
 separate_arguments(package_flags UNIX_COMMAND "${package_flags}")
 separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
-execute_process(COMMAND ${CXX} -std=c++17 ${cxx_flags} ${SOURCE} -o ${OUTPUT} ${package_flags} -Wl,-rpath,${libdir}
+set(run_path -Wl,-rpath,${libdir})
+if(DEFINED EMULATOR)
+  set(run_path) # PE has no run path: DLL_PATH is the search path of the run
+endif()
+execute_process(COMMAND ${CXX} -std=c++17 ${cxx_flags} ${SOURCE} -o ${OUTPUT} ${package_flags} ${run_path}
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "building ${SOURCE} with the pkg-config flags failed")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${OUTPUT} RESULT_VARIABLE result)
+if(DEFINED EMULATOR)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env BPU_WINE_PATH=${DLL_PATH} ${EMULATOR} ${OUTPUT} RESULT_VARIABLE result)
+else()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${OUTPUT} RESULT_VARIABLE result)
+endif()
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${OUTPUT} failed")
 endif()

@@ -1,10 +1,10 @@
 #include "ReplacedNew.h"
 
 #include "TestPlatform.h"
-#include "kernel/KernelInspection.h"
 
 #include <atomic>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 
 namespace {
@@ -28,15 +28,6 @@ void* allocate(std::size_t size)
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-// Where this operator new does not serve the libraries' allocations, the
-// kernel's storage blocks are counted and failed through its hook instead, so
-// that "every allocation" means the same on every platform.
-[[maybe_unused]] const bool blockHookInstalled = [] {
-    if (!bpu::test::platform::programOperatorNewReachesLibraries) {
-        VEK::standin::setSeqBlockAllocationHook(&countAllocation);
-    }
-    return true;
-}();
 } // namespace
 
 namespace bpu::test {
@@ -61,3 +52,22 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+// ELF libraries call the definitions above by themselves; Windows DLLs import
+// operator new and delete from the C++ runtime DLL and are pointed at them
+// here, before any test runs (size_t is unsigned long long there: 'y').
+[[maybe_unused]] const bool librariesUseTheseDefinitions = [] {
+    using bpu::test::platform::RuntimeReplacement;
+    const RuntimeReplacement replacements[] = {
+        {"_Znwy", reinterpret_cast<void*>(static_cast<void* (*)(std::size_t)>(&::operator new))},
+        {"_Znay", reinterpret_cast<void*>(static_cast<void* (*)(std::size_t)>(&::operator new[]))},
+        {"_ZdlPv", reinterpret_cast<void*>(static_cast<void (*)(void*) noexcept>(&::operator delete))},
+        {"_ZdaPv", reinterpret_cast<void*>(static_cast<void (*)(void*) noexcept>(&::operator delete[]))},
+        {"_ZdlPvy", reinterpret_cast<void*>(static_cast<void (*)(void*, std::size_t) noexcept>(&::operator delete))},
+        {"_ZdaPvy", reinterpret_cast<void*>(static_cast<void (*)(void*, std::size_t) noexcept>(&::operator delete[]))},
+    };
+    bpu::test::platform::replaceRuntimeFunctionsOfLoadedLibraries(replacements, std::size(replacements));
+    return true;
+}();
+} // namespace

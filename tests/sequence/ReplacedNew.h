@@ -1,9 +1,10 @@
 #pragma once
 // The test program's own global operator new: counts every allocation made
 // through it, in this program and in the libraries it loads, and can be told
-// to fail one of them. Where a replaced operator new stays within the program
-// (Windows), the stand-in kernel's storage blocks are still counted, through
-// the kernel's allocation hook; other libraries' allocations are not.
+// to fail one of them. The libraries loaded with the program use it too: on
+// ELF by interposition, on Windows because their imports of operator new and
+// delete are pointed at it (TestPlatform.h); a library loaded later keeps the
+// runtime's.
 //
 //   const long before = bpu::test::allocationCount();
 //   compare(a, b);

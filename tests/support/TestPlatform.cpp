@@ -16,6 +16,8 @@
 #    define WIN32_LEAN_AND_MEAN
 #  endif
 #  include <windows.h>
+// After windows.h, which it needs.
+#  include <psapi.h>
 #else
 #  include <dlfcn.h>
 #  include <fcntl.h>
@@ -62,7 +64,20 @@ std::wstring programPath()
 std::wstring widened(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 } // namespace
 
-LoadedLibrary::LoadedLibrary(const char* path) : handle_(LoadLibraryA(path)) {}
+namespace {
+// A path (not a bare file name) is loaded as dlopen loads one: the library's
+// own folder is searched first for what it needs.
+HMODULE load(const char* path)
+{
+    if (std::strpbrk(path, "/\\") == nullptr) return LoadLibraryA(path);
+    char full[MAX_PATH * 4];
+    const DWORD length = GetFullPathNameA(path, static_cast<DWORD>(sizeof full), full, nullptr);
+    if (length == 0 || length >= sizeof full) return nullptr;
+    return LoadLibraryExA(full, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+} // namespace
+
+LoadedLibrary::LoadedLibrary(const char* path) : handle_(load(path)) {}
 
 LoadedLibrary::~LoadedLibrary() { close(); }
 
@@ -70,6 +85,8 @@ void* LoadedLibrary::symbol(const char* name) const
 {
     return handle_ == nullptr ? nullptr : reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), name));
 }
+
+void LoadedLibrary::keepLoaded() noexcept { handle_ = nullptr; }
 
 bool LoadedLibrary::close()
 {
@@ -131,13 +148,18 @@ int exitStatusOfChild(int (*body)())
     const BOOL started =
         CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
     SetEnvironmentVariableA(childVariable, nullptr);
-    if (!started) return -1;
+    if (!started) {
+        std::fprintf(stderr, "exitStatusOfChild: CreateProcess failed: %s\n", lastLoadError().c_str());
+        return -1;
+    }
     CloseHandle(process.hThread);
     DWORD status = static_cast<DWORD>(-1);
     const bool ended = WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
                        GetExitCodeProcess(process.hProcess, &status) != 0;
     CloseHandle(process.hProcess);
-    return ended && status <= 255 ? static_cast<int>(status) : -1;
+    if (ended && status <= 255) return static_cast<int>(status);
+    std::fprintf(stderr, "exitStatusOfChild: the child ended with code 0x%08lx\n", static_cast<unsigned long>(status));
+    return -1;
 }
 
 namespace {
@@ -184,6 +206,44 @@ FedPipe::~FedPipe()
 
 const std::string& FedPipe::path() const noexcept { return state_->path; }
 
+void replaceRuntimeFunctionsOfLoadedLibraries(const RuntimeReplacement* replacements, std::size_t count)
+{
+    const HMODULE program = GetModuleHandleA(nullptr);
+    std::vector<HMODULE> modules(1024);
+    DWORD needed = 0;
+    if (!EnumProcessModules(GetCurrentProcess(), modules.data(), static_cast<DWORD>(modules.size() * sizeof(HMODULE)),
+                            &needed)) {
+        return;
+    }
+    modules.resize(std::min<std::size_t>(modules.size(), needed / sizeof(HMODULE)));
+    for (const HMODULE module : modules) {
+        if (module == program) continue;
+        auto* base = reinterpret_cast<unsigned char*>(module);
+        const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+        const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+        const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+        if (imports.VirtualAddress == 0) continue;
+        for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+             library->Name != 0; ++library) {
+            if (library->OriginalFirstThunk == 0) continue; // no names to match by
+            const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + library->OriginalFirstThunk);
+            auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk);
+            for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+                if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+                const auto* byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+                const char* name = reinterpret_cast<const char*>(byName->Name);
+                for (std::size_t i = 0; i < count; ++i) {
+                    if (std::strcmp(name, replacements[i].mangledName) != 0) continue;
+                    DWORD protection = 0;
+                    VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &protection);
+                    slots->u1.Function = reinterpret_cast<ULONG_PTR>(replacements[i].function);
+                    VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, protection, &protection);
+                }
+            }
+        }
+    }
+}
+
 #else
 
 LoadedLibrary::LoadedLibrary(const char* path) : handle_(dlopen(path, RTLD_NOW | RTLD_LOCAL)) {}
@@ -191,6 +251,8 @@ LoadedLibrary::LoadedLibrary(const char* path) : handle_(dlopen(path, RTLD_NOW |
 LoadedLibrary::~LoadedLibrary() { close(); }
 
 void* LoadedLibrary::symbol(const char* name) const { return handle_ == nullptr ? nullptr : dlsym(handle_, name); }
+
+void LoadedLibrary::keepLoaded() noexcept { handle_ = nullptr; }
 
 bool LoadedLibrary::close() { return handle_ == nullptr || dlclose(std::exchange(handle_, nullptr)) == 0; }
 
@@ -289,6 +351,11 @@ FedPipe::~FedPipe()
 }
 
 const std::string& FedPipe::path() const noexcept { return state_->path; }
+
+void replaceRuntimeFunctionsOfLoadedLibraries(const RuntimeReplacement*, std::size_t)
+{
+    // The program's definitions interpose: the libraries call them already.
+}
 
 #endif
 

@@ -12,8 +12,9 @@
 namespace bpu::test::platform {
 
 // One reference on a shared library, dropped at the latest on destruction.
-// `path` as the loader takes it: a path on POSIX; a file name (found beside
-// the program) or a Windows path on Windows.
+// `path` as the loader takes it: on Windows a bare file name is searched for
+// (first beside the program), and a path is loaded with the library's own
+// folder searched first for its dependencies, as dlopen uses a run path.
 class LoadedLibrary {
 public:
     explicit LoadedLibrary(const char* path);
@@ -26,6 +27,8 @@ public:
     void* symbol(const char* name) const;
     // Drops the reference; true when the loader accepted it (and when nothing was open).
     bool close();
+    // Gives the reference up without dropping it: the library stays loaded.
+    void keepLoaded() noexcept;
 
 private:
     void* handle_;
@@ -86,14 +89,16 @@ private:
     std::string path_;
 };
 
-// Whether a global operator new replaced in the test program also serves the
-// allocations made inside the shared libraries it loads (ELF: yes; Windows:
-// each DLL keeps the runtime's own).
-constexpr bool programOperatorNewReachesLibraries =
-#if defined(_WIN32)
-    false;
-#else
-    true;
-#endif
+// Makes the shared libraries loaded so far take these functions, named by
+// their mangled names, where they take them from the C++ runtime: for a test
+// program whose replaced global operator new and delete must serve the
+// libraries' allocations too. ELF does so by itself (the program's definitions
+// interpose); on Windows each DLL imports them from the runtime DLL, and this
+// rewrites those imports. Libraries loaded later keep the runtime's.
+struct RuntimeReplacement {
+    const char* mangledName;
+    void* function;
+};
+void replaceRuntimeFunctionsOfLoadedLibraries(const RuntimeReplacement* replacements, std::size_t count);
 
 } // namespace bpu::test::platform

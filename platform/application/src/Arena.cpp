@@ -3,6 +3,7 @@
 #include "application/ObjectLedger.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -30,36 +31,111 @@ void Arena::release(std::deque<std::unique_ptr<ObjectBase>>& objects)
     }
 }
 
-Arena::~Arena()
+namespace {
+
+// Set while an arena constructs an object on this thread, until the object's
+// ObjectBase constructor claims it (the first one to run, so an object made
+// inside that constructor is not mistaken for the arena's).
+thread_local bool arenaConstructing = false;
+
+} // namespace
+
+Arena::Construction::Construction() noexcept { arenaConstructing = true; }
+Arena::Construction::~Construction() { arenaConstructing = false; }
+
+bool Arena::claimConstruction() noexcept
 {
-    dropCountedState();
-    release(transient_);
-    release(owned_);
+    const bool claimed = arenaConstructing;
+    arenaConstructing = false;
+    return claimed;
 }
 
-void Arena::keep(std::unique_ptr<ObjectBase> object, bool transient)
+struct Arena::Blocks {
+    static constexpr std::size_t blockSize = 256 * 1024;
+    std::vector<std::unique_ptr<std::max_align_t[]>> held;
+    unsigned char* next = nullptr;
+    std::size_t left = 0;
+
+    void* take(std::size_t size, std::size_t alignment)
+    {
+        const std::size_t skip = (alignment - reinterpret_cast<std::uintptr_t>(next) % alignment) % alignment;
+        if (!next || skip + size > left) {
+            const std::size_t units =
+                (std::max(blockSize, size) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+            held.push_back(std::make_unique<std::max_align_t[]>(units));
+            next = reinterpret_cast<unsigned char*>(held.back().get());
+            left = units * sizeof(std::max_align_t);
+            return take(size, alignment);
+        }
+        void* taken = next + skip;
+        next += skip + size;
+        left -= skip + size;
+        return taken;
+    }
+};
+
+Arena::Arena() : blocks_(std::make_shared<Blocks>()) { ledger().showArena(this); }
+
+void* Arena::allocate(std::size_t size, std::size_t alignment)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    (transient ? transient_ : owned_).push_back(std::move(object));
+    return blocks_->take(size, alignment);
+}
+
+void Arena::keepOwned(ObjectBase& object)
+{
+    // Destroys the object unless it is listed (the memory stays unused).
+    struct Unlisted {
+        ObjectBase* object;
+        ~Unlisted()
+        {
+            if (object) object->~ObjectBase();
+        }
+    } unlisted{&object};
+    const std::lock_guard<std::mutex> lock(mutex_);
+    owned_.push_back(&object);
+    unlisted.object = nullptr;
+}
+
+void Arena::releaseOwned()
+{
+    std::vector<ObjectBase*> orphans;
+    while (!owned_.empty()) {
+        ObjectBase* object = owned_.back();
+        owned_.pop_back();
+        const long held = object->count();
+        if (held == 0) {
+            object->~ObjectBase();
+            continue;
+        }
+        if (held > 0) ledger().record({ProblemKind::Leak, object->name(), object->type(), held});
+        orphans.push_back(object);
+    }
+    if (!orphans.empty()) ledger().adoptOrphans(blocks_, orphans);
+}
+
+Arena::~Arena()
+{
+    // The objects leave the ledger's view with the arena: one still
+    // referenced goes on as an orphan, which the ledger holds.
+    ledger().hideArena(this);
+    dropCountedState();
+    release(transient_);
+    releaseOwned();
+}
+
+void Arena::keepTransient(std::unique_ptr<ObjectBase> object)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    transient_.push_back(std::move(object));
 }
 
 void Arena::keepName(ObjectBase& object)
 {
-    static constexpr std::size_t blockSize = 64 * 1024;
     const std::string_view name = object.nameView();
-    const std::size_t needed = name.size() + 1;
-    const std::lock_guard<std::mutex> lock(mutex_);
-    if (needed > textLeft_) {
-        const std::size_t size = std::max(blockSize, needed);
-        textBlocks_.push_back(std::make_unique<char[]>(size));
-        textNext_ = textBlocks_.back().get();
-        textLeft_ = size;
-    }
-    char* stored = textNext_;
+    char* stored = static_cast<char*>(allocate(name.size() + 1, 1));
     std::memcpy(stored, name.data(), name.size());
     stored[name.size()] = '\0';
-    textNext_ += needed;
-    textLeft_ -= needed;
     object.lendName(stored);
 }
 
@@ -71,19 +147,26 @@ std::size_t Arena::size() const
 
 void Arena::dropCountedState()
 {
-    for (const std::unique_ptr<ObjectBase>& object : owned_) object->dropCountedState();
+    for (ObjectBase* object : owned_) object->dropCountedState();
     for (const std::unique_ptr<ObjectBase>& object : transient_) object->dropCountedState();
 }
 
 std::size_t Arena::reclaim()
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    const auto kept =
-        std::stable_partition(transient_.begin(), transient_.end(),
-                              [](const std::unique_ptr<ObjectBase>& object) { return !settled(*object); });
-    const std::size_t freed = static_cast<std::size_t>(transient_.end() - kept);
-    transient_.erase(kept, transient_.end());
-    return freed;
+    std::vector<std::unique_ptr<ObjectBase>> freed;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const auto kept =
+            std::stable_partition(transient_.begin(), transient_.end(),
+                                  [](const std::unique_ptr<ObjectBase>& object) { return !settled(*object); });
+        freed.reserve(static_cast<std::size_t>(transient_.end() - kept));
+        for (auto it = kept; it != transient_.end(); ++it) freed.push_back(std::move(*it));
+        transient_.erase(kept, transient_.end());
+    }
+    // Freed outside the lock: the ledger takes its own lock, then an arena's.
+    const std::size_t count = freed.size();
+    freed.clear();
+    return count;
 }
 
 } // namespace bpu::app

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::int32_t failureCode = 1;
 
-// Takes a counted handle on the target list and reads its references' names.
+// Takes a counted handle on the target list and notes how many references it holds.
 void snapshotTarget(RecordedEvent& event)
 {
     if (!event.targetListObject) return;
@@ -22,7 +22,7 @@ void snapshotTarget(RecordedEvent& event)
     event.targetList.attach(target, false);
     if (const auto* list = dynamic_cast<const EntityReferenceList*>(objectBehind(target))) {
         event.referenceCount = list->references().size();
-        event.entityNames = entityNames(list->references());
+        event.entityNames = EntityNames(list, event.referenceCount);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "application/FrameworkObject.h"
 
+#include "application/Arena.h"
 #include "application/CallJournal.h"
 #include "application/ObjectLedger.h"
 
@@ -14,7 +15,9 @@ namespace bpu::app {
 namespace {
 
 enum : std::uint8_t { answerDefault = 0, answerWithheld = 1, answerElsewhere = 2 };
-enum : std::uint8_t { nameLent = 1, foreignAnswers = 2 };
+// looseObject: enrolled with the ledger one by one (not made by an arena,
+// which shows its objects to the ledger itself).
+enum : std::uint8_t { nameLent = 1, foreignAnswers = 2, looseObject = 4 };
 
 constexpr int slotBits = 16;
 constexpr int slotCount = 4;
@@ -85,9 +88,14 @@ struct ObjectBase::Rare {
     std::vector<std::pair<VEK::VEKInterfaceId, std::int32_t>> foreign;
 };
 
-ObjectBase::ObjectBase(std::string_view name, const char* type) : name_(copyOf(name)), type_(typeNames().indexOf(type))
+ObjectBase::ObjectBase(std::string_view name, const char* type)
+    : name_(copyOf(name)), type_(typeNames().indexOf(type)),
+      nameLength_(name.size() < longName ? static_cast<std::uint16_t>(name.size()) : longName)
 {
-    ledger().enrol(this);
+    if (!Arena::claimConstruction()) {
+        ledger().enrol(this);
+        flags_.store(looseObject, std::memory_order_relaxed);
+    }
 }
 
 ObjectBase::~ObjectBase()
@@ -95,7 +103,7 @@ ObjectBase::~ObjectBase()
     const long held = count();
     if (held > 0) ledger().record({ProblemKind::Leak, name_, type(), held});
     if (undisposed() > 0) ledger().record({ProblemKind::MissingDispose, name_, type(), held});
-    ledger().withdraw(this);
+    if (flags_.load(std::memory_order_relaxed) & looseObject) ledger().withdraw(this);
     delete rare_.load(std::memory_order_acquire);
     if (!(flags_.load(std::memory_order_relaxed) & nameLent)) delete[] name_;
 }

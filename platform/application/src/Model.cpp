@@ -34,7 +34,7 @@ std::size_t Model::recycle()
 
 void Model::remember(ObjectBase& object)
 {
-    if (!names_.insert(object)) {
+    if (!names_.insertNewest()) {
         throw std::invalid_argument("the model has an object named \"" + object.name() + "\" already");
     }
 }

@@ -46,14 +46,15 @@ double generatedObjects(const ModelShape& shape) noexcept
 
 double estimatedRunBytes(const ModelShape& shape) noexcept
 {
-    // Measured on the default shape (64-bit Linux, glibc): an object with its
-    // name, index entry and allocation overhead about 260 bytes; an entry
-    // costs a transient list during the call, about 350 bytes; a reference
-    // taken from a mapping about 200 bytes (copies in the lists, the recorded
-    // event, its name, the library's map). The rest is the process itself.
-    constexpr double perObject = 260;
-    constexpr double perEntry = 350;
-    constexpr double perReference = 200;
+    // Fitted to peaks measured on shapes that vary each size (64-bit Linux,
+    // glibc, 2e5 and 1e6 instances) and raised by about a sixth: an object
+    // with its name, index entry and place in its arena about 170 bytes; a
+    // reference taken from a mapping about 110 (its copies in the lists and
+    // the library's map); an entry adds a little of its own. The rest is the
+    // process itself.
+    constexpr double perObject = 185;
+    constexpr double perEntry = 40;
+    constexpr double perReference = 120;
     constexpr double base = 64.0 * 1024 * 1024;
     const double entries = static_cast<double>(shape.instances) * static_cast<double>(shape.mappingsPerInstance) *
                            static_cast<double>(shape.entriesPerMapping);

@@ -1,6 +1,12 @@
 #include "application/ObjectLedger.h"
 
+#include "application/Arena.h"
 #include "application/FrameworkObject.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 
 #include <atomic>
 #include <mutex>
@@ -25,16 +31,33 @@ const char* problemKindName(ProblemKind kind) noexcept
     return "problem";
 }
 
+// An object whose owner went while it was referenced.
+struct Orphan {
+    ObjectBase* object;
+    std::shared_ptr<void> storage; // the blocks it lives in; null: its own allocation
+
+    void destroy()
+    {
+        if (storage) {
+            object->~ObjectBase();
+            storage.reset();
+        } else {
+            delete object;
+        }
+    }
+};
+
 } // namespace
 
 struct ObjectLedger::State {
     mutable std::mutex mutex;
-    // Live objects, an intrusive list through ObjectBase (newest first), so
-    // that enrolling costs no allocation.
-    ObjectBase* live = nullptr;
-    std::size_t liveCount = 0;
+    // Live objects: those an arena made are shown by their arena; the others
+    // enrol one by one, with a serial number that orders reports (newest first).
+    std::vector<const Arena*> arenas; // in order of making
+    std::unordered_map<const ObjectBase*, std::uint64_t> loose;
+    std::uint64_t serials = 0;
     std::vector<Problem> recorded;
-    std::vector<std::unique_ptr<ObjectBase>> orphans;
+    std::vector<Orphan> orphans;
     std::unordered_set<const ObjectBase*> orphaned; // their leak is recorded already
     // While orphans are freed by reset(): their destructors would report again
     // what was reported when they were orphaned.
@@ -60,20 +83,25 @@ std::string Problem::text() const
 void ObjectLedger::enrol(ObjectBase* object)
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
-    object->previousLive_ = nullptr;
-    object->nextLive_ = state_->live;
-    if (state_->live) state_->live->previousLive_ = object;
-    state_->live = object;
-    ++state_->liveCount;
+    state_->loose.emplace(object, ++state_->serials);
 }
 
 void ObjectLedger::withdraw(ObjectBase* object)
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
-    (object->previousLive_ ? object->previousLive_->nextLive_ : state_->live) = object->nextLive_;
-    if (object->nextLive_) object->nextLive_->previousLive_ = object->previousLive_;
-    object->previousLive_ = object->nextLive_ = nullptr;
-    --state_->liveCount;
+    state_->loose.erase(object);
+}
+
+void ObjectLedger::showArena(const Arena* arena)
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->arenas.push_back(arena);
+}
+
+void ObjectLedger::hideArena(const Arena* arena)
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->arenas.erase(std::find(state_->arenas.begin(), state_->arenas.end(), arena));
 }
 
 void ObjectLedger::record(Problem problem)
@@ -86,24 +114,39 @@ void ObjectLedger::record(Problem problem)
 void ObjectLedger::adoptOrphan(std::unique_ptr<ObjectBase> object)
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->orphans.reserve(state_->orphans.size() + 1);
     state_->orphaned.insert(object.get());
-    state_->orphans.push_back(std::move(object));
+    state_->orphans.push_back({object.release(), nullptr});
+}
+
+void ObjectLedger::adoptOrphans(std::shared_ptr<void> storage, const std::vector<ObjectBase*>& objects)
+{
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->orphans.reserve(state_->orphans.size() + objects.size());
+    for (ObjectBase* object : objects) {
+        state_->orphaned.insert(object);
+        state_->orphans.push_back({object, storage});
+    }
 }
 
 std::vector<Problem> ObjectLedger::problems() const
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
     std::vector<Problem> found = state_->recorded;
-    for (const ObjectBase* object = state_->live; object; object = object->nextLive_) {
-        const long count = object->count();
+    const auto look = [&found](const ObjectBase& object) {
+        const long count = object.count();
         const bool leaks = count > 0;
-        const bool undisposed = object->undisposed() > 0;
-        if ((!leaks && !undisposed) || state_->orphaned.count(object) != 0) continue;
-        if (leaks) found.push_back({ProblemKind::Leak, object->name(), object->type(), count});
-        if (undisposed) {
-            found.push_back({ProblemKind::MissingDispose, object->name(), object->type(), count});
-        }
-    }
+        const bool undisposed = object.undisposed() > 0;
+        if (leaks) found.push_back({ProblemKind::Leak, object.name(), object.type(), count});
+        if (undisposed) found.push_back({ProblemKind::MissingDispose, object.name(), object.type(), count});
+    };
+    // Newest first: loose objects, then each arena's.
+    std::vector<std::pair<std::uint64_t, const ObjectBase*>> loose;
+    loose.reserve(state_->loose.size());
+    for (const auto& [object, serial] : state_->loose) loose.emplace_back(serial, object);
+    std::sort(loose.begin(), loose.end(), std::greater<>());
+    for (const auto& entry : loose) look(*entry.second);
+    for (auto arena = state_->arenas.rbegin(); arena != state_->arenas.rend(); ++arena) (*arena)->visit(look);
     return found;
 }
 
@@ -125,26 +168,29 @@ std::string ObjectLedger::report() const
 std::size_t ObjectLedger::liveCount() const
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
-    return state_->liveCount;
+    std::size_t count = state_->loose.size() + state_->orphans.size();
+    for (const Arena* arena : state_->arenas) count += arena->size();
+    return count;
 }
 
 void ObjectLedger::reset()
 {
-    std::vector<std::unique_ptr<ObjectBase>> freed;
+    std::vector<Orphan> freed;
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
         state_->recorded.clear();
         // An orphan still referenced stays: some handle may release it yet.
-        std::vector<std::unique_ptr<ObjectBase>> kept;
-        for (std::unique_ptr<ObjectBase>& orphan : state_->orphans) {
-            const bool settled = orphan->count() == 0 && orphan->undisposed() == 0;
-            if (settled) state_->orphaned.erase(orphan.get());
+        std::vector<Orphan> kept;
+        for (Orphan& orphan : state_->orphans) {
+            const bool settled = orphan.object->count() == 0 && orphan.object->undisposed() == 0;
+            if (settled) state_->orphaned.erase(orphan.object);
             (settled ? freed : kept).push_back(std::move(orphan));
         }
         state_->orphans.swap(kept);
     }
+    // Destructors may record, under the lock, so it is not held here.
     state_->quiet.store(true, std::memory_order_release);
-    freed.clear(); // destructors withdraw under the lock, so it is not held here
+    for (Orphan& orphan : freed) orphan.destroy();
     state_->quiet.store(false, std::memory_order_release);
 }
 

@@ -12,7 +12,6 @@ namespace {
 // Trivially destructible: blocks are returned from other libraries' static
 // destructors, possibly after this library's statics are gone.
 std::atomic<long> outstandingSeqBlocks_{0};
-std::atomic<standin::SeqBlockAllocationHook> blockAllocationHook_{nullptr};
 } // namespace
 
 namespace Sequence {
@@ -22,7 +21,6 @@ void* allocSeqData_22_9()
     static_assert(alignof(SeqData) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
                   "plain operator new must suffice for a storage block");
     kernel::enterKernelCall(standin::KernelCall::allocSeqData);
-    if (const standin::SeqBlockAllocationHook hook = blockAllocationHook_.load(std::memory_order_acquire)) hook();
     void* block = ::operator new(sizeof(SeqData));
     outstandingSeqBlocks_.fetch_add(1, std::memory_order_relaxed);
     return block;
@@ -38,10 +36,5 @@ void freeSeqData_22_9(void* block)
 } // namespace Sequence
 
 long standin::outstandingSeqBlocks() { return outstandingSeqBlocks_.load(std::memory_order_relaxed); }
-
-void standin::setSeqBlockAllocationHook(SeqBlockAllocationHook hook) noexcept
-{
-    blockAllocationHook_.store(hook, std::memory_order_release);
-}
 
 } // namespace VEK

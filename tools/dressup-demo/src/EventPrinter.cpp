@@ -127,7 +127,7 @@ nlohmann::ordered_json eventJson(const app::RecordedEvent& event, std::size_t nu
     json["properties"] = std::move(properties);
     if (event.leadingList) json["leadingList"] = objectName(event.leadingList);
     json["entities"] =
-        event.targetListObject ? nlohmann::ordered_json(event.entityNames) : nlohmann::ordered_json(nullptr);
+        event.targetListObject ? nlohmann::ordered_json(event.entityNames.toVector()) : nlohmann::ordered_json(nullptr);
     if (!event.accepted) json["refused"] = true;
     if (event.malformed) json["malformed"] = event.malformation;
     return json;

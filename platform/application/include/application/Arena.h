@@ -3,15 +3,19 @@
 // free an object; the arena does, when it goes or when reclaim() finds a
 // transient object (made at run time: lists, iterators) released and disposed.
 //
+// Objects that live as long as the arena (and their names) are placed one
+// after another in large blocks of the arena's: no allocation of their own.
+//
 // Destruction order: first every object drops the references it holds on
 // others (dropCountedState), then objects are freed; one that is still
-// referenced is recorded as a leak and handed to the ledger as an orphan, so a
-// stale handle released later touches live memory.
+// referenced is recorded as a leak and handed to the ledger as an orphan (with
+// the blocks it lives in), so a stale handle released later touches live memory.
 #include "application/FrameworkObject.h"
 
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <utility>
 #include <deque>
 #include <vector>
@@ -20,7 +24,7 @@ namespace bpu::app {
 
 class Arena {
 public:
-    Arena() = default;
+    Arena();
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
     ~Arena();
@@ -30,15 +34,28 @@ public:
     template <class T, class... Args>
     T& make(Args&&... args)
     {
-        T& object = adopt(std::make_unique<T>(std::forward<Args>(args)...), false);
-        keepName(object);
-        return object;
+        T* object = nullptr;
+        {
+            void* memory = allocate(sizeof(T), alignof(T));
+            const Construction marked;
+            object = new (memory) T(std::forward<Args>(args)...);
+        }
+        keepOwned(*object);
+        keepName(*object);
+        return *object;
     }
     // An object that reclaim() may free once it is released and disposed.
     template <class T, class... Args>
     T& makeTransient(Args&&... args)
     {
-        return adopt(std::make_unique<T>(std::forward<Args>(args)...), true);
+        std::unique_ptr<T> object;
+        {
+            const Construction marked;
+            object = std::make_unique<T>(std::forward<Args>(args)...);
+        }
+        T& result = *object;
+        keepTransient(std::move(object));
+        return result;
     }
 
     // Frees transient objects at count 0 whose pending objects were all
@@ -48,33 +65,54 @@ public:
     void dropCountedState();
 
     std::size_t size() const;
+    // Every object of the arena, newest first, under the arena's lock.
+    template <class Visit>
+    void visit(Visit&& visit) const
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (auto it = transient_.rbegin(); it != transient_.rend(); ++it) visit(static_cast<const ObjectBase&>(**it));
+        for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) visit(static_cast<const ObjectBase&>(**it));
+    }
+
+    // For ObjectBase's constructor: true (once) when the object is being made
+    // by an arena on this thread, which shows it to the ledger; the object
+    // then does not enrol itself.
+    static bool claimConstruction() noexcept;
+    // The objects that live as long as the arena, in order of making. For
+    // the owner, while nothing else makes objects in the arena.
+    std::size_t ownedCount() const noexcept { return owned_.size(); }
+    ObjectBase& owned(std::size_t position) const noexcept { return *owned_[position]; }
 
 private:
-    template <class T>
-    T& adopt(std::unique_ptr<T> object, bool transient)
-    {
-        T& result = *object;
-        keep(std::move(object), transient);
-        return result;
-    }
-    void keep(std::unique_ptr<ObjectBase> object, bool transient);
+    // Marks the construction as the arena's for the object's constructor.
+    struct Construction {
+        Construction() noexcept;
+        ~Construction();
+    };
+    void keepTransient(std::unique_ptr<ObjectBase> object);
+    // Room in the blocks (never given back before the arena goes).
+    void* allocate(std::size_t size, std::size_t alignment);
+    // Lists an object made in the blocks; destroys it when that fails.
+    void keepOwned(ObjectBase& object);
     // Moves the object's name into the text blocks: one allocation per block
     // instead of one per name. Not for transient objects, whose names would
     // stay behind when reclaim() frees them.
     void keepName(ObjectBase& object);
     static void release(std::deque<std::unique_ptr<ObjectBase>>& objects);
+    void releaseOwned();
+
+    struct Blocks;
 
     // Guards both lists: objects are made at run time (lists, iterators) on
     // whatever thread calls. Freeing and dropping counted state are for the
     // owner, when nothing else uses the arena.
     mutable std::mutex mutex_;
     // Deques: growing never moves or copies the pointers already held.
-    std::deque<std::unique_ptr<ObjectBase>> owned_;
+    std::deque<ObjectBase*> owned_; // made in blocks_
     std::deque<std::unique_ptr<ObjectBase>> transient_;
-    // The names of owned objects, NUL-terminated, packed into blocks.
-    std::vector<std::unique_ptr<char[]>> textBlocks_;
-    char* textNext_ = nullptr;
-    std::size_t textLeft_ = 0;
+    // The memory of owned objects and their names; shared with the ledger
+    // when orphans live in it.
+    std::shared_ptr<Blocks> blocks_;
 };
 
 } // namespace bpu::app

@@ -14,6 +14,7 @@
 
 #include "application/PointerList.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace bpu::app {
@@ -39,8 +40,8 @@ VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequence(const std::vecto
 {
     return countedSequenceOf<I>(objects);
 }
-template <class I>
-VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequence(const PointerList<I>& objects)
+template <class I, std::size_t N>
+VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequence(const PointerList<I, N>& objects)
 {
     return countedSequenceOf<I>(objects);
 }

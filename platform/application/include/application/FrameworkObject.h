@@ -58,7 +58,10 @@ public:
 
     std::string name() const { return name_; }
     // The name without a copy, valid as long as the object.
-    std::string_view nameView() const noexcept { return name_; }
+    std::string_view nameView() const noexcept
+    {
+        return nameLength_ == longName ? std::string_view(name_) : std::string_view(name_, nameLength_);
+    }
     // The kind of object in ledger reports, e.g. "InstanceNode".
     std::string type() const;
     long count() const noexcept { return count_.load(std::memory_order_acquire); }
@@ -169,14 +172,13 @@ private:
     std::atomic<std::uint8_t> answers_[inlineInterfaces] = {};
     std::atomic<std::uint8_t> flags_{0};
     std::uint16_t type_; // index into the registry of type names
+    static constexpr std::uint16_t longName = 0xffff;
+    std::uint16_t nameLength_; // longName: measure it
     // Call counts: four 16-bit slots, each (operation + 1) << 10 | count,
     // claimed by the first operation that lands in it; a slot that is full or
     // missing sends the calls to rare_'s table.
     std::atomic<std::uint64_t> callSlots_{0};
     std::atomic<Rare*> rare_{nullptr};
-    // The ledger's list of live objects (guarded by the ledger's lock).
-    ObjectBase* previousLive_ = nullptr;
-    ObjectBase* nextLive_ = nullptr;
 };
 
 // The framework object implementing `Interfaces...`: addReference,

@@ -92,7 +92,7 @@ private:
     void remember(ObjectBase& object);
 
     Arena arena_; // first member: it outlives every pointer below
-    NameIndex names_;
+    NameIndex names_{arena_};
     std::int32_t lastId_ = 0;
     FrameworkAccess* frameworkAccess_;
     PersistenceFramework* persistenceFramework_;

@@ -19,7 +19,7 @@ public:
     void setConditions(bool first, bool second) noexcept { first_ = first, second_ = second; }
     void setKey(VEK::EOM::IEOMInstanceInterface* key) noexcept { key_ = key; }
     VEK::EOM::IEOMInstanceInterface* key() const noexcept { return key_; }
-    PointerList<VEK::EOM::IEOMInstanceInterface>& mapped() noexcept { return mapped_; }
+    PointerList<VEK::EOM::IEOMInstanceInterface, 2>& mapped() noexcept { return mapped_; }
 
     bool firstEntryCondition() override;
     bool secondEntryCondition() override;
@@ -28,7 +28,8 @@ public:
 
 private:
     VEK::EOM::IEOMInstanceInterface* key_;
-    PointerList<VEK::EOM::IEOMInstanceInterface> mapped_;
+    // Two inline: entries commonly map an instance or two.
+    PointerList<VEK::EOM::IEOMInstanceInterface, 2> mapped_;
     bool first_ = true;
     bool second_ = true;
 };
@@ -41,7 +42,7 @@ public:
     {
         first_ = first, second_ = second, third_ = third;
     }
-    PointerList<VEK::EOM::IEOMModelMappingEntryInterface>& entries() noexcept { return entries_; }
+    PointerList<VEK::EOM::IEOMModelMappingEntryInterface, 2>& entries() noexcept { return entries_; }
 
     bool firstMappingCondition() override;
     bool secondMappingCondition() override;
@@ -49,7 +50,7 @@ public:
     VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingEntryInterface>> getMappingEntries() override;
 
 private:
-    PointerList<VEK::EOM::IEOMModelMappingEntryInterface> entries_;
+    PointerList<VEK::EOM::IEOMModelMappingEntryInterface, 2> entries_;
     bool first_ = true;
     bool second_ = true;
     bool third_ = true;

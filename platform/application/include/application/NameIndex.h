@@ -1,30 +1,41 @@
 #pragma once
-// NameIndex: the objects of a model by name, an open-addressing hash set of
-// pointers keyed by the object's own name, so that the names are stored once
-// (in the objects) and an entry costs a pointer or two.
+// NameIndex: the objects of an arena by name, an open-addressing hash set of
+// the objects' positions in the arena, keyed by the object's own name, so
+// that the names are stored once (in the arena) and an entry costs 4 bytes.
+// Up to 2^30 - 2 objects (std::length_error beyond).
 //
-// Invariant: an object's name does not change while it is in the index.
+// Invariant: an object's name does not change while it is in the index, and
+// the arena keeps its position until the arena goes.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace bpu::app {
 
+class Arena;
 class ObjectBase;
 
 class NameIndex {
 public:
-    // False (and nothing changes) when an object of the same name is in already.
-    bool insert(ObjectBase& object);
+    explicit NameIndex(const Arena& arena) noexcept : arena_(arena) {}
+
+    // The object the arena made last. False (and nothing changes) when an
+    // object of the same name is in already.
+    bool insertNewest();
     ObjectBase* find(std::string_view name) const noexcept;
     std::size_t size() const noexcept { return size_; }
 
 private:
-    // The slot holding `name`, or the free slot where it would go.
-    std::size_t slotOf(std::string_view name) const noexcept;
+    static constexpr std::uint32_t none = 0; // else the position in the arena + 1
+
+    // The slot holding `name` (whose hash is `hash`), or the free slot where it would go.
+    std::size_t slotOf(std::string_view name, std::size_t hash) const noexcept;
+    ObjectBase& at(std::uint32_t slot) const noexcept;
     void grow();
 
-    std::vector<ObjectBase*> slots_; // a power of two in size, at most three quarters full
+    const Arena& arena_;
+    std::vector<std::uint32_t> slots_; // a power of two in size, at most three quarters full
     std::size_t size_ = 0;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The process-wide ledger of in-memory framework objects.
 //
-// Every ObjectBase registers itself for its whole life. The ledger keeps the
+// Every ObjectBase is known to it for its whole life: through the arena that
+// made it, or enrolled one by one. The ledger keeps the
 // faults that cannot be seen later (an over-release, a second dispose, an
 // object destroyed while still referenced or with a release whose pending
 // object was never disposed) and, on request, adds what is wrong now (a live
@@ -18,6 +19,7 @@
 
 namespace bpu::app {
 
+class Arena;
 class ObjectBase;
 
 enum class ProblemKind {
@@ -52,12 +54,19 @@ public:
     void reset();
 
     // --- for ObjectBase and Arena -------------------------------------------
+    // An object not made by an arena enrols for its whole life.
     void enrol(ObjectBase* object);
     void withdraw(ObjectBase* object);
+    // An arena shows its objects for as long as it lives.
+    void showArena(const Arena* arena);
+    void hideArena(const Arena* arena);
     void record(Problem problem);
     // Keeps an object whose owner went away while it was still referenced, so
     // that late releases through stale handles stay defined.
     void adoptOrphan(std::unique_ptr<ObjectBase> object);
+    // The same for objects an arena made in its blocks: `storage` keeps the
+    // blocks until the last of these orphans is freed (by destruction alone).
+    void adoptOrphans(std::shared_ptr<void> storage, const std::vector<ObjectBase*>& objects);
 
     ObjectLedger();
     ~ObjectLedger();

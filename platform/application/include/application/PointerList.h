@@ -1,6 +1,6 @@
 #pragma once
-// PointerList<T>: a growing list of T* in 16 bytes, holding one element
-// inline and more in one array of its own. The in-memory objects keep their
+// PointerList<T, N>: a growing list of T* holding up to N elements inline
+// (in 8 * N + 8 bytes) and more in one array of its own. The in-memory objects keep their
 // children, mapped instances and representations in it: almost every one has
 // none or one of each, and a million objects would otherwise pay a vector's
 // header and an allocation each.
@@ -21,13 +21,15 @@
 
 namespace bpu::app {
 
-template <class T>
+template <class T, std::size_t N = 1>
 class PointerList {
+    static_assert(N >= 1 && N < 0xffffffffu, "at least one element inline");
+
 public:
-    PointerList() noexcept { inline_ = nullptr; }
+    PointerList() noexcept : inline_{} {}
     PointerList(const std::vector<T*>& elements) // implicit, like the vectors it replaces
+        : inline_{}
     {
-        inline_ = nullptr;
         reserve(elements.size());
         for (T* element : elements) push_back(element);
     }
@@ -48,9 +50,9 @@ public:
 
     std::size_t size() const noexcept { return size_; }
     bool empty() const noexcept { return size_ == 0; }
-    T** begin() noexcept { return onHeap() ? heap_ : &inline_; }
+    T** begin() noexcept { return onHeap() ? heap_ : inline_; }
     T** end() noexcept { return begin() + size_; }
-    T* const* begin() const noexcept { return onHeap() ? heap_ : &inline_; }
+    T* const* begin() const noexcept { return onHeap() ? heap_ : inline_; }
     T* const* end() const noexcept { return begin() + size_; }
     T*& operator[](std::size_t i) noexcept { return begin()[i]; }
     T* operator[](std::size_t i) const noexcept { return begin()[i]; }
@@ -58,7 +60,7 @@ public:
 
     void push_back(T* element)
     {
-        if (size_ == capacity()) reserve(size_ == 0 ? 1 : 2 * static_cast<std::size_t>(size_));
+        if (size_ == capacity()) reserve(2 * static_cast<std::size_t>(size_));
         begin()[size_++] = element;
     }
     void clear() noexcept { size_ = 0; }
@@ -84,12 +86,12 @@ public:
     operator std::vector<T*>() const { return std::vector<T*>(begin(), end()); }
 
 private:
-    std::size_t capacity() const noexcept { return onHeap() ? capacity_ : 1; }
-    bool onHeap() const noexcept { return capacity_ > 1; }
+    std::size_t capacity() const noexcept { return onHeap() ? capacity_ : N; }
+    bool onHeap() const noexcept { return capacity_ > N; }
 
-    // capacity_ <= 1: the element (if any) is inline_; else heap_ holds capacity_.
+    // capacity_ <= N: the elements are in inline_; else heap_ holds capacity_.
     union {
-        T* inline_;
+        T* inline_[N];
         T** heap_;
     };
     std::uint32_t size_ = 0;

@@ -11,6 +11,7 @@
 // A recorded event holds a counted reference on the target list, which keeps
 // the list and the references in it; it copies none of them (an event can
 // carry millions). Clearing the recorder releases it.
+#include "application/EntityNames.h"
 #include "handle/VEKIService.h"
 #include "kernel/KernelInspection.h"
 #include "persistence/EntityReference.h"
@@ -51,8 +52,8 @@ struct RecordedEvent {
     // when it is an in-memory list (0 otherwise). Such a list only grows, so
     // they are its first ones.
     std::size_t referenceCount = 0;
-    // The names of their entities, in order.
-    std::vector<std::string> entityNames;
+    // The names of their entities, in order, read from the list.
+    EntityNames entityNames;
 
     // Those references, read from the target list.
     std::vector<VEK::PersistenceFW::CAEData::EntityReference> references() const;

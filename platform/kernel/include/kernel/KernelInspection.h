@@ -39,13 +39,6 @@ VEK_KERNEL_API long liveExceptionCount();
 // --- sequence storage -----------------------------------------------------
 // Blocks handed out by allocSeqData_22_9 and not yet returned.
 VEK_KERNEL_API long outstandingSeqBlocks();
-// Called by allocSeqData_22_9 before it allocates a block, from any thread;
-// it may throw std::bad_alloc to fail that allocation. For a test program
-// whose replaced operator new does not serve this library's allocations (a
-// Windows DLL keeps the runtime's own), so that its allocation count and
-// failures still cover the blocks. nullptr (the default): none.
-using SeqBlockAllocationHook = void (*)();
-VEK_KERNEL_API void setSeqBlockAllocationHook(SeqBlockAllocationHook hook) noexcept;
 
 // --- results --------------------------------------------------------------
 // A result holding one reference to fresh shared data.
