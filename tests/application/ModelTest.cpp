@@ -87,6 +87,8 @@ TEST_F(ModelTest, TheTreeTheListAndTheParentsAreAsBuilt)
     const EntityReference reference = entity->getEntityReference();
     EXPECT_EQ(reference.handle.heldObject(), static_cast<IEntityInterface*>(&model_->instance("Top")));
     EXPECT_EQ(reference.partA, model_->instance("Top").identity().id);
+    EXPECT_EQ(reference.partB, 0);
+    EXPECT_EQ(reference.partC, 0);
     EXPECT_EQ(entityName(reference), "Top");
 }
 

@@ -14,9 +14,7 @@ VEK::PersistenceFW::CAEData::EntityReference EntityIdentity::referenceOf(
 {
     VEK::PersistenceFW::CAEData::EntityReference reference;
     reference.handle.attach(static_cast<VEK::VEKFrameworkObject*>(self), false);
-    reference.partA = id;
-    reference.partB = partB;
-    reference.partC = partC;
+    reference.partA = id; // partB and partC stay 0
     return reference;
 }
 

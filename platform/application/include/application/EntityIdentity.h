@@ -1,7 +1,9 @@
 #pragma once
 // What every in-memory entity answers through IEntityInterface: its parent and
-// its reference {handle = the entity itself (counted), partA = id, partB,
-// partC}. Shared by the node types that are entities.
+// its reference {handle = the entity itself (counted), partA = id, partB = 0,
+// partC = 0}. Shared by the node types that are entities. The zero parts are
+// not stored: a node is made by the million, and nothing gives an entity other
+// parts.
 #include "appfw/IEntityInterface.h"
 
 #include <cstdint>
@@ -9,10 +11,8 @@
 namespace bpu::app {
 
 struct EntityIdentity {
-    std::int32_t id = 0;
-    std::int32_t partB = 0;
-    std::int32_t partC = 0;
     zel::quill::appfw::IEntityInterface* parent = nullptr; // not counted; null at the top
+    std::int32_t id = 0;
 
     VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> parentPointer() const;
     VEK::PersistenceFW::CAEData::EntityReference referenceOf(zel::quill::appfw::IEntityInterface* self) const;
