@@ -53,23 +53,34 @@ bool Arena::claimConstruction() noexcept
 struct Arena::Blocks {
     static constexpr std::size_t blockSize = 256 * 1024;
     std::vector<std::unique_ptr<std::max_align_t[]>> held;
-    unsigned char* next = nullptr;
-    std::size_t left = 0;
+    // Objects and texts fill blocks of their own: a name of odd length between
+    // two objects would cost the next object up to seven bytes of alignment.
+    struct Cursor {
+        unsigned char* next = nullptr;
+        std::size_t left = 0;
+    };
+    Cursor objects;
+    Cursor texts;
 
     void* take(std::size_t size, std::size_t alignment)
     {
-        const std::size_t skip = (alignment - reinterpret_cast<std::uintptr_t>(next) % alignment) % alignment;
-        if (!next || skip + size > left) {
+        return take(alignment == 1 ? texts : objects, size, alignment);
+    }
+
+    void* take(Cursor& cursor, std::size_t size, std::size_t alignment)
+    {
+        const std::size_t skip = (alignment - reinterpret_cast<std::uintptr_t>(cursor.next) % alignment) % alignment;
+        if (!cursor.next || skip + size > cursor.left) {
             const std::size_t units =
                 (std::max(blockSize, size) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
             held.push_back(std::make_unique<std::max_align_t[]>(units));
-            next = reinterpret_cast<unsigned char*>(held.back().get());
-            left = units * sizeof(std::max_align_t);
-            return take(size, alignment);
+            cursor.next = reinterpret_cast<unsigned char*>(held.back().get());
+            cursor.left = units * sizeof(std::max_align_t);
+            return take(cursor, size, alignment);
         }
-        void* taken = next + skip;
-        next += skip + size;
-        left -= skip + size;
+        void* taken = cursor.next + skip;
+        cursor.next += skip + size;
+        cursor.left -= skip + size;
         return taken;
     }
 };
