@@ -12,6 +12,7 @@
 #include "persistence/IEntityReferenceListInterface.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     // names a released list let go come first: appending a released list
     // after references of one's own is the one case that changes the order.)
     std::vector<std::string> names() const;
-    std::size_t nonEmptySecondArguments() const noexcept { return nonEmptySeconds_; }
+    std::size_t nonEmptySecondArguments() const noexcept { return spill_ ? spill_->nonEmptySeconds : 0; }
 
     // IEntityReferenceListInterface
     void addEntityReference(const VEK::PersistenceFW::CAEData::EntityReference& reference) override;
@@ -41,9 +42,17 @@ public:
     void dropCountedState() override;
 
 private:
+    // What few lists need, made on first use: a run makes one list per
+    // mapping key, and almost none of them is appended to or read after it
+    // was released.
+    struct Spill {
+        std::vector<std::string> dropped; // names of the copies dispose let go, first in order
+        std::size_t nonEmptySeconds = 0;
+    };
+    Spill& spill();
+
     std::vector<VEK::PersistenceFW::CAEData::EntityReference> references_;
-    std::vector<std::string> dropped_; // names of the copies dispose let go, first in order
-    std::size_t nonEmptySeconds_ = 0;
+    std::unique_ptr<Spill> spill_;
 };
 
 } // namespace bpu::app
