@@ -8,7 +8,7 @@ namespace bpu::app {
 
 InstanceNode::InstanceNode(std::string name, std::int32_t id) : FrameworkObject(std::move(name), "InstanceNode")
 {
-    identity_.id = id;
+    identity().id = id;
 }
 
 void InstanceNode::addSubInstance(VEK::EOM::IEOMInstanceInterface* instance)
@@ -32,13 +32,13 @@ VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface> InstanceNode::getObject()
 VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> InstanceNode::getParent()
 {
     enter(Operation::getParent);
-    return identity_.parentPointer();
+    return identity().parentPointer();
 }
 
 VEK::PersistenceFW::CAEData::EntityReference InstanceNode::getEntityReference()
 {
     enter(Operation::getEntityReference);
-    return identity_.referenceOf(this);
+    return identity().referenceOf(this);
 }
 
 bool InstanceNode::isRootAssembly()

@@ -16,13 +16,17 @@
 
 namespace bpu::app {
 
+// The identity is a base rather than a member so that the root flag can sit
+// in the identity's tail padding (a member's padding is never reused): nodes
+// are made by the million.
 class InstanceNode : public FrameworkObject<VEK::EOM::IEOMInstanceInterface, zel::quill::appfw::IEntityInterface,
-                                            VEK::EOM::IEOMAssemblyInterface> {
+                                            VEK::EOM::IEOMAssemblyInterface>,
+                     private EntityIdentity {
 public:
     InstanceNode(std::string name, std::int32_t id);
 
-    EntityIdentity& identity() noexcept { return identity_; }
-    const EntityIdentity& identity() const noexcept { return identity_; }
+    EntityIdentity& identity() noexcept { return *this; }
+    const EntityIdentity& identity() const noexcept { return *this; }
 
     // Not counted; null: getObject gives an empty pointer.
     void setObject(VEK::EOM::IEOMObjectInterface* object) noexcept { object_ = object; }
@@ -42,10 +46,9 @@ public:
     bool isRootAssembly() override;
 
 private:
-    EntityIdentity identity_;
+    bool root_ = false; // first: it fills the identity's padding
     VEK::EOM::IEOMObjectInterface* object_ = nullptr;
     PointerList<VEK::EOM::IEOMInstanceInterface> subInstances_;
-    bool root_ = false;
 };
 
 } // namespace bpu::app
