@@ -106,6 +106,40 @@ TEST_F(BookkeepingTest, AModelFindsEachOfThousandsOfObjectsByItsOwnName)
     EXPECT_THROW(ModelBuilder().entity("RootAssembly"), std::invalid_argument);
 }
 
+// An object larger than one of the arena's blocks.
+class Bulky : public FrameworkObject<IEntityInterface> {
+public:
+    explicit Bulky(std::string name) : FrameworkObject(name, "Bulky") {}
+    VEKSmartPointer<IEntityInterface> getParent() override { return {}; }
+    VEK::PersistenceFW::CAEData::EntityReference getEntityReference() override { return {}; }
+
+private:
+    unsigned char payload_[600 * 1024] = {};
+};
+
+TEST_F(BookkeepingTest, AnArenaListsItsObjectsInOrderAcrossManyBlocksAndOversizedOnes)
+{
+    // Enough nodes for several blocks, with objects larger than a block
+    // between them: each is listed at its place, newest first when visited.
+    auto arena = std::make_unique<Arena>();
+    std::vector<const ObjectBase*> made;
+    for (int i = 0; i < 12000; ++i) {
+        const std::string name = "n" + std::to_string(i);
+        if (i % 5000 == 1) made.push_back(&arena->make<Bulky>(name));
+        else made.push_back(&arena->make<InstanceNode>(name, i));
+    }
+    ASSERT_EQ(arena->ownedCount(), made.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        ASSERT_EQ(&arena->owned(i), made[i]) << i;
+        EXPECT_EQ(arena->owned(i).nameView(), "n" + std::to_string(i));
+    }
+    std::vector<const ObjectBase*> visited;
+    arena->visit([&](const ObjectBase& object) { visited.push_back(&object); });
+    EXPECT_EQ(visited, std::vector<const ObjectBase*>(made.rbegin(), made.rend()));
+    arena.reset();
+    EXPECT_TRUE(ledger().balanced()) << ledger().report();
+}
+
 TEST_F(BookkeepingTest, TheLedgerFollowsObjectsLeavingFromEveryPlaceOfItsList)
 {
     // Objects leave first, last and in the middle of the live list while one

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 namespace bpu::app {
@@ -62,6 +63,19 @@ struct Arena::Blocks {
     Cursor objects;
     Cursor texts;
 
+    // The arena lists its objects as 4-byte positions: the object block's
+    // number above `offsetBits`, the object's offset in it in 8-byte units
+    // below (an object starts within its block's first blockSize bytes, a
+    // larger one at 0 of a block of its own). That reaches 32 GiB of objects.
+    static constexpr unsigned offsetBits = 15;
+    static_assert((std::size_t{1} << offsetBits) * 8 == blockSize, "an offset in 8-byte units fills the low bits");
+    static constexpr std::size_t maxObjectBlocks = std::size_t{1} << (32 - offsetBits);
+    struct Extent {
+        unsigned char* start;
+        std::size_t size;
+    };
+    std::vector<Extent> objectBlocks;
+
     void* take(std::size_t size, std::size_t alignment)
     {
         return take(alignment == 1 ? texts : objects, size, alignment);
@@ -71,17 +85,40 @@ struct Arena::Blocks {
     {
         const std::size_t skip = (alignment - reinterpret_cast<std::uintptr_t>(cursor.next) % alignment) % alignment;
         if (!cursor.next || skip + size > cursor.left) {
+            const bool forObjects = &cursor == &objects;
+            if (forObjects && objectBlocks.size() == maxObjectBlocks) throw std::bad_alloc();
             const std::size_t units =
                 (std::max(blockSize, size) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+            if (forObjects) objectBlocks.reserve(objectBlocks.size() + 1);
             held.push_back(std::make_unique<std::max_align_t[]>(units));
             cursor.next = reinterpret_cast<unsigned char*>(held.back().get());
             cursor.left = units * sizeof(std::max_align_t);
+            if (forObjects) objectBlocks.push_back({cursor.next, cursor.left});
             return take(cursor, size, alignment);
         }
         void* taken = cursor.next + skip;
         cursor.next += skip + size;
         cursor.left -= skip + size;
         return taken;
+    }
+
+    // The position of an object made in the object blocks; the newest block
+    // first, where it almost always is.
+    std::uint32_t positionOf(const void* object) const noexcept
+    {
+        const auto* at = static_cast<const unsigned char*>(object);
+        std::size_t block = objectBlocks.size();
+        while (block-- > 0) {
+            const Extent& extent = objectBlocks[block];
+            if (at >= extent.start && at < extent.start + extent.size) break;
+        }
+        const auto offset = static_cast<std::size_t>(at - objectBlocks[block].start) / 8;
+        return static_cast<std::uint32_t>(block << offsetBits | offset);
+    }
+    ObjectBase* at(std::uint32_t position) const noexcept
+    {
+        const std::size_t offset = (position & ((std::uint32_t{1} << offsetBits) - 1)) * std::size_t{8};
+        return reinterpret_cast<ObjectBase*>(objectBlocks[position >> offsetBits].start + offset);
     }
 };
 
@@ -104,7 +141,7 @@ void Arena::keepOwned(ObjectBase& object)
         }
     } unlisted{&object};
     const std::lock_guard<std::mutex> lock(mutex_);
-    owned_.push_back(&object);
+    owned_.push_back(blocks_->positionOf(&object));
     unlisted.object = nullptr;
 }
 
@@ -112,7 +149,7 @@ void Arena::releaseOwned()
 {
     std::vector<ObjectBase*> orphans;
     while (!owned_.empty()) {
-        ObjectBase* object = owned_.back();
+        ObjectBase* object = blocks_->at(owned_.back());
         owned_.pop_back();
         const long held = object->count();
         if (held == 0) {
@@ -158,9 +195,11 @@ std::size_t Arena::size() const
 
 void Arena::dropCountedState()
 {
-    for (ObjectBase* object : owned_) object->dropCountedState();
+    for (const std::uint32_t position : owned_) blocks_->at(position)->dropCountedState();
     for (const std::unique_ptr<ObjectBase>& object : transient_) object->dropCountedState();
 }
+
+ObjectBase& Arena::at(std::uint32_t position) const noexcept { return *blocks_->at(position); }
 
 std::size_t Arena::reclaim()
 {
