@@ -117,11 +117,8 @@ private:
     unsigned char payload_[600 * 1024] = {};
 };
 
-TEST_F(BookkeepingTest, AnArenaListsItsObjectsInOrderAcrossManyBlocksAndOversizedOnes)
+void listsInOrder(std::unique_ptr<Arena> arena)
 {
-    // Enough nodes for several blocks, with objects larger than a block
-    // between them: each is listed at its place, newest first when visited.
-    auto arena = std::make_unique<Arena>();
     std::vector<const ObjectBase*> made;
     for (int i = 0; i < 12000; ++i) {
         const std::string name = "n" + std::to_string(i);
@@ -138,6 +135,17 @@ TEST_F(BookkeepingTest, AnArenaListsItsObjectsInOrderAcrossManyBlocksAndOversize
     EXPECT_EQ(visited, std::vector<const ObjectBase*>(made.rbegin(), made.rend()));
     arena.reset();
     EXPECT_TRUE(ledger().balanced()) << ledger().report();
+}
+
+TEST_F(BookkeepingTest, AnArenaListsItsObjectsInOrderAcrossManyBlocksAndOversizedOnes)
+{
+    // Enough nodes for several blocks, with objects larger than a block
+    // between them: each is listed at its place, newest first when visited,
+    // also when the later blocks are beyond what a position reaches.
+    for (const std::size_t positioned : {std::size_t{1} << 20, std::size_t{3}, std::size_t{0}}) {
+        SCOPED_TRACE(positioned);
+        listsInOrder(std::make_unique<Arena>(positioned));
+    }
 }
 
 TEST_F(BookkeepingTest, TheLedgerFollowsObjectsLeavingFromEveryPlaceOfItsList)

@@ -66,7 +66,8 @@ struct Arena::Blocks {
     // The arena lists its objects as 4-byte positions: the object block's
     // number above `offsetBits`, the object's offset in it in 8-byte units
     // below (an object starts within its block's first blockSize bytes, a
-    // larger one at 0 of a block of its own). That reaches 32 GiB of objects.
+    // larger one at 0 of a block of its own). That reaches 32 GiB of objects;
+    // the arena lists the objects of later blocks by pointer.
     static constexpr unsigned offsetBits = 15;
     static_assert((std::size_t{1} << offsetBits) * 8 == blockSize, "an offset in 8-byte units fills the low bits");
     static constexpr std::size_t maxObjectBlocks = std::size_t{1} << (32 - offsetBits);
@@ -75,6 +76,7 @@ struct Arena::Blocks {
         std::size_t size;
     };
     std::vector<Extent> objectBlocks;
+    std::size_t positioned = maxObjectBlocks; // object blocks whose objects get positions
 
     void* take(std::size_t size, std::size_t alignment)
     {
@@ -86,7 +88,6 @@ struct Arena::Blocks {
         const std::size_t skip = (alignment - reinterpret_cast<std::uintptr_t>(cursor.next) % alignment) % alignment;
         if (!cursor.next || skip + size > cursor.left) {
             const bool forObjects = &cursor == &objects;
-            if (forObjects && objectBlocks.size() == maxObjectBlocks) throw std::bad_alloc();
             const std::size_t units =
                 (std::max(blockSize, size) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
             if (forObjects) objectBlocks.reserve(objectBlocks.size() + 1);
@@ -102,9 +103,9 @@ struct Arena::Blocks {
         return taken;
     }
 
-    // The position of an object made in the object blocks; the newest block
-    // first, where it almost always is.
-    std::uint32_t positionOf(const void* object) const noexcept
+    // The position of an object made in the object blocks, false when it is
+    // beyond them. The newest block first, where it almost always is.
+    bool positionOf(const void* object, std::uint32_t& position) const noexcept
     {
         const auto* at = static_cast<const unsigned char*>(object);
         std::size_t block = objectBlocks.size();
@@ -112,8 +113,10 @@ struct Arena::Blocks {
             const Extent& extent = objectBlocks[block];
             if (at >= extent.start && at < extent.start + extent.size) break;
         }
+        if (block >= positioned) return false;
         const auto offset = static_cast<std::size_t>(at - objectBlocks[block].start) / 8;
-        return static_cast<std::uint32_t>(block << offsetBits | offset);
+        position = static_cast<std::uint32_t>(block << offsetBits | offset);
+        return true;
     }
     ObjectBase* at(std::uint32_t position) const noexcept
     {
@@ -122,7 +125,13 @@ struct Arena::Blocks {
     }
 };
 
-Arena::Arena() : blocks_(std::make_shared<Blocks>()) { ledger().showArena(this); }
+Arena::Arena() : Arena(Blocks::maxObjectBlocks) {}
+
+Arena::Arena(std::size_t positionedBlocks) : blocks_(std::make_shared<Blocks>())
+{
+    blocks_->positioned = std::min(positionedBlocks, Blocks::maxObjectBlocks);
+    ledger().showArena(this);
+}
 
 void* Arena::allocate(std::size_t size, std::size_t alignment)
 {
@@ -141,23 +150,35 @@ void Arena::keepOwned(ObjectBase& object)
         }
     } unlisted{&object};
     const std::lock_guard<std::mutex> lock(mutex_);
-    owned_.push_back(blocks_->positionOf(&object));
+    // Once one object is beyond the positions, the later ones follow it, so
+    // that the two lists together stay in order of making.
+    std::uint32_t position = 0;
+    if (beyond_.empty() && blocks_->positionOf(&object, position)) owned_.push_back(position);
+    else beyond_.push_back(&object);
     unlisted.object = nullptr;
 }
 
 void Arena::releaseOwned()
 {
     std::vector<ObjectBase*> orphans;
-    while (!owned_.empty()) {
-        ObjectBase* object = blocks_->at(owned_.back());
-        owned_.pop_back();
+    const auto releaseOne = [&orphans](ObjectBase* object) {
         const long held = object->count();
         if (held == 0) {
             object->~ObjectBase();
-            continue;
+            return;
         }
         if (held > 0) ledger().record({ProblemKind::Leak, object->name(), object->type(), held});
         orphans.push_back(object);
+    };
+    while (!beyond_.empty()) {
+        ObjectBase* object = beyond_.back();
+        beyond_.pop_back();
+        releaseOne(object);
+    }
+    while (!owned_.empty()) {
+        ObjectBase* object = blocks_->at(owned_.back());
+        owned_.pop_back();
+        releaseOne(object);
     }
     if (!orphans.empty()) ledger().adoptOrphans(blocks_, orphans);
 }
@@ -190,12 +211,13 @@ void Arena::keepName(ObjectBase& object)
 std::size_t Arena::size() const
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    return owned_.size() + transient_.size();
+    return owned_.size() + beyond_.size() + transient_.size();
 }
 
 void Arena::dropCountedState()
 {
     for (const std::uint32_t position : owned_) blocks_->at(position)->dropCountedState();
+    for (ObjectBase* object : beyond_) object->dropCountedState();
     for (const std::unique_ptr<ObjectBase>& object : transient_) object->dropCountedState();
 }
 
