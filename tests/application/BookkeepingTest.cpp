@@ -113,8 +113,7 @@ public:
     VEKSmartPointer<IEntityInterface> getParent() override { return {}; }
     VEK::PersistenceFW::CAEData::EntityReference getEntityReference() override { return {}; }
 
-private:
-    unsigned char payload_[600 * 1024] = {};
+    unsigned char payload[600 * 1024] = {};
 };
 
 void listsInOrder(std::unique_ptr<Arena> arena)
