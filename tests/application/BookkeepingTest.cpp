@@ -116,8 +116,11 @@ public:
     unsigned char payload[600 * 1024] = {};
 };
 
-void listsInOrder(std::unique_ptr<Arena> arena)
+TEST_F(BookkeepingTest, AnArenaListsItsObjectsInOrderAcrossManyBlocksAndOversizedOnes)
 {
+    // Enough nodes for several blocks, with objects larger than a block
+    // between them: each is listed at its place, newest first when visited.
+    auto arena = std::make_unique<Arena>();
     std::vector<const ObjectBase*> made;
     for (int i = 0; i < 12000; ++i) {
         const std::string name = "n" + std::to_string(i);
@@ -134,17 +137,6 @@ void listsInOrder(std::unique_ptr<Arena> arena)
     EXPECT_EQ(visited, std::vector<const ObjectBase*>(made.rbegin(), made.rend()));
     arena.reset();
     EXPECT_TRUE(ledger().balanced()) << ledger().report();
-}
-
-TEST_F(BookkeepingTest, AnArenaListsItsObjectsInOrderAcrossManyBlocksAndOversizedOnes)
-{
-    // Enough nodes for several blocks, with objects larger than a block
-    // between them: each is listed at its place, newest first when visited,
-    // also when the later blocks are beyond what a position reaches.
-    for (const std::size_t positioned : {std::size_t{1} << 20, std::size_t{3}, std::size_t{0}}) {
-        SCOPED_TRACE(positioned);
-        listsInOrder(std::make_unique<Arena>(positioned));
-    }
 }
 
 TEST_F(BookkeepingTest, TheLedgerFollowsObjectsLeavingFromEveryPlaceOfItsList)

@@ -13,7 +13,6 @@
 #include "application/FrameworkObject.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -26,9 +25,6 @@ namespace bpu::app {
 class Arena {
 public:
     Arena();
-    // For tests: objects made in the arena's object blocks after the first
-    // `positionedBlocks` are listed by pointer, as they are beyond 32 GiB.
-    explicit Arena(std::size_t positionedBlocks);
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
     ~Arena();
@@ -75,8 +71,7 @@ public:
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         for (auto it = transient_.rbegin(); it != transient_.rend(); ++it) visit(static_cast<const ObjectBase&>(**it));
-        for (auto it = beyond_.rbegin(); it != beyond_.rend(); ++it) visit(static_cast<const ObjectBase&>(**it));
-        for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) visit(static_cast<const ObjectBase&>(at(*it)));
+        for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) visit(static_cast<const ObjectBase&>(**it));
     }
 
     // For ObjectBase's constructor: true (once) when the object is being made
@@ -85,11 +80,8 @@ public:
     static bool claimConstruction() noexcept;
     // The objects that live as long as the arena, in order of making. For
     // the owner, while nothing else makes objects in the arena.
-    std::size_t ownedCount() const noexcept { return owned_.size() + beyond_.size(); }
-    ObjectBase& owned(std::size_t position) const noexcept
-    {
-        return position < owned_.size() ? at(owned_[position]) : *beyond_[position - owned_.size()];
-    }
+    std::size_t ownedCount() const noexcept { return owned_.size(); }
+    ObjectBase& owned(std::size_t position) const noexcept { return *owned_[position]; }
 
 private:
     // Marks the construction as the arena's for the object's constructor.
@@ -98,8 +90,6 @@ private:
         ~Construction();
     };
     void keepTransient(std::unique_ptr<ObjectBase> object);
-    // The owned object at a position of owned_.
-    ObjectBase& at(std::uint32_t position) const noexcept;
     // Room in the blocks (never given back before the arena goes).
     void* allocate(std::size_t size, std::size_t alignment);
     // Lists an object made in the blocks; destroys it when that fails.
@@ -118,8 +108,7 @@ private:
     // owner, when nothing else uses the arena.
     mutable std::mutex mutex_;
     // Deques: growing never moves or copies the pointers already held.
-    std::deque<std::uint32_t> owned_; // positions of objects made in blocks_ (4 bytes, not a pointer's 8)
-    std::deque<ObjectBase*> beyond_;  // the objects a position does not reach, listed after owned_'s
+    std::deque<ObjectBase*> owned_; // made in blocks_
     std::deque<std::unique_ptr<ObjectBase>> transient_;
     // The memory of owned objects and their names; shared with the ledger
     // when orphans live in it.
