@@ -34,7 +34,11 @@ public:
         for (T* element : elements) push_back(element);
     }
     PointerList(std::initializer_list<T*> elements) : PointerList(std::vector<T*>(elements)) {}
-    PointerList(const PointerList& other) : PointerList(std::vector<T*>(other.begin(), other.end())) {}
+    PointerList(const PointerList& other) : inline_{}
+    {
+        reserve(other.size());
+        for (T* element : other) push_back(element);
+    }
     PointerList& operator=(const PointerList& other)
     {
         if (this != &other) {
