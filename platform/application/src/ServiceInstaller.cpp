@@ -30,44 +30,28 @@ ServiceInstaller::ServiceInstaller(Model& model, ServiceSet services) : model_(m
 
 ServiceInstaller::~ServiceInstaller() { emptyCache(); }
 
-void ServiceInstaller::install(Service service)
-{
-    switch (service) {
-    case Service::FrameworkAccess:
-        replace(&model_.frameworkAccess());
-        break;
-    case Service::ObjectFactory:
-        replace(&model_.objectFactory());
-        break;
-    case Service::SelectionManager:
-        replace(&model_.selectionManager());
-        break;
-    case Service::EventManager:
-        replace(&model_.eventManager());
-        break;
-    case Service::AdapterManager:
-        replace(&model_.adapterManager());
-        break;
-    }
-}
+void ServiceInstaller::install(Service service) { place(service, true); }
 
-void ServiceInstaller::remove(Service service)
+void ServiceInstaller::remove(Service service) { place(service, false); }
+
+// One switch for both: a removed service is a null of the member's type.
+void ServiceInstaller::place(Service service, bool present)
 {
     switch (service) {
     case Service::FrameworkAccess:
-        replace(static_cast<zel::quill::appfw::IFrameworkAccessInterface*>(nullptr));
+        replace(present ? &model_.frameworkAccess() : nullptr);
         break;
     case Service::ObjectFactory:
-        replace(static_cast<VEK::EOM::IEOMObjectFactoryInterface*>(nullptr));
+        replace(present ? &model_.objectFactory() : nullptr);
         break;
     case Service::SelectionManager:
-        replace(static_cast<zel::quill::appfw::ISelectionManagerInterface*>(nullptr));
+        replace(present ? &model_.selectionManager() : nullptr);
         break;
     case Service::EventManager:
-        replace(static_cast<VEK::Framework::VEKIEventManagerInterface*>(nullptr));
+        replace(present ? &model_.eventManager() : nullptr);
         break;
     case Service::AdapterManager:
-        replace(static_cast<zel::quill::appfw::IInterfaceAdapterManagerInterface*>(nullptr));
+        replace(present ? &model_.adapterManager() : nullptr);
         break;
     }
 }

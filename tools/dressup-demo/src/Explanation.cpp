@@ -212,7 +212,7 @@ private:
             if (!node) return false;
             path.push_back(node->name());
             if (behind(node->object()) == part && at != root) return true;
-            for (VEK::EOM::IEOMInstanceInterface* sub : const_cast<app::InstanceNode*>(node)->subInstances()) {
+            for (VEK::EOM::IEOMInstanceInterface* sub : node->subInstances()) {
                 if (down(behind(sub))) return true;
             }
             path.pop_back();
@@ -259,7 +259,7 @@ private:
             return;
         }
         lines.push_back(title + "accepted");
-        auto& mapping = const_cast<app::ModelMapping&>(dynamic_cast<const app::ModelMapping&>(*object));
+        const auto& mapping = dynamic_cast<const app::ModelMapping&>(*object);
         std::size_t entryNumber = 0;
         for (VEK::EOM::IEOMModelMappingEntryInterface* element : mapping.entries()) {
             const std::string entryTitle = "  entry " + std::to_string(++entryNumber) + ": ";
@@ -273,7 +273,7 @@ private:
 
     std::string explainEntry(const ObjectBase& entryObject, std::size_t from) const
     {
-        auto& entry = const_cast<app::MappingEntry&>(dynamic_cast<const app::MappingEntry&>(entryObject));
+        const auto& entry = dynamic_cast<const app::MappingEntry&>(entryObject);
         std::size_t at = from;
         if (!find(at, [&](const JournalEntry& e) { return e.is(Operation::firstEntryCondition, &entryObject); })) {
             return raisedOr("not reached");

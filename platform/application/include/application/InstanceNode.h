@@ -34,6 +34,7 @@ public:
     // Appends; null elements are not allowed (the walk calls every sub-instance).
     void addSubInstance(VEK::EOM::IEOMInstanceInterface* instance);
     PointerList<VEK::EOM::IEOMInstanceInterface>& subInstances() noexcept { return subInstances_; }
+    const PointerList<VEK::EOM::IEOMInstanceInterface>& subInstances() const noexcept { return subInstances_; }
     void setRootAssembly(bool root) noexcept { root_ = root; }
 
     // IEOMInstanceInterface

@@ -20,6 +20,7 @@ public:
     void setKey(VEK::EOM::IEOMInstanceInterface* key) noexcept { key_ = key; }
     VEK::EOM::IEOMInstanceInterface* key() const noexcept { return key_; }
     PointerList<VEK::EOM::IEOMInstanceInterface, 2>& mapped() noexcept { return mapped_; }
+    const PointerList<VEK::EOM::IEOMInstanceInterface, 2>& mapped() const noexcept { return mapped_; }
 
     bool firstEntryCondition() override;
     bool secondEntryCondition() override;
@@ -43,6 +44,7 @@ public:
         first_ = first, second_ = second, third_ = third;
     }
     PointerList<VEK::EOM::IEOMModelMappingEntryInterface, 2>& entries() noexcept { return entries_; }
+    const PointerList<VEK::EOM::IEOMModelMappingEntryInterface, 2>& entries() const noexcept { return entries_; }
 
     bool firstMappingCondition() override;
     bool secondMappingCondition() override;

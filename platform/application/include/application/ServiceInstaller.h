@@ -60,6 +60,8 @@ public:
     static void emptyCache() noexcept;
 
 private:
+    void place(Service service, bool present);
+
     Model& model_;
 };
 
