@@ -73,10 +73,8 @@ TEST(PointerListTest, OneWordListKeepsElementsTheWordCannotHold)
         char* first;
         char* second;
     } cases[] = {
-        {"one even pointer", &text[0], nullptr},
-        {"one null", nullptr, nullptr},
-        {"one odd pointer", &text[1], nullptr},
-        {"odd then even", &text[1], &text[2]},
+        {"one even pointer", &text[0], nullptr}, {"one null", nullptr, nullptr},
+        {"one odd pointer", &text[1], nullptr},  {"odd then even", &text[1], &text[2]},
         {"null then odd", nullptr, &text[3]},
     };
     for (const auto& c : cases) {
