@@ -1,35 +1,34 @@
 #include "application/EomObjectNode.h"
 
-#include "application/StripedLock.h"
-
 namespace bpu::app {
 
 icu::UnicodeString unicode(const std::string& text) { return icu::UnicodeString::fromUTF8(text); }
 
 EomObjectNode::EomObjectNode(std::string name, std::int32_t id, const icu::UnicodeString& className)
-    : FrameworkObject(std::move(name), "EomObjectNode"), className_(interned(className))
+    : FrameworkObject(std::move(name), "EomObjectNode"), profile_(TextSequence::appended(nullptr, interned(className)))
 {
     identity_.id = id;
 }
 
 void EomObjectNode::addRepresentation(const icu::UnicodeString& representation)
 {
-    representations_.push_back(interned(representation));
+    profile_ = TextSequence::appended(profile_, interned(representation));
 }
 
 std::vector<icu::UnicodeString> EomObjectNode::representationQueries() const
 {
     std::vector<icu::UnicodeString> asked;
-    const std::lock_guard<std::mutex> lock(lockFor(this));
-    asked.reserve(queries_.size());
-    for (const icu::UnicodeString* query : queries_) asked.push_back(*query);
+    if (const TextSequence* history = queries_.load(std::memory_order_acquire)) {
+        asked.reserve(history->size());
+        for (const icu::UnicodeString* query : history->elements()) asked.push_back(*query);
+    }
     return asked;
 }
 
 icu::UnicodeString EomObjectNode::getClassName()
 {
     enter(Operation::getClassName);
-    return *className_;
+    return className();
 }
 
 VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> EomObjectNode::getParent()
@@ -48,12 +47,14 @@ bool EomObjectNode::hasRepresentation(const icu::UnicodeString& representationCl
 {
     enter(Operation::hasRepresentation);
     const icu::UnicodeString* asked = interned(representationClass);
-    {
-        const std::lock_guard<std::mutex> lock(lockFor(this));
-        queries_.push_back(asked);
-    }
-    for (const icu::UnicodeString* representation : representations_) {
-        if (representation == asked) return true; // interned: equal texts are one copy
+    const TextSequence* before = queries_.load(std::memory_order_acquire);
+    const TextSequence* after = nullptr;
+    do {
+        after = TextSequence::appended(before, asked);
+    } while (!queries_.compare_exchange_weak(before, after, std::memory_order_acq_rel, std::memory_order_acquire));
+    // The profile's elements after the class name; interned: equal texts are one copy.
+    for (const TextSequence* held = profile_; held->withoutBack(); held = held->withoutBack()) {
+        if (held->back() == asked) return true;
     }
     return false;
 }

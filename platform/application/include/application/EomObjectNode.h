@@ -3,15 +3,24 @@
 // also an entity and, for parts, an IEOMPartInterface with representations
 // (hasRepresentation answers by exact UnicodeString equality and records each
 // question). Either answer can be withheld per object.
+//
+// Objects by the million (four per instance of a generated model) share a
+// handful of (class name, representations) combinations and the same few
+// histories of questions, so the node keeps each as one pointer to an interned
+// TextSequence: the profile [class name, representations in the order added]
+// and the history [representation classes asked for, in order]. Packed: the
+// ObjectBase, the three interface pointers, the identity (16), the profile (8)
+// and the history (8); 112 bytes with a 56-byte ObjectBase.
 #include "application/EntityIdentity.h"
 #include "application/FrameworkObject.h"
 #include "application/InternedText.h"
-#include "application/PointerList.h"
+#include "application/TextSequence.h"
 #include "eom/IEOMObjectInterface.h"
 #include "eom/IEOMPartInterface.h"
 
 #include <unicode/unistr.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -29,10 +38,20 @@ public:
     EomObjectNode(std::string name, std::int32_t id, const icu::UnicodeString& className);
 
     EntityIdentity& identity() noexcept { return identity_; }
-    const icu::UnicodeString& className() const noexcept { return *className_; }
+    const icu::UnicodeString& className() const noexcept { return *profile_->front(); }
+    // Configuration, before the object is shared: moves it to the profile
+    // with one representation more.
     void addRepresentation(const icu::UnicodeString& representation);
-    // The representation classes asked for, in order.
+    // The representation classes asked for, in order, repeats included.
     std::vector<icu::UnicodeString> representationQueries() const;
+    // Whether the two hold one record for their class name and
+    // representations, and for their histories of questions: equal contents
+    // always do.
+    bool sharesProfileWith(const EomObjectNode& other) const noexcept { return profile_ == other.profile_; }
+    bool sharesQueriesWith(const EomObjectNode& other) const noexcept
+    {
+        return queries_.load(std::memory_order_acquire) == other.queries_.load(std::memory_order_acquire);
+    }
 
     // IEOMObjectInterface
     icu::UnicodeString getClassName() override;
@@ -44,11 +63,16 @@ public:
 
 private:
     EntityIdentity identity_;
-    // Interned texts: objects by the million share a handful of them.
-    const icu::UnicodeString* className_;
-    PointerList<const icu::UnicodeString> representations_;
-    PointerList<const icu::UnicodeString> queries_; // guarded by lockFor(this)
+    const TextSequence* profile_; // never null: the class name comes first
+    // Null before the first question; each question swaps in the history one
+    // longer, so concurrent questions each land once, without a lock.
+    std::atomic<const TextSequence*> queries_{nullptr};
 };
+
+static_assert(sizeof(EomObjectNode) == sizeof(ObjectBase) + 3 * sizeof(void*) + sizeof(EntityIdentity) +
+                                           sizeof(const TextSequence*) + sizeof(std::atomic<const TextSequence*>),
+              "EomObjectNode has a hole: keep it packed, it is made by the million");
+static_assert(sizeof(EomObjectNode) <= 112, "EomObjectNode grew past 112 bytes");
 
 // UTF-8 text as the UnicodeString the object model uses.
 icu::UnicodeString unicode(const std::string& text);
