@@ -67,7 +67,7 @@ static_assert(sizeof(PointerList<int>) == sizeof(int*), "one word");
 
 TEST(PointerListTest, OneWordListKeepsElementsTheWordCannotHold)
 {
-    char text[4] = {};
+    alignas(8) char text[4] = {};
     const struct {
         const char* what;
         char* first;
