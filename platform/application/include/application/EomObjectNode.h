@@ -6,11 +6,12 @@
 //
 // Objects by the million (four per instance of a generated model) share a
 // handful of (class name, representations) combinations and the same few
-// histories of questions, so the node keeps each as one pointer to an interned
-// TextSequence: the profile [class name, representations in the order added]
-// and the history [representation classes asked for, in order]. Packed: the
-// ObjectBase, the three interface pointers, the identity (16), the profile (8)
-// and the history (8); 112 bytes with a 56-byte ObjectBase.
+// histories of questions. The node holds one pointer to an interned, immutable
+// state: its profile [class name, representations in the order added] and its
+// history [representation classes asked for, in order], both TextSequences.
+// Configuring or questioning the node moves it to another state. Packed: the
+// ObjectBase, the three interface pointers, the identity (16) and the state
+// (8); 104 bytes with a 56-byte ObjectBase.
 #include "application/EntityIdentity.h"
 #include "application/FrameworkObject.h"
 #include "application/InternedText.h"
@@ -38,7 +39,7 @@ public:
     EomObjectNode(std::string name, std::int32_t id, const icu::UnicodeString& className);
 
     EntityIdentity& identity() noexcept { return identity_; }
-    const icu::UnicodeString& className() const noexcept { return *profile_->front(); }
+    const icu::UnicodeString& className() const noexcept;
     // Configuration, before the object is shared: moves it to the profile
     // with one representation more.
     void addRepresentation(const icu::UnicodeString& representation);
@@ -47,11 +48,8 @@ public:
     // Whether the two hold one record for their class name and
     // representations, and for their histories of questions: equal contents
     // always do.
-    bool sharesProfileWith(const EomObjectNode& other) const noexcept { return profile_ == other.profile_; }
-    bool sharesQueriesWith(const EomObjectNode& other) const noexcept
-    {
-        return queries_.load(std::memory_order_acquire) == other.queries_.load(std::memory_order_acquire);
-    }
+    bool sharesProfileWith(const EomObjectNode& other) const noexcept;
+    bool sharesQueriesWith(const EomObjectNode& other) const noexcept;
 
     // IEOMObjectInterface
     icu::UnicodeString getClassName() override;
@@ -62,17 +60,19 @@ public:
     bool hasRepresentation(const icu::UnicodeString& representationClass) override;
 
 private:
+    // The interned (profile, history) pair; equal pairs are one State.
+    struct State;
+    static const State* stateOf(const TextSequence* profile, const TextSequence* queries);
+
     EntityIdentity identity_;
-    const TextSequence* profile_; // never null: the class name comes first
-    // Null before the first question; each question swaps in the history one
-    // longer, so concurrent questions each land once, without a lock.
-    std::atomic<const TextSequence*> queries_{nullptr};
+    // Never null. Each step swaps in the state it makes of the current one,
+    // so concurrent questions each land once, without a lock.
+    std::atomic<const State*> state_;
 };
 
-static_assert(sizeof(EomObjectNode) == sizeof(ObjectBase) + 3 * sizeof(void*) + sizeof(EntityIdentity) +
-                                           sizeof(const TextSequence*) + sizeof(std::atomic<const TextSequence*>),
+static_assert(sizeof(EomObjectNode) == sizeof(ObjectBase) + 3 * sizeof(void*) + sizeof(EntityIdentity) + sizeof(void*),
               "EomObjectNode has a hole: keep it packed, it is made by the million");
-static_assert(sizeof(EomObjectNode) <= 112, "EomObjectNode grew past 112 bytes");
+static_assert(sizeof(EomObjectNode) <= 104, "EomObjectNode grew past 104 bytes");
 
 // UTF-8 text as the UnicodeString the object model uses.
 icu::UnicodeString unicode(const std::string& text);
