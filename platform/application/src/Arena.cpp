@@ -5,12 +5,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace bpu::app {
 namespace {
 
 bool settled(const ObjectBase& object) noexcept { return object.count() == 0 && object.undisposed() == 0; }
+
+// Makes room for one more element, doubling (so that pushing it cannot fail).
+template <class Vector>
+void growForOne(Vector& vector)
+{
+    if (vector.size() == vector.capacity()) vector.reserve(2 * vector.size() + 16);
+}
 
 } // namespace
 
@@ -104,24 +112,41 @@ void Arena::keepOwned(ObjectBase& object)
         }
     } unlisted{&object};
     const std::lock_guard<std::mutex> lock(mutex_);
-    owned_.push_back(&object);
+    const auto address = reinterpret_cast<std::uintptr_t>(&object);
+    // Below the base, the difference wraps around and does not fit either.
+    const std::uintptr_t above = segments_.empty() ? 1 : address - segments_.back().base;
+    const bool fits = (above & ((std::uintptr_t{1} << offsetShift) - 1)) == 0 &&
+                      (above >> offsetShift) <= std::numeric_limits<std::uint16_t>::max();
+    const std::size_t position = ownedCount_;
+    // Room first: nothing fails once the object is listed.
+    if (!fits) growForOne(segments_);
+    std::unique_ptr<std::uint16_t[]> run;
+    if ((position & runMask) == 0) {
+        growForOne(runs_);
+        run.reset(new std::uint16_t[runMask + 1]);
+    }
+    if (!fits) segments_.push_back({address, position});
+    if (run) runs_.push_back({std::move(run), segments_.size() - 1});
+    runs_.back().offsets[position & runMask] = fits ? static_cast<std::uint16_t>(above >> offsetShift) : 0;
+    ownedCount_ = position + 1;
     unlisted.object = nullptr;
 }
 
 void Arena::releaseOwned()
 {
     std::vector<ObjectBase*> orphans;
-    while (!owned_.empty()) {
-        ObjectBase* object = owned_.back();
-        owned_.pop_back();
-        const long held = object->count();
+    forEachOwnedNewestFirst([&orphans](ObjectBase& object) {
+        const long held = object.count();
         if (held == 0) {
-            object->~ObjectBase();
-            continue;
+            object.~ObjectBase();
+            return;
         }
-        if (held > 0) ledger().record({ProblemKind::Leak, object->name(), object->type(), held});
-        orphans.push_back(object);
-    }
+        if (held > 0) ledger().record({ProblemKind::Leak, object.name(), object.type(), held});
+        orphans.push_back(&object);
+    });
+    ownedCount_ = 0;
+    runs_.clear();
+    segments_.clear();
     if (!orphans.empty()) ledger().adoptOrphans(blocks_, orphans);
 }
 
@@ -153,12 +178,22 @@ void Arena::keepName(ObjectBase& object)
 std::size_t Arena::size() const
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    return owned_.size() + transient_.size();
+    return ownedCount_ + transient_.size();
 }
 
 void Arena::dropCountedState()
 {
-    for (ObjectBase* object : owned_) object->dropCountedState();
+    std::size_t segment = 0;
+    std::size_t next = 0; // the first position of the segment after `segment`
+    std::uintptr_t base = 0;
+    for (std::size_t position = 0; position < ownedCount_; ++position) {
+        if (position == next) {
+            base = segments_[segment].base;
+            ++segment;
+            next = segment < segments_.size() ? segments_[segment].first : ownedCount_;
+        }
+        at(base, offsetAt(position)).dropCountedState();
+    }
     for (const std::unique_ptr<ObjectBase>& object : transient_) object->dropCountedState();
 }
 

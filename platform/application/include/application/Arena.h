@@ -5,6 +5,7 @@
 //
 // Objects that live as long as the arena (and their names) are placed one
 // after another in large blocks of the arena's: no allocation of their own.
+// The arena lists them in 2 bytes each (an offset from a nearby object).
 //
 // Destruction order: first every object drops the references it holds on
 // others (dropCountedState), then objects are freed; one that is still
@@ -13,6 +14,7 @@
 #include "application/FrameworkObject.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -71,7 +73,7 @@ public:
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         for (auto it = transient_.rbegin(); it != transient_.rend(); ++it) visit(static_cast<const ObjectBase&>(**it));
-        for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) visit(static_cast<const ObjectBase&>(**it));
+        forEachOwnedNewestFirst([&visit](ObjectBase& object) { visit(static_cast<const ObjectBase&>(object)); });
     }
 
     // For ObjectBase's constructor: true (once) when the object is being made
@@ -80,8 +82,14 @@ public:
     static bool claimConstruction() noexcept;
     // The objects that live as long as the arena, in order of making. For
     // the owner, while nothing else makes objects in the arena.
-    std::size_t ownedCount() const noexcept { return owned_.size(); }
-    ObjectBase& owned(std::size_t position) const noexcept { return *owned_[position]; }
+    std::size_t ownedCount() const noexcept { return ownedCount_; }
+    ObjectBase& owned(std::size_t position) const noexcept
+    {
+        const Run& run = runs_[position >> runShift];
+        std::size_t segment = run.segment;
+        while (segment + 1 < segments_.size() && segments_[segment + 1].first <= position) ++segment;
+        return at(segments_[segment].base, run.offsets[position & runMask]);
+    }
 
 private:
     // Marks the construction as the arena's for the object's constructor.
@@ -103,12 +111,57 @@ private:
 
     struct Blocks;
 
+    // The owned objects are listed by a 16-bit offset each, in 8-byte units
+    // from the base of the segment of the list they fall in: consecutive
+    // objects share a segment while they lie at most 512 KiB - 8 above its
+    // base (the first of them), which holds for the objects of one block.
+    struct Segment {
+        std::uintptr_t base; // the address of its first object
+        std::size_t first;   // that object's position
+    };
+    static constexpr unsigned offsetShift = 3;
+    static ObjectBase& at(std::uintptr_t base, std::uint16_t offset) noexcept
+    {
+        return *reinterpret_cast<ObjectBase*>(base + (std::uintptr_t{offset} << offsetShift));
+    }
+    // The offsets, by position, in runs of 2^runShift; each run notes the
+    // segment of its first position, so finding a position's segment takes
+    // a step or a few.
+    static constexpr unsigned runShift = 10;
+    static constexpr std::size_t runMask = (std::size_t{1} << runShift) - 1;
+    struct Run {
+        std::unique_ptr<std::uint16_t[]> offsets;
+        std::size_t segment;
+    };
+    std::uint16_t offsetAt(std::size_t position) const noexcept
+    {
+        return runs_[position >> runShift].offsets[position & runMask];
+    }
+    template <class Each>
+    void forEachOwnedNewestFirst(Each&& each) const
+    {
+        std::size_t segment = segments_.size();
+        std::uintptr_t base = 0;
+        std::size_t first = ownedCount_;
+        for (std::size_t position = ownedCount_; position-- > 0;) {
+            if (position < first) {
+                --segment;
+                base = segments_[segment].base;
+                first = segments_[segment].first;
+            }
+            each(at(base, offsetAt(position)));
+        }
+    }
+
     // Guards both lists: objects are made at run time (lists, iterators) on
     // whatever thread calls. Freeing and dropping counted state are for the
     // owner, when nothing else uses the arena.
     mutable std::mutex mutex_;
-    // Deques: growing never moves or copies the pointers already held.
-    std::deque<ObjectBase*> owned_; // made in blocks_
+    // The objects made in blocks_, in order of making.
+    std::size_t ownedCount_ = 0;
+    std::vector<Run> runs_;
+    std::vector<Segment> segments_; // by first position, ascending
+    // A deque: growing never moves or copies the pointers already held.
     std::deque<std::unique_ptr<ObjectBase>> transient_;
     // The memory of owned objects and their names; shared with the ledger
     // when orphans live in it.

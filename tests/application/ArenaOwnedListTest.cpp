@@ -1,0 +1,142 @@
+// The arena's list of the objects it owns: every object at its position,
+// whatever its size and alignment and however many blocks the objects span,
+// visited newest first, each one's counted state dropped once, and at
+// teardown an object still referenced handed on as an orphan.
+#include "ReferenceBalanceTest.h"
+#include "application/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace bpu::app {
+namespace {
+
+using VEK::VEKSmartPointer;
+using zel::quill::appfw::IEntityInterface;
+
+class ArenaOwnedListTest : public test::ReferenceBalanceTest {};
+
+// An object of `Size` payload bytes and `Align` alignment that counts the
+// times its counted state is dropped.
+template <std::size_t Size, std::size_t Align>
+class alignas(Align) Sized : public FrameworkObject<IEntityInterface> {
+public:
+    explicit Sized(std::string name) : FrameworkObject(name, "Sized") {}
+    VEKSmartPointer<IEntityInterface> getParent() override { return {}; }
+    VEK::PersistenceFW::CAEData::EntityReference getEntityReference() override { return {}; }
+    void dropCountedState() override { ++drops; }
+
+    int drops = 0;
+    unsigned char payload[Size] = {};
+};
+
+// One kind of object to make, by name.
+struct Kind {
+    const char* what;
+    std::function<ObjectBase&(Arena&, const std::string&)> make;
+    std::function<int(const ObjectBase&)> drops;
+};
+
+template <std::size_t Size, std::size_t Align>
+Kind kind(const char* what)
+{
+    using T = Sized<Size, Align>;
+    return {what, [](Arena& arena, const std::string& name) -> ObjectBase& { return arena.make<T>(name); },
+            [](const ObjectBase& object) { return dynamic_cast<const T&>(object).drops; }};
+}
+
+// A pattern of kinds repeated until `count` objects are made.
+struct ListCase {
+    const char* what;
+    std::vector<Kind> pattern;
+    std::size_t count;
+};
+
+TEST_F(ArenaOwnedListTest, EveryObjectIsFoundAtItsPositionVisitedNewestFirstAndDroppedOnce)
+{
+    const Kind small = kind<8, 8>("small");
+    const Kind odd = kind<44, 8>("odd-sized");
+    const Kind wide = kind<16, 64>("64-aligned");
+    const Kind large = kind<100 * 1024, 16>("100 KiB");
+    const Kind oversized = kind<600 * 1024, 8>("larger than a block");
+    const ListCase cases[] = {
+        {"one object", {small}, 1},
+        {"small objects over several blocks", {small}, 40000},
+        {"sizes and alignments mixed", {small, odd, wide, odd}, 30000},
+        {"large objects, a few to a block", {large, small}, 40},
+        {"oversized objects between small ones", {small, oversized, small, small}, 24},
+        {"oversized objects only", {oversized}, 5},
+        {"one object after a block full of them", {odd}, 4097},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto arena = std::make_unique<Arena>();
+        std::vector<const ObjectBase*> made;
+        std::vector<const Kind*> kinds;
+        for (std::size_t i = 0; i < c.count; ++i) {
+            const Kind& k = c.pattern[i % c.pattern.size()];
+            made.push_back(&k.make(*arena, "o" + std::to_string(i)));
+            kinds.push_back(&k);
+        }
+        ASSERT_EQ(arena->ownedCount(), made.size());
+        EXPECT_EQ(arena->size(), made.size());
+        std::size_t misplaced = 0;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            if (&arena->owned(i) != made[i]) ++misplaced;
+        }
+        EXPECT_EQ(misplaced, 0u);
+        EXPECT_EQ(arena->owned(made.size() - 1).nameView(), "o" + std::to_string(made.size() - 1));
+
+        std::vector<const ObjectBase*> visited;
+        arena->visit([&](const ObjectBase& object) { visited.push_back(&object); });
+        EXPECT_EQ(visited, std::vector<const ObjectBase*>(made.rbegin(), made.rend()));
+
+        arena->dropCountedState();
+        std::size_t notOnce = 0;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            if (kinds[i]->drops(*made[i]) != 1) ++notOnce;
+        }
+        EXPECT_EQ(notOnce, 0u);
+    }
+}
+
+TEST_F(ArenaOwnedListTest, TeardownHandsOnTheObjectsStillReferencedWhereverTheyAre)
+{
+    // Referenced: the first object, one in a later block, an oversized one
+    // and the newest. Each is reported as a leak and stays usable until its
+    // last handle goes.
+    auto arena = std::make_unique<Arena>();
+    std::vector<ObjectBase*> made;
+    for (int i = 0; i < 9000; ++i) {
+        const std::string name = "o" + std::to_string(i);
+        if (i == 5000) made.push_back(&arena->make<Sized<600 * 1024, 8>>(name));
+        else made.push_back(&arena->make<Sized<40, 8>>(name));
+    }
+    std::vector<VEKSmartPointer<IEntityInterface>> held;
+    const std::size_t kept[] = {0, 4321, 5000, 8999};
+    for (const std::size_t i : kept) {
+        held.push_back(counted<IEntityInterface>(dynamic_cast<IEntityInterface*>(made[i])));
+    }
+    arena.reset();
+    std::set<std::string> leaked;
+    for (const Problem& problem : ledger().problems()) {
+        if (problem.kind == ProblemKind::Leak) leaked.insert(problem.object);
+    }
+    EXPECT_EQ(leaked, (std::set<std::string>{"o0", "o4321", "o5000", "o8999"}));
+    // Still alive: each keeps its name and takes its last release normally.
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        EXPECT_EQ(objectBehind(held[k].get())->name(), "o" + std::to_string(kept[k]));
+    }
+    held.clear();
+    ledger().reset();
+    EXPECT_TRUE(ledger().balanced()) << ledger().report();
+}
+
+} // namespace
+} // namespace bpu::app
