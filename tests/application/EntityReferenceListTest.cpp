@@ -272,6 +272,50 @@ TEST_F(EntityReferenceListTest, AppendingAReleasedListAddsItsNamesBeforeTheCopie
     EXPECT_EQ(VEKSmartPointer<IEntityReferenceConstListInterface>(empty)->getCount(), 4);
 }
 
+// A constant list that is not one of the in-memory application's.
+class ForeignList : public FrameworkObject<IEntityReferenceConstListInterface> {
+public:
+    ForeignList() : FrameworkObject("foreign", "ForeignList") {}
+    std::int64_t getCount() override { return 3; }
+};
+
+TEST_F(EntityReferenceListTest, AForeignListAddsNothingAndOnlyANonEmptySecondArgumentIsCounted)
+{
+    Model& model = modelWith({"A"});
+    SelectionManager& selection = model.selectionManager();
+    ForeignList foreign;
+    VEKSmartPointer<IEntityReferenceListInterface> list = selection.createEntityReferenceList();
+    EntityReferenceList& raw = *selection.lists().back();
+    list->addEntityReference(referenceTo(model, "A"));
+    const VEKSmartPointer<IEntityReferenceConstListInterface> other =
+        counted<IEntityReferenceConstListInterface>(&foreign);
+    const VEKSmartPointer<IEntityReferenceConstListInterface> itself(list);
+    // (source, second): what each call adds to the list, and whether it counts its second argument.
+    struct Call {
+        const VEKSmartPointer<IEntityReferenceConstListInterface>* source;
+        const VEKSmartPointer<IEntityReferenceConstListInterface>* second;
+        std::size_t added;
+        std::size_t seconds;
+    };
+    const VEKSmartPointer<IEntityReferenceConstListInterface> none;
+    const Call calls[] = {
+        {&other, &none, 0, 0},
+        {&other, &other, 0, 1},
+        {&none, &itself, 0, 1},
+        {&itself, &other, 1, 1},
+    };
+    std::size_t size = 1;
+    std::size_t seconds = 0;
+    for (const Call& call : calls) {
+        list->addEntityReferences(*call.source, *call.second);
+        size += call.added;
+        seconds += call.seconds;
+        EXPECT_EQ(raw.names(), std::vector<std::string>(size, "A"));
+        EXPECT_EQ(raw.nonEmptySecondArguments(), seconds);
+    }
+    EXPECT_EQ(model.entity("A").count(), 2);
+}
+
 TEST_F(EntityReferenceListTest, AnInjectedFailureLeavesTheListAsItWas)
 {
     const Operation operations[] = {Operation::addEntityReference, Operation::addEntityReferences};
