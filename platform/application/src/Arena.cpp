@@ -3,6 +3,7 @@
 #include "application/ObjectLedger.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -68,16 +69,17 @@ struct Arena::Blocks {
     std::string_view lastText;
 
     // A name that is a prefix of the last text reads its bytes; one that the
-    // last text is a prefix of appends the rest in place while the last text
-    // ends the block's used part and the rest fits; any other is a copy.
+    // last text is a prefix of appends the rest in place when it fits the
+    // block; any other is a copy. Only names take from `texts`, so the last
+    // text always ends its block's used part.
     const char* keepText(std::string_view name)
     {
         const std::size_t shared = std::min(name.size(), lastText.size());
         if (lastText.data() && name.compare(0, shared, lastText.substr(0, shared)) == 0) {
             if (name.size() <= lastText.size()) return lastText.data();
+            assert(texts.next == reinterpret_cast<const unsigned char*>(lastText.data() + lastText.size()));
             const std::size_t rest = name.size() - lastText.size();
-            if (texts.next == reinterpret_cast<const unsigned char*>(lastText.data() + lastText.size()) &&
-                rest <= texts.left) {
+            if (rest <= texts.left) {
                 std::memcpy(texts.next, name.data() + lastText.size(), rest);
                 texts.next += rest;
                 texts.left -= rest;

@@ -31,8 +31,8 @@
 #include "application/Persistence.h"
 #include "application/SelectionManager.h"
 
-#include <cstddef>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <stdexcept>
