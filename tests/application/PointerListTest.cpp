@@ -61,6 +61,38 @@ void keepsItsElementsInOrderAcrossEveryGrowth()
     }
 }
 
+// A list of one inline element is one word; the word holds the element only
+// when it cannot be mistaken for the empty list or the marked array.
+static_assert(sizeof(PointerList<int>) == sizeof(int*), "one word");
+
+TEST(PointerListTest, OneWordListKeepsElementsTheWordCannotHold)
+{
+    alignas(8) char text[4] = {};
+    const struct {
+        const char* what;
+        char* first;
+        char* second;
+    } cases[] = {
+        {"one even pointer", &text[0], nullptr}, {"one null", nullptr, nullptr},
+        {"one odd pointer", &text[1], nullptr},  {"odd then even", &text[1], &text[2]},
+        {"null then odd", nullptr, &text[3]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool two = c.second != nullptr;
+        PointerList<char> list;
+        list.push_back(c.first);
+        if (two) list.push_back(c.second);
+        const std::vector<char*> expected = two ? std::vector<char*>{c.first, c.second} : std::vector<char*>{c.first};
+        EXPECT_EQ(std::vector<char*>(list.begin(), list.end()), expected);
+        EXPECT_FALSE(list.empty());
+        list.clear();
+        EXPECT_TRUE(list.empty());
+        list.push_back(&text[2]);
+        EXPECT_EQ(std::vector<char*>(list.begin(), list.end()), std::vector<char*>{&text[2]});
+    }
+}
+
 TEST(PointerListTest, KeepsItsElementsInOrderAcrossEveryGrowth)
 {
     keepsItsElementsInOrderAcrossEveryGrowth<1>();

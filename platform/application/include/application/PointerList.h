@@ -1,6 +1,6 @@
 #pragma once
 // PointerList<T, N>: a growing list of T* holding up to N elements inline
-// (in 8 * N + 8 bytes) and more in one array of its own. The in-memory objects keep their
+// (in 8 * N + 8 bytes for N > 1, one word for N = 1) and more in one array of its own. The in-memory objects keep their
 // children, mapped instances and representations in it: almost every one has
 // none or one of each, and a million objects would otherwise pay a vector's
 // header and an allocation each.
@@ -9,6 +9,11 @@
 //   subs.push_back(&a);        // inline, no allocation
 //   subs.push_back(&b);        // both move to an array
 //   for (IEOMInstanceInterface* s : subs) ...
+//
+// PointerList<T> (one inline) is a single word: nodes by the million keep
+// their sub-instances in it. The word is the element itself when the list
+// holds exactly one non-null, even-addressed pointer; otherwise it is null
+// (empty) or the address of an array of its own, marked by the low bit.
 //
 // Not thread-safe; pointers into it go stale when it grows.
 #include <cstddef>
@@ -100,6 +105,113 @@ private:
     };
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = 0;
+};
+
+template <class T>
+class PointerList<T, 1> {
+public:
+    PointerList() noexcept = default;
+    PointerList(const std::vector<T*>& elements) // implicit, like the vectors it replaces
+    {
+        reserve(elements.size());
+        for (T* element : elements) push_back(element);
+    }
+    PointerList(std::initializer_list<T*> elements) : PointerList(std::vector<T*>(elements)) {}
+    PointerList(const PointerList& other)
+    {
+        reserve(other.size());
+        for (T* element : other) push_back(element);
+    }
+    PointerList& operator=(const PointerList& other)
+    {
+        if (this != &other) {
+            PointerList copy(other);
+            swap(copy);
+        }
+        return *this;
+    }
+    ~PointerList()
+    {
+        if (Heap* held = heap()) ::operator delete(held);
+    }
+
+    std::size_t size() const noexcept
+    {
+        if (const Heap* held = heap()) return held->size;
+        return word_ ? 1 : 0;
+    }
+    bool empty() const noexcept { return size() == 0; }
+    T** begin() noexcept { return heap() ? heap()->elements() : &word_; }
+    T** end() noexcept { return begin() + size(); }
+    T* const* begin() const noexcept { return heap() ? heap()->elements() : &word_; }
+    T* const* end() const noexcept { return begin() + size(); }
+    T*& operator[](std::size_t i) noexcept { return begin()[i]; }
+    T* operator[](std::size_t i) const noexcept { return begin()[i]; }
+    T*& back() noexcept { return begin()[size() - 1]; }
+
+    void push_back(T* element)
+    {
+        if (!word_ && inlinable(element)) {
+            word_ = element;
+            return;
+        }
+        const std::size_t n = size();
+        if (!heap() || n == heap()->capacity) reserve(n < 2 ? 2 : 2 * n);
+        Heap* held = heap();
+        held->elements()[held->size++] = element;
+    }
+    void clear() noexcept
+    {
+        if (Heap* held = heap()) {
+            held->size = 0;
+        } else {
+            word_ = nullptr;
+        }
+    }
+    // Moves the elements to an array of its own for at least `wanted`
+    // elements (more than one); an inline list asked for one stays inline.
+    void reserve(std::size_t wanted)
+    {
+        if (wanted <= (heap() ? heap()->capacity : 1)) return;
+        if (wanted > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+        const std::size_t n = size();
+        void* memory = ::operator new(sizeof(Heap) + wanted * sizeof(T*));
+        Heap* grown = new (memory) Heap{static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(wanted)};
+        if (n != 0) std::memcpy(grown->elements(), begin(), n * sizeof(T*));
+        if (Heap* held = heap()) ::operator delete(held);
+        word_ = reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(grown) | heapMark);
+    }
+    void swap(PointerList& other) noexcept
+    {
+        T* const mine = word_;
+        word_ = other.word_;
+        other.word_ = mine;
+    }
+
+    operator std::vector<T*>() const { return std::vector<T*>(begin(), end()); }
+
+private:
+    static constexpr std::uintptr_t heapMark = 1;
+    // The array's header; the elements follow it.
+    struct Heap {
+        std::uint32_t size;
+        std::uint32_t capacity;
+        T** elements() noexcept { return reinterpret_cast<T**>(this + 1); }
+    };
+    static_assert(sizeof(Heap) % alignof(T*) == 0, "the elements follow the header unpadded");
+
+    static bool inlinable(T* element) noexcept
+    {
+        return element && (reinterpret_cast<std::uintptr_t>(element) & heapMark) == 0;
+    }
+    Heap* heap() const noexcept
+    {
+        const auto bits = reinterpret_cast<std::uintptr_t>(word_);
+        return (bits & heapMark) ? reinterpret_cast<Heap*>(bits & ~heapMark) : nullptr;
+    }
+
+    // Null: empty. Marked: the array. Else: the one element.
+    T* word_ = nullptr;
 };
 
 } // namespace bpu::app
