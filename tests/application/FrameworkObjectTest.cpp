@@ -6,13 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <new>
+#include <thread>
+#include <vector>
 
 namespace bpu::app {
 namespace {
 
 using VEK::EOM::IEOMAssemblyInterface;
 using VEK::EOM::IEOMInstanceInterface;
+using VEK::EOM::IEOMModelInterface;
 using VEK::EOM::IEOMPartInterface;
 using zel::quill::appfw::IEntityInterface;
 
@@ -103,6 +109,208 @@ TEST_F(FrameworkObjectTest, StrictAndLenientCastsSeeTheConfiguredAnswer)
     lenient.assign(instance, false);
     ASSERT_TRUE(lenient);
     EXPECT_EQ(node_.count(), 2); // one reference per handle, none for the queries
+}
+
+// An instance node counts four operations inline; these claim them, so that
+// every call of isRootAssembly afterwards is counted in the rare state.
+void claimInlineCounters(InstanceNode& node)
+{
+    static_cast<void>(node.getObject());
+    static_cast<void>(node.getSubInstances());
+    static_cast<void>(node.getParent());
+    static_cast<void>(node.getEntityReference());
+}
+
+// Every kind of state an object keeps outside itself: a status other than 0
+// and 1 for an own interface, an answer for a foreign id, calls beyond the
+// inline counters.
+void giveRareState(InstanceNode& node)
+{
+    node.answerQuery<IEntityInterface>(20005);
+    node.answerQuery<IEOMPartInterface>(7);
+    claimInlineCounters(node);
+    static_cast<void>(node.isRootAssembly());
+    static_cast<void>(node.isRootAssembly());
+}
+
+bool hasRareState(const InstanceNode& node)
+{
+    return node.queryStatus<IEntityInterface>() == 20005 && node.queryStatus<IEOMPartInterface>() == 7 &&
+           node.calls(Operation::isRootAssembly) == 2;
+}
+
+// Room for one node, so that the next one is made exactly where the last was.
+class NodeSlot {
+public:
+    NodeSlot() = default;
+    NodeSlot(const NodeSlot&) = delete;
+    NodeSlot& operator=(const NodeSlot&) = delete;
+    ~NodeSlot() { destroy(); }
+
+    InstanceNode& make(const char* name)
+    {
+        destroy();
+        node_ = new (memory_) InstanceNode(name, 1);
+        return *node_;
+    }
+    void destroy() noexcept
+    {
+        if (node_) node_->~InstanceNode();
+        node_ = nullptr;
+    }
+
+private:
+    alignas(InstanceNode) unsigned char memory_[sizeof(InstanceNode)];
+    InstanceNode* node_ = nullptr;
+};
+
+TEST_F(FrameworkObjectTest, AnObjectMadeWhereOneWithRareStateWasDestroyedStartsClean)
+{
+    const std::size_t before = ObjectBase::objectsWithRareState();
+    NodeSlot slot;
+    InstanceNode& first = slot.make("first");
+    giveRareState(first);
+    ASSERT_TRUE(hasRareState(first));
+    EXPECT_EQ(ObjectBase::objectsWithRareState(), before + 1);
+    slot.destroy();
+    EXPECT_EQ(ObjectBase::objectsWithRareState(), before);
+
+    InstanceNode& second = slot.make("second");
+    ASSERT_EQ(&second, &first);
+    EXPECT_EQ(second.queryStatus<IEntityInterface>(), 0);
+    EXPECT_EQ(second.queryStatus<IEOMPartInterface>(), 1);
+    for (const Operation operation : allOperations()) EXPECT_EQ(second.calls(operation), 0) << operationName(operation);
+
+    // Rare state of its own: the first object's must not show through it.
+    claimInlineCounters(second);
+    static_cast<void>(second.isRootAssembly());
+    second.answerQuery<IEOMInstanceInterface>(-3);
+    second.answerQuery<IEOMModelInterface>(9);
+    EXPECT_EQ(ObjectBase::objectsWithRareState(), before + 1);
+    EXPECT_EQ(second.calls(Operation::isRootAssembly), 1);
+    EXPECT_EQ(second.calls(Operation::getParent), 1);
+    EXPECT_EQ(second.queryStatus<IEOMInstanceInterface>(), -3);
+    EXPECT_EQ(second.queryStatus<IEntityInterface>(), 0);
+    EXPECT_EQ(second.queryStatus<IEOMModelInterface>(), 9);
+    EXPECT_EQ(second.queryStatus<IEOMPartInterface>(), 1);
+    VEK::VEKFrameworkObject* found = nullptr;
+    EXPECT_EQ(ask<IEntityInterface>(second, &found), 0);
+    EXPECT_NE(found, nullptr);
+}
+
+struct EndCase {
+    const char* name;
+    // Makes one object with rare state and ends it the case's way; `alive`
+    // is called while the object still lives.
+    std::function<void(const std::function<void(InstanceNode&)>& alive)> makeAndEnd;
+};
+
+TEST_F(FrameworkObjectTest, RareStateGoesWithItsObjectHoweverTheObjectIsFreed)
+{
+    const EndCase cases[] = {
+        {"with its arena",
+         [](const auto& alive) {
+             Arena arena;
+             alive(arena.make<InstanceNode>("owned", 1));
+         }},
+        {"a transient object with its arena",
+         [](const auto& alive) {
+             Arena arena;
+             alive(arena.makeTransient<InstanceNode>("transient", 1));
+         }},
+        {"a transient object freed by reclaim",
+         [](const auto& alive) {
+             Arena arena;
+             alive(arena.makeTransient<InstanceNode>("transient", 1));
+             EXPECT_EQ(arena.reclaim(), 1u);
+             arena.make<InstanceNode>("stays", 2); // the arena outlives the check below
+         }},
+        {"an object of its own",
+         [](const auto& alive) {
+             const auto loose = std::make_unique<InstanceNode>("loose", 1);
+             alive(*loose);
+         }},
+        {"an orphan of an arena's blocks, freed by the ledger",
+         [](const auto& alive) {
+             VEK::VEKSmartPointer<IEntityInterface> stale;
+             {
+                 Arena arena;
+                 InstanceNode& node = arena.make<InstanceNode>("orphan", 1);
+                 stale = counted<IEntityInterface>(&node);
+                 alive(node);
+             }
+             // Still alive as an orphan: its state is too.
+             EXPECT_TRUE(hasRareState(static_cast<InstanceNode&>(*stale)));
+             stale = VEK::VEKSmartPointer<IEntityInterface>();
+             ledger().reset();
+         }},
+        {"a transient orphan, freed by the ledger",
+         [](const auto& alive) {
+             VEK::VEKSmartPointer<IEntityInterface> stale;
+             {
+                 Arena arena;
+                 InstanceNode& node = arena.makeTransient<InstanceNode>("orphan", 1);
+                 stale = counted<IEntityInterface>(&node);
+                 alive(node);
+             }
+             EXPECT_TRUE(hasRareState(static_cast<InstanceNode&>(*stale)));
+             stale = VEK::VEKSmartPointer<IEntityInterface>();
+             ledger().reset();
+         }},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = ObjectBase::objectsWithRareState();
+        bool reached = false;
+        c.makeAndEnd([&](InstanceNode& node) {
+            giveRareState(node);
+            EXPECT_TRUE(hasRareState(node));
+            EXPECT_EQ(ObjectBase::objectsWithRareState(), before + 1);
+            reached = true;
+        });
+        EXPECT_TRUE(reached);
+        EXPECT_EQ(ObjectBase::objectsWithRareState(), before);
+        EXPECT_TRUE(ledger().balanced()) << ledger().report();
+    }
+}
+
+TEST_F(FrameworkObjectTest, RareStateNeededByManyThreadsAtOnceIsMadeOnce)
+{
+    // Every thread's first call of isRootAssembly on each node needs the
+    // node's rare state; they start together and walk the nodes in the same
+    // order, so they meet on its making.
+    constexpr int threadCount = 8;
+    constexpr long rounds = 20;
+    constexpr std::size_t nodeCount = 200;
+    const std::size_t before = ObjectBase::objectsWithRareState();
+    Arena arena;
+    std::vector<InstanceNode*> nodes;
+    for (std::size_t i = 0; i < nodeCount; ++i) {
+        nodes.push_back(&arena.make<InstanceNode>("n" + std::to_string(i), static_cast<std::int32_t>(i)));
+        claimInlineCounters(*nodes.back());
+    }
+    ASSERT_EQ(ObjectBase::objectsWithRareState(), before);
+
+    std::atomic<int> waiting{threadCount};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&] {
+            waiting.fetch_sub(1);
+            while (waiting.load() > 0) std::this_thread::yield();
+            for (InstanceNode* node : nodes) {
+                for (long r = 0; r < rounds; ++r) static_cast<void>(node->isRootAssembly());
+                // Reading while others still count and make: never fewer than this thread's own.
+                EXPECT_GE(node->calls(Operation::isRootAssembly), rounds);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+
+    EXPECT_EQ(ObjectBase::objectsWithRareState(), before + nodeCount);
+    for (const InstanceNode* node : nodes) {
+        ASSERT_EQ(node->calls(Operation::isRootAssembly), threadCount * rounds) << node->name();
+        EXPECT_EQ(node->calls(Operation::getParent), 1) << node->name();
+    }
 }
 
 } // namespace

@@ -12,7 +12,7 @@ std::size_t EntityNames::size() const noexcept
     return count_ < held ? count_ : held;
 }
 
-std::string EntityNames::operator[](std::size_t i) const { return entityName(list_->references()[i]); }
+std::string EntityNames::operator[](std::size_t i) const { return entityName(list_->references().object(i)); }
 
 std::vector<std::string> EntityNames::toVector() const
 {

@@ -1,91 +1,142 @@
 #include "application/EomObjectNode.h"
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <shared_mutex>
-#include <unordered_set>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
 
 namespace bpu::app {
 
-struct EomObjectNode::State {
+namespace {
+
+// What a node answers from. Equal pairs are one state, known by its number.
+struct State {
     const TextSequence* profile; // never null: the class name comes first
     const TextSequence* queries; // null before the first question
 };
 
-namespace {
+// The states by number. Segment k holds the 2^k states numbered 2^k - 1 to
+// 2^(k+1) - 2, so that reading a state takes no lock and a state never moves
+// when more are made. Never destroyed, like the texts it points to.
+class States {
+public:
+    static States& table()
+    {
+        static States* const instance = new States;
+        return *instance;
+    }
 
-// Moves `state` to next(current state); a step that lost a race is made again
-// from the state that won, so that every step lands exactly once.
-template <class State, class Next>
-const State* advance(std::atomic<const State*>& state, Next next)
+    const State& operator[](std::uint32_t number) const noexcept
+    {
+        const std::uint64_t position = std::uint64_t{number} + 1;
+        const int k = segmentOf(position);
+        return segments_[k].load(std::memory_order_acquire)[position - (std::uint64_t{1} << k)];
+    }
+
+    // The number of the one state holding `profile` and `queries`.
+    std::uint32_t numberOf(const TextSequence* profile, const TextSequence* queries)
+    {
+        const Key key{profile, queries};
+        {
+            std::shared_lock<std::shared_mutex> reading(mutex_);
+            if (const auto found = numbers_.find(key); found != numbers_.end()) return found->second;
+        }
+        std::unique_lock<std::shared_mutex> writing(mutex_);
+        if (const auto found = numbers_.find(key); found != numbers_.end()) return found->second;
+        if (made_ == std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many object states");
+        const std::uint32_t number = made_;
+        const std::uint64_t position = std::uint64_t{number} + 1;
+        const int k = segmentOf(position);
+        State* segment = segments_[k].load(std::memory_order_relaxed);
+        if (!segment) {
+            segment = new State[std::size_t{1} << k];
+            segments_[k].store(segment, std::memory_order_release);
+        }
+        segment[position - (std::uint64_t{1} << k)] = State{profile, queries};
+        numbers_.emplace(key, number);
+        ++made_;
+        return number;
+    }
+
+private:
+    // The position of the highest bit set in `position` (not 0).
+    static int segmentOf(std::uint64_t position) noexcept
+    {
+#if defined(__GNUC__)
+        return 63 - __builtin_clzll(position);
+#else
+        int k = 0;
+        while (position >>= 1) ++k;
+        return k;
+#endif
+    }
+
+    using Key = std::pair<const TextSequence*, const TextSequence*>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const noexcept
+        {
+            const std::size_t profile = std::hash<const void*>()(key.first);
+            const std::size_t queries = std::hash<const void*>()(key.second);
+            return profile ^ (queries + 0x9e3779b97f4a7c15u + (profile << 6) + (profile >> 2));
+        }
+    };
+
+    std::atomic<State*> segments_[32] = {};
+    std::shared_mutex mutex_;
+    std::unordered_map<Key, std::uint32_t, KeyHash> numbers_; // guarded by mutex_
+    std::uint32_t made_ = 0;                                  // guarded by mutex_
+};
+
+const State& stateOf(const std::atomic<std::uint32_t>& number) noexcept
 {
-    const State* before = state.load(std::memory_order_acquire);
-    const State* after = nullptr;
+    return States::table()[number.load(std::memory_order_acquire)];
+}
+
+// Moves `number` to the state next(current state) makes; a step that lost a
+// race is made again from the state that won, so that every step lands
+// exactly once. Returns the state moved to.
+template <class Next>
+const State& advance(std::atomic<std::uint32_t>& number, Next next)
+{
+    States& states = States::table();
+    std::uint32_t before = number.load(std::memory_order_acquire);
+    std::uint32_t after = 0;
     do {
-        after = next(*before);
-    } while (!state.compare_exchange_weak(before, after, std::memory_order_acq_rel, std::memory_order_acquire));
-    return after;
+        const State& now = states[before];
+        after = next(now, states);
+    } while (!number.compare_exchange_weak(before, after, std::memory_order_acq_rel, std::memory_order_acquire));
+    return states[after];
 }
 
 } // namespace
 
 icu::UnicodeString unicode(const std::string& text) { return icu::UnicodeString::fromUTF8(text); }
 
-const EomObjectNode::State* EomObjectNode::stateOf(const TextSequence* profile, const TextSequence* queries)
-{
-    struct Hash {
-        std::size_t operator()(const State& state) const noexcept
-        {
-            const std::size_t profile = std::hash<const void*>()(state.profile);
-            const std::size_t queries = std::hash<const void*>()(state.queries);
-            return profile ^ (queries + 0x9e3779b97f4a7c15u + (profile << 6) + (profile >> 2));
-        }
-    };
-    struct Same {
-        bool operator()(const State& a, const State& b) const noexcept
-        {
-            return a.profile == b.profile && a.queries == b.queries;
-        }
-    };
-    struct Table {
-        std::shared_mutex mutex;
-        // Node-based: an element's address never changes.
-        std::unordered_set<State, Hash, Same> states;
-    };
-    // Never destroyed: objects with static storage may outlive any other static.
-    static Table* const known = new Table;
-    const State wanted{profile, queries};
-    {
-        std::shared_lock<std::shared_mutex> reading(known->mutex);
-        if (const auto found = known->states.find(wanted); found != known->states.end()) return &*found;
-    }
-    std::unique_lock<std::shared_mutex> writing(known->mutex);
-    return &*known->states.insert(wanted).first;
-}
-
 EomObjectNode::EomObjectNode(std::string name, std::int32_t id, const icu::UnicodeString& className)
     : FrameworkObject(std::move(name), "EomObjectNode"),
-      state_(stateOf(TextSequence::appended(nullptr, interned(className)), nullptr))
+      state_(States::table().numberOf(TextSequence::appended(nullptr, interned(className)), nullptr))
 {
-    identity_.id = id;
+    identity().id = id;
 }
 
-const icu::UnicodeString& EomObjectNode::className() const noexcept
-{
-    return *state_.load(std::memory_order_acquire)->profile->front();
-}
+const icu::UnicodeString& EomObjectNode::className() const noexcept { return *stateOf(state_).profile->front(); }
 
 void EomObjectNode::addRepresentation(const icu::UnicodeString& representation)
 {
     const icu::UnicodeString* added = interned(representation);
-    advance(state_,
-            [added](const State& now) { return stateOf(TextSequence::appended(now.profile, added), now.queries); });
+    advance(state_, [added](const State& now, States& states) {
+        return states.numberOf(TextSequence::appended(now.profile, added), now.queries);
+    });
 }
 
 std::vector<icu::UnicodeString> EomObjectNode::representationQueries() const
 {
     std::vector<icu::UnicodeString> asked;
-    if (const TextSequence* history = state_.load(std::memory_order_acquire)->queries) {
+    if (const TextSequence* history = stateOf(state_).queries) {
         asked.reserve(history->size());
         for (const icu::UnicodeString* query : history->elements()) asked.push_back(*query);
     }
@@ -94,12 +145,12 @@ std::vector<icu::UnicodeString> EomObjectNode::representationQueries() const
 
 bool EomObjectNode::sharesProfileWith(const EomObjectNode& other) const noexcept
 {
-    return state_.load(std::memory_order_acquire)->profile == other.state_.load(std::memory_order_acquire)->profile;
+    return stateOf(state_).profile == stateOf(other.state_).profile;
 }
 
 bool EomObjectNode::sharesQueriesWith(const EomObjectNode& other) const noexcept
 {
-    return state_.load(std::memory_order_acquire)->queries == other.state_.load(std::memory_order_acquire)->queries;
+    return stateOf(state_).queries == stateOf(other.state_).queries;
 }
 
 icu::UnicodeString EomObjectNode::getClassName()
@@ -111,24 +162,24 @@ icu::UnicodeString EomObjectNode::getClassName()
 VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> EomObjectNode::getParent()
 {
     enter(Operation::getParent);
-    return identity_.parentPointer();
+    return parentPointer();
 }
 
 VEK::PersistenceFW::CAEData::EntityReference EomObjectNode::getEntityReference()
 {
     enter(Operation::getEntityReference);
-    return identity_.referenceOf(this);
+    return referenceOf(this);
 }
 
 bool EomObjectNode::hasRepresentation(const icu::UnicodeString& representationClass)
 {
     enter(Operation::hasRepresentation);
     const icu::UnicodeString* asked = interned(representationClass);
-    const State* now = advance(state_, [asked](const State& before) {
-        return stateOf(before.profile, TextSequence::appended(before.queries, asked));
+    const State& now = advance(state_, [asked](const State& before, States& states) {
+        return states.numberOf(before.profile, TextSequence::appended(before.queries, asked));
     });
     // The profile's elements after the class name; interned: equal texts are one copy.
-    for (const TextSequence* held = now->profile; held->withoutBack(); held = held->withoutBack()) {
+    for (const TextSequence* held = now.profile; held->withoutBack(); held = held->withoutBack()) {
         if (held->back() == asked) return true;
     }
     return false;

@@ -4,6 +4,8 @@
 #include "application/CallJournal.h"
 #include "application/ObjectLedger.h"
 
+#include "RareStateTable.h"
+
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -16,8 +18,9 @@ namespace {
 
 enum : std::uint8_t { answerDefault = 0, answerWithheld = 1, answerElsewhere = 2 };
 // looseObject: enrolled with the ledger one by one (not made by an arena,
-// which shows its objects to the ledger itself).
-enum : std::uint8_t { nameLent = 1, foreignAnswers = 2, looseObject = 4 };
+// which shows its objects to the ledger itself). rareState: the object has an
+// entry in the table of rare state; objects without one never touch it.
+enum : std::uint8_t { nameLent = 1, foreignAnswers = 2, looseObject = 4, rareState = 8 };
 
 constexpr int slotBits = 16;
 constexpr int slotCount = 4;
@@ -78,9 +81,23 @@ char* copyOf(std::string_view text)
     return copy;
 }
 
+using detail::RareLink;
+
+// Entries removed from the table of rare state so far.
+std::atomic<std::uint64_t> rareRemovals{0};
+
+// What this thread found last, so that an object with rare state that is
+// called all the time (a service counted past its inline counters) does not
+// take a lock of the table on every call. A finding holds while no entry was
+// removed since: only a removal lets an address stand for another entry (its
+// object destroyed, another made in its place). Constant-initialised and
+// trivially destroyed, so usable by objects of any storage duration.
+thread_local detail::RareFinding lastFinding;
+
 } // namespace
 
-struct ObjectBase::Rare {
+// Lives in the table of rare state, linked by its RareLink, for as long as its object.
+struct ObjectBase::Rare : RareLink {
     std::atomic<long> calls[operationCount] = {};
     // Statuses of own interfaces whose answer is answerElsewhere.
     std::atomic<std::int32_t> statuses[inlineInterfaces] = {};
@@ -104,7 +121,11 @@ ObjectBase::~ObjectBase()
     if (held > 0) ledger().record({ProblemKind::Leak, name(), type(), held});
     if (undisposed() > 0) ledger().record({ProblemKind::MissingDispose, name(), type(), held});
     if (flags_.load(std::memory_order_relaxed) & looseObject) ledger().withdraw(this);
-    delete rare_.load(std::memory_order_acquire);
+    // A later object at this address must not find this one's state.
+    if (flags_.load(std::memory_order_acquire) & rareState) {
+        delete static_cast<Rare*>(detail::removeRareEntry(this));
+        rareRemovals.fetch_add(1, std::memory_order_release);
+    }
     if (!(flags_.load(std::memory_order_relaxed) & nameLent)) delete[] name_;
 }
 
@@ -126,14 +147,27 @@ void ObjectBase::ownName()
 
 ObjectBase::Rare* ObjectBase::rare() noexcept
 {
-    Rare* held = rare_.load(std::memory_order_acquire);
-    if (held) return held;
-    auto* fresh = new (std::nothrow) Rare;
-    if (!fresh) return nullptr;
-    if (rare_.compare_exchange_strong(held, fresh, std::memory_order_acq_rel)) return fresh;
-    delete fresh;
-    return held;
+    if (Rare* held = existingRare()) return held;
+    auto* entry = static_cast<Rare*>(
+        detail::findOrInsertRareEntry(this, []() noexcept -> RareLink* { return new (std::nothrow) Rare; }));
+    // Set by every thread that gets the entry, before it publishes anything
+    // kept there (an answer elsewhere, foreign answers): whoever sees that
+    // sees the flag, and finds the entry.
+    if (entry) flags_.fetch_or(rareState, std::memory_order_release);
+    return entry;
 }
+
+ObjectBase::Rare* ObjectBase::existingRare() const noexcept
+{
+    if (!(flags_.load(std::memory_order_acquire) & rareState)) return nullptr;
+    // Read before the lookup: a removal after it makes the finding stale.
+    const std::uint64_t removals = rareRemovals.load(std::memory_order_acquire);
+    detail::RareFinding& recent = lastFinding;
+    if (recent.owner == this && recent.removals == removals) return static_cast<Rare*>(recent.entry);
+    return static_cast<Rare*>(detail::findRareEntry(this, recent, removals));
+}
+
+std::size_t ObjectBase::objectsWithRareState() noexcept { return detail::rareEntryCount(); }
 
 void ObjectBase::countCall(Operation operation) noexcept
 {
@@ -162,8 +196,8 @@ long ObjectBase::calls(Operation operation) const noexcept
     for (int slot = 0; slot < slotCount; ++slot) {
         if (slotTag(slots, slot) == tag) count = static_cast<long>(slotCalls(slots, slot));
     }
-    const Rare* more = rare_.load(std::memory_order_acquire);
-    if (more) count += more->calls[static_cast<std::size_t>(operation)].load(std::memory_order_relaxed);
+    if (const Rare* more = existingRare())
+        count += more->calls[static_cast<std::size_t>(operation)].load(std::memory_order_relaxed);
     return count;
 }
 
@@ -200,13 +234,11 @@ std::int32_t ObjectBase::configuredStatus(const VEK::VEKInterfaceId& id, int ind
         case answerWithheld:
             return 1;
         default:
-            return rare_.load(std::memory_order_acquire)
-                ->statuses[static_cast<std::size_t>(index)]
-                .load(std::memory_order_relaxed);
+            return existingRare()->statuses[static_cast<std::size_t>(index)].load(std::memory_order_relaxed);
         }
     }
     if (flags_.load(std::memory_order_acquire) & foreignAnswers) {
-        for (const auto& [foreign, status] : rare_.load(std::memory_order_acquire)->foreign) {
+        for (const auto& [foreign, status] : existingRare()->foreign) {
             if (foreign == id) return status;
         }
     }

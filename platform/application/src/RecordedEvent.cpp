@@ -23,8 +23,12 @@ std::vector<VEK::PersistenceFW::CAEData::EntityReference> RecordedEvent::referen
 {
     const auto* list = dynamic_cast<const EntityReferenceList*>(objectBehind(targetListObject));
     if (!list) return {};
-    const auto& held = list->references();
-    return {held.begin(), held.begin() + static_cast<std::ptrdiff_t>(std::min(referenceCount, held.size()))};
+    const EntityReferenceStore& held = list->references();
+    std::vector<VEK::PersistenceFW::CAEData::EntityReference> copies;
+    const std::size_t count = std::min(referenceCount, held.size());
+    copies.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) copies.push_back(held[i]);
+    return copies;
 }
 
 std::string describe(const RecordedEvent& event)

@@ -13,7 +13,11 @@ const ObjectBase* objectBehind(const VEK::VEKFrameworkObject* object) noexcept
 
 std::string entityName(const VEK::PersistenceFW::CAEData::EntityReference& reference)
 {
-    const VEK::VEKFrameworkObject* object = reference.handle.heldObject();
+    return entityName(reference.handle.heldObject());
+}
+
+std::string entityName(const VEK::VEKFrameworkObject* object)
+{
     if (!object) return {};
     const ObjectBase* behind = objectBehind(object);
     return behind ? behind->name() : std::string("<foreign>");

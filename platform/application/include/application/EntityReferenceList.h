@@ -6,14 +6,17 @@
 //
 // addEntityReferences(list, second) appends the references of `list` when it is
 // an in-memory list; a foreign list adds nothing. `second` is only looked at for being empty or not.
+#include "application/EntityReferenceStore.h"
 #include "application/FrameworkObject.h"
 #include "application/ReferenceRecord.h"
 #include "persistence/IEntityReferenceConstListInterface.h"
 #include "persistence/IEntityReferenceListInterface.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bpu::app {
@@ -24,7 +27,7 @@ public:
     explicit EntityReferenceList(std::string name);
 
     // The counted copies (empty once the list was disposed).
-    const std::vector<VEK::PersistenceFW::CAEData::EntityReference>& references() const noexcept { return references_; }
+    const EntityReferenceStore& references() const noexcept { return references_; }
     // The names of every reference added, in order; kept after dispose. (The
     // names a released list let go come first: appending a released list
     // after references of one's own is the one case that changes the order.)
@@ -46,13 +49,28 @@ private:
     // mapping key, and almost none of them is appended to or read after it
     // was released.
     struct Spill {
-        std::vector<std::string> dropped; // names of the copies dispose let go, first in order
+        std::string dropped; // names of the copies dispose let go, first in order
+        std::size_t droppedCount = 0;
         std::size_t nonEmptySeconds = 0;
     };
     Spill& spill();
 
-    std::vector<VEK::PersistenceFW::CAEData::EntityReference> references_;
+    // Names of copies dispose let go are kept as one text, each name after
+    // its length (7 bits a byte, low first, the high bit on all but the
+    // last). A few names fit the spare room of the emptied store; more, or
+    // names of a list that holds copies again, are in the spill.
+    // Invariant: inlineDropped_ != 0 only while references_ is empty, and then
+    // the spill holds no names.
+    std::string_view droppedText() const noexcept;
+    std::size_t droppedCount() const noexcept;
+    void keepDropped(std::string_view names, std::size_t count);
+    // Moves names kept in the store's spare room to the spill, before a copy is added.
+    void vacate();
+
+    EntityReferenceStore references_;
     std::unique_ptr<Spill> spill_;
+    std::uint16_t inlineDropped_ = 0;      // names in the store's spare room
+    std::uint16_t inlineDroppedBytes_ = 0; // their text's length
 };
 
 } // namespace bpu::app

@@ -6,12 +6,12 @@
 //
 // Objects by the million (four per instance of a generated model) share a
 // handful of (class name, representations) combinations and the same few
-// histories of questions. The node holds one pointer to an interned, immutable
+// histories of questions. The node holds the number of an interned, immutable
 // state: its profile [class name, representations in the order added] and its
 // history [representation classes asked for, in order], both TextSequences.
 // Configuring or questioning the node moves it to another state. Packed: the
-// ObjectBase, the three interface pointers, the identity (16) and the state
-// (8); 104 bytes with a 56-byte ObjectBase.
+// ObjectBase, the three interface pointers and the identity (16), whose tail
+// padding holds the state's 4-byte number; 96 bytes with a 56-byte ObjectBase.
 #include "application/EntityIdentity.h"
 #include "application/FrameworkObject.h"
 #include "application/InternedText.h"
@@ -22,6 +22,7 @@
 #include <unicode/unistr.h>
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,16 @@ inline constexpr const char* partClassName = "Part::Part";
 inline constexpr const char* concentratedRepresentation = "Part::ConcentratedPartRep";
 inline constexpr const char* computationalRepresentation = "CompPart::ComputationalPartRep";
 
+// The identity is a base rather than a member so that the state's number can
+// sit in the identity's tail padding (a member's padding is never reused).
 class EomObjectNode : public FrameworkObject<VEK::EOM::IEOMObjectInterface, zel::quill::appfw::IEntityInterface,
-                                             VEK::EOM::IEOMPartInterface> {
+                                             VEK::EOM::IEOMPartInterface>,
+                      private EntityIdentity {
 public:
     EomObjectNode(std::string name, std::int32_t id, const icu::UnicodeString& className);
 
-    EntityIdentity& identity() noexcept { return identity_; }
+    EntityIdentity& identity() noexcept { return *this; }
+    const EntityIdentity& identity() const noexcept { return *this; }
     const icu::UnicodeString& className() const noexcept;
     // Configuration, before the object is shared: moves it to the profile
     // with one representation more.
@@ -60,19 +65,20 @@ public:
     bool hasRepresentation(const icu::UnicodeString& representationClass) override;
 
 private:
-    // The interned (profile, history) pair; equal pairs are one State.
-    struct State;
-    static const State* stateOf(const TextSequence* profile, const TextSequence* queries);
-
-    EntityIdentity identity_;
-    // Never null. Each step swaps in the state it makes of the current one,
-    // so concurrent questions each land once, without a lock.
-    std::atomic<const State*> state_;
+    // First: it fills the identity's padding. Each step swaps in the number
+    // of the state it makes of the current one, so concurrent questions each
+    // land once, without a lock.
+    std::atomic<std::uint32_t> state_;
 };
 
-static_assert(sizeof(EomObjectNode) == sizeof(ObjectBase) + 3 * sizeof(void*) + sizeof(EntityIdentity) + sizeof(void*),
+// The number sits in the identity's padding where the compiler reuses a base's
+// tail padding (the Itanium C++ ABI: GCC and clang, MinGW too); MSVC does not,
+// and gives the node 8 bytes more.
+#if !defined(_MSC_VER)
+static_assert(sizeof(EomObjectNode) == sizeof(ObjectBase) + 3 * sizeof(void*) + sizeof(EntityIdentity),
               "EomObjectNode has a hole: keep it packed, it is made by the million");
-static_assert(sizeof(EomObjectNode) <= 104, "EomObjectNode grew past 104 bytes");
+static_assert(sizeof(EomObjectNode) <= 96, "EomObjectNode grew past 96 bytes");
+#endif
 
 // UTF-8 text as the UnicodeString the object model uses.
 icu::UnicodeString unicode(const std::string& text);

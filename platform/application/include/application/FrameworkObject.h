@@ -118,6 +118,11 @@ public:
     // mutual references do not look like leaks.
     virtual void dropCountedState() {}
 
+    // Objects of the process that hold rare state now (configured statuses
+    // other than 0 and 1, answers for foreign ids, calls beyond the inline
+    // counters); an object's goes with it, however it is freed.
+    static std::size_t objectsWithRareState() noexcept;
+
 protected:
     // `type` names the kind of object; it must outlive the object (a literal).
     ObjectBase(std::string_view name, const char* type);
@@ -151,7 +156,11 @@ private:
     // The configured status for `id`, 0 when none.
     std::int32_t configuredStatus(const VEK::VEKInterfaceId& id, int index) const noexcept;
     // The rarely needed state, made on first use; null when memory is out.
+    // Kept in a process-wide table keyed by the object's address, which only
+    // objects that have some ever touch.
     Rare* rare() noexcept;
+    // The rare state made so far, null when none.
+    Rare* existingRare() const noexcept;
     void countCall(Operation operation) noexcept;
 
     // For the arena: the name now lives in `stored` (nameLength_ bytes the
@@ -160,18 +169,20 @@ private:
     void lendName(const char* stored) noexcept;
     void ownName();
 
-    // Objects by the million: every member is packed, and what almost every
-    // object leaves at its default (answers beyond "withheld", call counts
-    // beyond the inline slots, answers for foreign ids) lives in `rare_`.
-    // The object's own (NUL-terminated) unless lent by its arena; read it
-    // through nameView(). A longName is always the object's own.
+    // Objects by the million: every member is packed into 48 bytes on 64-bit
+    // (with the vtable pointer), and what almost every object leaves at its
+    // default (answers beyond "withheld", call counts beyond the inline slots,
+    // answers for foreign ids) lives outside the object, in rare(); a bit of
+    // `flags_` says whether the object has any.
+    // The name: the object's own (NUL-terminated) unless lent by its arena;
+    // read it through nameView(). A longName is always the object's own.
     const char* name_;
     std::atomic<std::int32_t> count_{0};
     std::atomic<std::uint32_t> queries_{0};
     std::atomic<std::uint32_t> pendings_{0};
     std::atomic<std::uint32_t> disposals_{0};
     // Configured answers of the object's own interfaces, by interfaceIndex:
-    // answerDefault, answerWithheld (status 1) or answerElsewhere (in rare_).
+    // answerDefault, answerWithheld (status 1) or answerElsewhere (in rare()).
     std::atomic<std::uint8_t> answers_[inlineInterfaces] = {};
     std::atomic<std::uint8_t> flags_{0};
     std::uint16_t type_; // index into the registry of type names
@@ -179,10 +190,12 @@ private:
     std::uint16_t nameLength_; // longName: measure it
     // Call counts: four 16-bit slots, each (operation + 1) << 10 | count,
     // claimed by the first operation that lands in it; a slot that is full or
-    // missing sends the calls to rare_'s table.
+    // missing sends the calls to rare()'s table.
     std::atomic<std::uint64_t> callSlots_{0};
-    std::atomic<Rare*> rare_{nullptr};
 };
+
+// Eight bytes more per object is some 90 MB in a run of a million instances.
+static_assert(sizeof(void*) != 8 || sizeof(ObjectBase) == 48, "ObjectBase grew: keep it packed");
 
 // The framework object implementing `Interfaces...`: addReference,
 // releaseReference and queryInterface once for all of them.

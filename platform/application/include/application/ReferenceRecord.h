@@ -27,6 +27,8 @@ struct ReferenceRecord {
 // The name of the in-memory object the reference's handle holds; "" for an
 // empty handle, "<foreign>" for an object that is not an in-memory one.
 std::string entityName(const VEK::PersistenceFW::CAEData::EntityReference& reference);
+// The same for a handle's object (null for an empty handle).
+std::string entityName(const VEK::VEKFrameworkObject* object);
 std::vector<std::string> entityNames(const std::vector<VEK::PersistenceFW::CAEData::EntityReference>& references);
 ReferenceRecord recordOf(const VEK::PersistenceFW::CAEData::EntityReference& reference);
 

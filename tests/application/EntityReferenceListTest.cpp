@@ -1,0 +1,302 @@
+// The storage of entity-reference lists: counted copies in order across the
+// inline room and the chunks, appending a list to itself, and the names a
+// released list keeps, whether they fit the emptied inline room or not.
+#include "ReferenceBalanceTest.h"
+#include "application/Application.h"
+#include "application/EntityReferenceStore.h"
+#include "kernel/VEKException_22.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bpu::app {
+namespace {
+
+using VEK::VEKSmartPointer;
+using VEK::PersistenceFW::CAEData::EntityReference;
+using VEK::PersistenceFW::CAEData::IEntityReferenceConstListInterface;
+using VEK::PersistenceFW::CAEData::IEntityReferenceListInterface;
+using zel::quill::appfw::IEntityInterface;
+
+class EntityReferenceListTest : public test::ReferenceBalanceTest {
+protected:
+    // A model with the entities `names` (each once).
+    Model& modelWith(const std::vector<std::string>& names)
+    {
+        ModelBuilder b;
+        std::map<std::string, bool> made;
+        for (const std::string& name : names) {
+            if (!made[name]) b.entity(name);
+            made[name] = true;
+        }
+        return adopt(b.build());
+    }
+
+    static EntityReference referenceTo(Model& model, const std::string& name)
+    {
+        return counted<IEntityInterface>(&model.entity(name))->getEntityReference();
+    }
+};
+
+// The i-th reference of a store under test: one of a few entities, and parts
+// that tell the position, so that a misplaced entry shows.
+EntityReference numbered(const EntityReference& of, std::size_t i)
+{
+    EntityReference reference = of;
+    reference.partA = static_cast<std::int32_t>(i);
+    reference.partB = -static_cast<std::int32_t>(i);
+    reference.partC = static_cast<std::int32_t>(7 * i + 1);
+    return reference;
+}
+
+TEST_F(EntityReferenceListTest, AStoreKeepsCountedCopiesInOrderAroundTheInlineRoomAndChunkBoundaries)
+{
+    const std::vector<std::string> entities{"e0", "e1", "e2"};
+    Model& model = modelWith(entities);
+    std::vector<EntityReference> bases;
+    std::vector<VEK::VEKFrameworkObject*> objects;
+    for (const std::string& name : entities) {
+        bases.push_back(referenceTo(model, name));
+        objects.push_back(bases.back().handle.heldObject());
+    }
+    const auto countOf = [&](std::size_t entity) { return model.entity(entities[entity]).count(); };
+    // Counts beside the ones `bases` holds.
+    const auto extraCounts = [&] {
+        std::vector<long> counts;
+        for (std::size_t e = 0; e < entities.size(); ++e) counts.push_back(countOf(e) - 1);
+        return counts;
+    };
+    // The first position at which the store does not hold copy i % n of the
+    // numbered references, or -1.
+    const auto firstMismatch = [&](const EntityReferenceStore& store, std::size_t n) -> long {
+        for (std::size_t i = 0; i < store.size(); ++i) {
+            const std::size_t k = i % n;
+            const EntityReference copy = store[i];
+            if (store.object(i) != objects[k % objects.size()] || copy.handle.heldObject() != store.object(i) ||
+                copy.partA != static_cast<std::int32_t>(k) || copy.partB != -static_cast<std::int32_t>(k) ||
+                copy.partC != static_cast<std::int32_t>(7 * k + 1))
+                return static_cast<long>(i);
+        }
+        return -1;
+    };
+
+    constexpr std::size_t inlineRoom = EntityReferenceStore::inlineCapacity;
+    constexpr std::size_t chunk = EntityReferenceStore::chunkCapacity;
+    const std::size_t sizes[] = {0,
+                                 1,
+                                 inlineRoom - 1,
+                                 inlineRoom,
+                                 inlineRoom + 1,
+                                 7,
+                                 8,
+                                 9,
+                                 15,
+                                 16,
+                                 17,
+                                 chunk - 1,
+                                 chunk,
+                                 chunk + 1,
+                                 2 * chunk - 1,
+                                 2 * chunk,
+                                 2 * chunk + 1,
+                                 3 * chunk + 5};
+    for (const std::size_t n : sizes) {
+        SCOPED_TRACE(n);
+        {
+            EntityReferenceStore store;
+            for (std::size_t i = 0; i < n; ++i) store.push_back(numbered(bases[i % bases.size()], i));
+            ASSERT_EQ(store.size(), n);
+            EXPECT_EQ(store.empty(), n == 0);
+            EXPECT_EQ(firstMismatch(store, n == 0 ? 1 : n), -1);
+            std::vector<long> expected(entities.size(), 0);
+            for (std::size_t i = 0; i < n; ++i) ++expected[i % entities.size()];
+            EXPECT_EQ(extraCounts(), expected);
+
+            // Itself again: the entries it held when the append began, once.
+            store.append(store);
+            ASSERT_EQ(store.size(), 2 * n);
+            EXPECT_EQ(firstMismatch(store, n == 0 ? 1 : n), -1);
+            for (long& count : expected) count *= 2;
+            EXPECT_EQ(extraCounts(), expected);
+
+            // Moved: the new store holds the references, the old one none.
+            EntityReferenceStore moved(std::move(store));
+            EXPECT_EQ(store.size(), 0u);
+            EXPECT_EQ(moved.size(), 2 * n);
+            EXPECT_EQ(firstMismatch(moved, n == 0 ? 1 : n), -1);
+            EXPECT_EQ(extraCounts(), expected);
+            store.push_back(bases[0]);
+            EXPECT_EQ(countOf(0), 1 + expected[0] + 1);
+        }
+        EXPECT_EQ(extraCounts(), std::vector<long>(entities.size(), 0));
+    }
+}
+
+TEST_F(EntityReferenceListTest, ClearingAStoreReleasesEveryCopyAndItCanBeFilledAgain)
+{
+    Model& model = modelWith({"A"});
+    const EntityReference a = referenceTo(model, "A");
+    EntityReferenceStore store;
+    for (int i = 0; i < 40; ++i) store.push_back(a);
+    EXPECT_EQ(model.entity("A").count(), 41);
+    store.clear();
+    EXPECT_TRUE(store.empty());
+    EXPECT_EQ(model.entity("A").count(), 1);
+    for (int i = 0; i < 6; ++i) store.push_back(a);
+    EXPECT_EQ(store.size(), 6u);
+    EXPECT_EQ(model.entity("A").count(), 7);
+}
+
+// One list's life: references added, perhaps itself appended, released (its
+// names stay), perhaps itself appended again while released, one more added.
+struct LifeCase {
+    const char* what;
+    std::vector<std::string> added;
+    bool selfAppendBefore;
+    bool selfAppendAfter;
+};
+
+std::vector<std::string> twice(std::vector<std::string> names)
+{
+    const std::vector<std::string> once = names;
+    names.insert(names.end(), once.begin(), once.end());
+    return names;
+}
+
+std::string repeated(char c, std::size_t n) { return std::string(n, c); }
+
+std::vector<std::string> cycle(std::size_t n)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < n; ++i) names.push_back("n" + std::to_string(i % 10));
+    return names;
+}
+
+TEST_F(EntityReferenceListTest, AReleasedListKeepsTheNamesOfItsCopiesWhereverTheyAreKept)
+{
+    // The inline room of a released list takes 80 bytes of names, each after
+    // a one-byte length up to 127 characters.
+    const LifeCase cases[] = {
+        {"two short names", {"A", "B"}, false, false},
+        {"a full inline room of references", {"A", "B", "C", "D"}, false, true},
+        {"names of exactly the spare room", {repeated('x', 26), repeated('y', 26), repeated('z', 25)}, false, true},
+        {"one byte beyond the spare room", {repeated('x', 26), repeated('y', 26), repeated('z', 26)}, false, false},
+        {"long names of a small list", {repeated('p', 40), repeated('q', 40), repeated('r', 40)}, true, true},
+        {"a name whose length takes two bytes", {"A", repeated('w', 300), "B"}, false, true},
+        {"the empty name", {"", "A"}, true, true},
+        {"a list in chunks", cycle(5000), true, true},
+        {"no references", {}, false, true},
+    };
+    for (const LifeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> entities = c.added;
+        entities.push_back("tail");
+        std::vector<std::string> nonEmpty;
+        for (const std::string& name : entities) {
+            if (!name.empty()) nonEmpty.push_back(name);
+        }
+        Model& model = modelWith(nonEmpty);
+        SelectionManager& selection = model.selectionManager();
+        VEKSmartPointer<IEntityReferenceListInterface> list = selection.createEntityReferenceList();
+        EntityReferenceList& raw = *selection.lists().back();
+        std::vector<std::string> expected;
+        for (const std::string& name : c.added) {
+            // The empty name stands for a reference with an empty handle.
+            list->addEntityReference(name.empty() ? EntityReference() : referenceTo(model, name));
+            expected.push_back(name);
+        }
+        if (c.selfAppendBefore) {
+            list->addEntityReferences(VEKSmartPointer<IEntityReferenceConstListInterface>(list), {});
+            expected = twice(expected);
+        }
+        EXPECT_EQ(raw.names(), expected);
+
+        list = VEKSmartPointer<IEntityReferenceListInterface>();
+        for (const std::string& name : nonEmpty) EXPECT_EQ(model.entity(name).count(), 0) << name;
+        EXPECT_EQ(raw.names(), expected);
+
+        list = counted<IEntityReferenceListInterface>(&raw);
+        if (c.selfAppendAfter) {
+            list->addEntityReferences(VEKSmartPointer<IEntityReferenceConstListInterface>(list), {});
+            expected = twice(expected);
+            EXPECT_EQ(raw.names(), expected);
+        }
+        list->addEntityReference(referenceTo(model, "tail"));
+        expected.push_back("tail");
+        EXPECT_EQ(raw.names(), expected);
+        EXPECT_EQ(VEKSmartPointer<IEntityReferenceConstListInterface>(list)->getCount(),
+                  static_cast<std::int64_t>(expected.size()));
+        EXPECT_EQ(model.entity("tail").count(), 1);
+
+        // Released again: the names of both lives, in order.
+        list = VEKSmartPointer<IEntityReferenceListInterface>();
+        EXPECT_EQ(model.entity("tail").count(), 0);
+        EXPECT_EQ(raw.names(), expected);
+        destroyModels();
+        EXPECT_TRUE(ledger().balanced()) << ledger().report();
+    }
+}
+
+TEST_F(EntityReferenceListTest, AppendingAReleasedListAddsItsNamesBeforeTheCopiesOfTheTarget)
+{
+    Model& model = modelWith({"A", "B", "C"});
+    SelectionManager& selection = model.selectionManager();
+    VEKSmartPointer<IEntityReferenceListInterface> released = selection.createEntityReferenceList();
+    released->addEntityReference(referenceTo(model, "A"));
+    EntityReferenceList& source = *selection.lists().back();
+    released = VEKSmartPointer<IEntityReferenceListInterface>();
+
+    // A target that holds copies: the released names go before them.
+    VEKSmartPointer<IEntityReferenceListInterface> holding = selection.createEntityReferenceList();
+    EntityReferenceList& target = *selection.lists().back();
+    holding->addEntityReference(referenceTo(model, "B"));
+    holding->addEntityReferences(counted<IEntityReferenceConstListInterface>(&source), {});
+    holding->addEntityReference(referenceTo(model, "C"));
+    EXPECT_EQ(target.names(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(VEKSmartPointer<IEntityReferenceConstListInterface>(holding)->getCount(), 3);
+    EXPECT_EQ(model.entity("A").count(), 0);
+    EXPECT_EQ(model.entity("B").count(), 1);
+
+    // An empty target keeps them in its spare room, then copies after them.
+    VEKSmartPointer<IEntityReferenceListInterface> empty = selection.createEntityReferenceList();
+    EntityReferenceList& fresh = *selection.lists().back();
+    empty->addEntityReferences(counted<IEntityReferenceConstListInterface>(&source), {});
+    EXPECT_EQ(fresh.names(), (std::vector<std::string>{"A"}));
+    empty->addEntityReferences(VEKSmartPointer<IEntityReferenceConstListInterface>(holding), {});
+    EXPECT_EQ(fresh.names(), (std::vector<std::string>{"A", "A", "B", "C"}));
+    EXPECT_EQ(model.entity("B").count(), 2);
+    EXPECT_EQ(VEKSmartPointer<IEntityReferenceConstListInterface>(empty)->getCount(), 4);
+}
+
+TEST_F(EntityReferenceListTest, AnInjectedFailureLeavesTheListAsItWas)
+{
+    const Operation operations[] = {Operation::addEntityReference, Operation::addEntityReferences};
+    for (const Operation operation : operations) {
+        SCOPED_TRACE(std::string(operationName(operation)));
+        Model& model = modelWith({"A"});
+        SelectionManager& selection = model.selectionManager();
+        VEKSmartPointer<IEntityReferenceListInterface> list = selection.createEntityReferenceList();
+        EntityReferenceList& raw = *selection.lists().back();
+        for (int i = 0; i < 5; ++i) list->addEntityReference(referenceTo(model, "A"));
+        faults().throwOnCall(operation, 1);
+        if (operation == Operation::addEntityReference) {
+            EXPECT_THROW(list->addEntityReference(referenceTo(model, "A")), VEK::VEKException_22);
+        } else {
+            EXPECT_THROW(list->addEntityReferences(VEKSmartPointer<IEntityReferenceConstListInterface>(list), {}),
+                         VEK::VEKException_22);
+        }
+        EXPECT_TRUE(faults().fired());
+        faults().disarm();
+        EXPECT_EQ(raw.names(), std::vector<std::string>(5, "A"));
+        EXPECT_EQ(model.entity("A").count(), 5);
+        list = VEKSmartPointer<IEntityReferenceListInterface>();
+        destroyModels();
+    }
+}
+
+} // namespace
+} // namespace bpu::app
