@@ -3,6 +3,7 @@
 #include "application/ObjectLedger.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -69,10 +70,35 @@ struct Arena::Blocks {
     };
     Cursor objects;
     Cursor texts;
+    // The text stored last, which the next name may share: names come in
+    // families made one after another ("X", "X.object"; "X.mapping1",
+    // "X.mapping1.entry1"). Texts are not NUL-terminated, so a name is any
+    // run of bytes it matches.
+    std::string_view lastText;
 
-    void* take(std::size_t size, std::size_t alignment)
+    // A name that is a prefix of the last text reads its bytes; one that the
+    // last text is a prefix of appends the rest in place when it fits the
+    // block; any other is a copy. Only names take from `texts`, so the last
+    // text always ends its block's used part.
+    const char* keepText(std::string_view name)
     {
-        return take(alignment == 1 ? texts : objects, size, alignment);
+        const std::size_t shared = std::min(name.size(), lastText.size());
+        if (lastText.data() && name.compare(0, shared, lastText.substr(0, shared)) == 0) {
+            if (name.size() <= lastText.size()) return lastText.data();
+            assert(texts.next == reinterpret_cast<const unsigned char*>(lastText.data() + lastText.size()));
+            const std::size_t rest = name.size() - lastText.size();
+            if (rest <= texts.left) {
+                std::memcpy(texts.next, name.data() + lastText.size(), rest);
+                texts.next += rest;
+                texts.left -= rest;
+                lastText = std::string_view(lastText.data(), name.size());
+                return lastText.data();
+            }
+        }
+        char* stored = static_cast<char*>(take(texts, name.size(), 1));
+        std::memcpy(stored, name.data(), name.size());
+        lastText = std::string_view(stored, name.size());
+        return stored;
     }
 
     void* take(Cursor& cursor, std::size_t size, std::size_t alignment)
@@ -98,7 +124,7 @@ Arena::Arena() : blocks_(std::make_shared<Blocks>()) { ledger().showArena(this);
 void* Arena::allocate(std::size_t size, std::size_t alignment)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    return blocks_->take(size, alignment);
+    return blocks_->take(blocks_->objects, size, alignment);
 }
 
 void Arena::keepOwned(ObjectBase& object)
@@ -169,9 +195,13 @@ void Arena::keepTransient(std::unique_ptr<ObjectBase> object)
 void Arena::keepName(ObjectBase& object)
 {
     const std::string_view name = object.nameView();
-    char* stored = static_cast<char*>(allocate(name.size() + 1, 1));
-    std::memcpy(stored, name.data(), name.size());
-    stored[name.size()] = '\0';
+    // A name too long for nameLength_ is measured by its NUL: it stays the object's own.
+    if (object.nameLength_ == ObjectBase::longName) return;
+    const char* stored = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        stored = blocks_->keepText(name);
+    }
     object.lendName(stored);
 }
 

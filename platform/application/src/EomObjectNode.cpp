@@ -96,20 +96,56 @@ const State& stateOf(const std::atomic<std::uint32_t>& number) noexcept
     return States::table()[number.load(std::memory_order_acquire)];
 }
 
-// Moves `number` to the state next(current state) makes; a step that lost a
-// race is made again from the state that won, so that every step lands
-// exactly once. Returns the state moved to.
+// What a step does with its text.
+enum class StepKind : std::uintptr_t { start, add, ask };
+constexpr std::uint32_t noState = std::numeric_limits<std::uint32_t>::max(); // never a state's number
+static_assert(alignof(icu::UnicodeString) >= 4, "the step's kind sits in the text's low bits");
+
+// The steps this thread made last. A step from a state with a text always
+// leads to the same state (states never change or go), so a remembered step
+// never goes stale; it spares the tables' locks, which would otherwise be
+// taken twice per step. Trivially destructible, so it pins no library.
+struct RecentStep {
+    std::uintptr_t key = 0; // the text's address with the kind in its low bits
+    std::uint32_t from = noState;
+    std::uint32_t to = noState;
+};
+thread_local RecentStep recentSteps[64];
+
+// The number of the state that the step of `kind` with `text` leads to from
+// state `from`; make() computes it when this thread does not remember it.
+template <class Make>
+std::uint32_t stepFrom(std::uint32_t from, StepKind kind, const icu::UnicodeString* text, Make make)
+{
+    const std::uintptr_t key = reinterpret_cast<std::uintptr_t>(text) | static_cast<std::uintptr_t>(kind);
+    RecentStep& recent = recentSteps[(from * 0x9e3779b1u ^ key >> 3) % 64];
+    if (recent.key == key && recent.from == from) return recent.to;
+    const std::uint32_t to = make();
+    recent = RecentStep{key, from, to};
+    return to;
+}
+
+// Moves `number` by the step of `kind` with `text`, which next(current state)
+// makes; a step that lost a race is made again from the state that won, so
+// that every step lands exactly once. Returns the state moved to.
 template <class Next>
-const State& advance(std::atomic<std::uint32_t>& number, Next next)
+const State& advance(std::atomic<std::uint32_t>& number, StepKind kind, const icu::UnicodeString* text, Next next)
 {
     States& states = States::table();
     std::uint32_t before = number.load(std::memory_order_acquire);
     std::uint32_t after = 0;
     do {
-        const State& now = states[before];
-        after = next(now, states);
+        after = stepFrom(before, kind, text, [&] { return next(states[before], states); });
     } while (!number.compare_exchange_weak(before, after, std::memory_order_acq_rel, std::memory_order_acquire));
     return states[after];
+}
+
+// The state of a node just made, of class `className` (interned).
+std::uint32_t firstState(const icu::UnicodeString* className)
+{
+    return stepFrom(noState, StepKind::start, className, [className] {
+        return States::table().numberOf(TextSequence::appended(nullptr, className), nullptr);
+    });
 }
 
 } // namespace
@@ -117,8 +153,7 @@ const State& advance(std::atomic<std::uint32_t>& number, Next next)
 icu::UnicodeString unicode(const std::string& text) { return icu::UnicodeString::fromUTF8(text); }
 
 EomObjectNode::EomObjectNode(std::string name, std::int32_t id, const icu::UnicodeString& className)
-    : FrameworkObject(std::move(name), "EomObjectNode"),
-      state_(States::table().numberOf(TextSequence::appended(nullptr, interned(className)), nullptr))
+    : FrameworkObject(std::move(name), "EomObjectNode"), state_(firstState(interned(className)))
 {
     identity().id = id;
 }
@@ -128,7 +163,7 @@ const icu::UnicodeString& EomObjectNode::className() const noexcept { return *st
 void EomObjectNode::addRepresentation(const icu::UnicodeString& representation)
 {
     const icu::UnicodeString* added = interned(representation);
-    advance(state_, [added](const State& now, States& states) {
+    advance(state_, StepKind::add, added, [added](const State& now, States& states) {
         return states.numberOf(TextSequence::appended(now.profile, added), now.queries);
     });
 }
@@ -175,7 +210,7 @@ bool EomObjectNode::hasRepresentation(const icu::UnicodeString& representationCl
 {
     enter(Operation::hasRepresentation);
     const icu::UnicodeString* asked = interned(representationClass);
-    const State& now = advance(state_, [asked](const State& before, States& states) {
+    const State& now = advance(state_, StepKind::ask, asked, [asked](const State& before, States& states) {
         return states.numberOf(before.profile, TextSequence::appended(before.queries, asked));
     });
     // The profile's elements after the class name; interned: equal texts are one copy.

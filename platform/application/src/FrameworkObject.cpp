@@ -118,8 +118,8 @@ ObjectBase::ObjectBase(std::string_view name, const char* type)
 ObjectBase::~ObjectBase()
 {
     const long held = count();
-    if (held > 0) ledger().record({ProblemKind::Leak, name_, type(), held});
-    if (undisposed() > 0) ledger().record({ProblemKind::MissingDispose, name_, type(), held});
+    if (held > 0) ledger().record({ProblemKind::Leak, name(), type(), held});
+    if (undisposed() > 0) ledger().record({ProblemKind::MissingDispose, name(), type(), held});
     if (flags_.load(std::memory_order_relaxed) & looseObject) ledger().withdraw(this);
     // A later object at this address must not find this one's state.
     if (flags_.load(std::memory_order_acquire) & rareState) {
@@ -141,7 +141,7 @@ void ObjectBase::lendName(const char* stored) noexcept
 void ObjectBase::ownName()
 {
     if (!(flags_.load(std::memory_order_relaxed) & nameLent)) return;
-    name_ = copyOf(name_);
+    name_ = copyOf(nameView());
     flags_.fetch_and(static_cast<std::uint8_t>(~nameLent), std::memory_order_relaxed);
 }
 
@@ -207,7 +207,7 @@ VEK::VEKPendingObjectHandle ObjectBase::countDown() noexcept
 {
     const long now = count_.fetch_sub(1, std::memory_order_acq_rel) - 1;
     if (now < 0) {
-        ledger().record({ProblemKind::OverRelease, name_, type(), now});
+        ledger().record({ProblemKind::OverRelease, name(), type(), now});
         return {};
     }
     if (now > 0) return {};
@@ -219,7 +219,7 @@ void ObjectBase::dispose()
 {
     const std::uint32_t disposed = disposals_.fetch_add(1, std::memory_order_acq_rel) + 1;
     if (static_cast<std::int32_t>(pendings_.load(std::memory_order_acquire) - disposed) < 0) {
-        ledger().record({ProblemKind::DoubleDispose, name_, type(), count()});
+        ledger().record({ProblemKind::DoubleDispose, name(), type(), count()});
         return;
     }
     this->disposed();
@@ -256,7 +256,7 @@ std::int32_t ObjectBase::queryAnswer(const VEK::VEKInterfaceId* id, VEK::VEKFram
 {
     queries_.fetch_add(1, std::memory_order_relaxed);
     if (found) *found = nullptr;
-    if (const std::int32_t injected = faults().enterQuery(name_)) return injected;
+    if (const std::int32_t injected = faults().enterQuery(nameView())) return injected;
     if (!id || !found) return 1;
     VEK::VEKFrameworkObject* subobject = implementation(*id);
     if (const std::int32_t status = configuredStatus(*id, interfaceIndex(*id)); status != 0) return status;

@@ -2,8 +2,8 @@
 
 namespace bpu::app {
 
-Model::Model()
-    : frameworkAccess_(&make<FrameworkAccess>("FrameworkAccess")),
+Model::Model(ModelNames names)
+    : indexed_(names == ModelNames::checkedAtMake), frameworkAccess_(&make<FrameworkAccess>("FrameworkAccess")),
       persistenceFramework_(&make<PersistenceFramework>("PersistenceFramework")),
       session_(&make<PersistenceSession>("PersistenceSession")),
       persistenceModel_(&make<PersistenceModel>("PersistenceModel")),
@@ -23,7 +23,28 @@ Model::Model()
 // The arena, a member, drops every counted state and frees the objects.
 Model::~Model() = default;
 
-ObjectBase* Model::find(std::string_view name) const noexcept { return names_.find(name); }
+ObjectBase* Model::find(std::string_view name) const
+{
+    if (!indexed_.load(std::memory_order_acquire)) completeIndex();
+    return names_.find(name);
+}
+
+void Model::completeIndex() const
+{
+    const std::lock_guard<std::mutex> lock(indexing_);
+    if (indexed_.load(std::memory_order_relaxed)) return;
+    const std::size_t made = arena_.ownedCount();
+    names_.reserve(made);
+    // Objects go in in order of making, so the index's size is where a lookup
+    // after a refused one resumes (and meets the same duplicate again).
+    for (std::size_t position = names_.size(); position < made; ++position) {
+        if (!names_.insert(position)) {
+            throw std::logic_error("the model's maker made two objects named \"" + arena_.owned(position).name() +
+                                   "\"");
+        }
+    }
+    indexed_.store(true, std::memory_order_release);
+}
 
 std::size_t Model::recycle()
 {
@@ -34,7 +55,8 @@ std::size_t Model::recycle()
 
 void Model::remember(ObjectBase& object)
 {
-    if (!names_.insertNewest()) {
+    if (!indexed_.load(std::memory_order_relaxed)) return;
+    if (!names_.insert(arena_.ownedCount() - 1)) {
         throw std::invalid_argument("the model has an object named \"" + object.name() + "\" already");
     }
 }

@@ -2,19 +2,30 @@
 
 namespace bpu::app {
 
-ModelBuilder::ModelBuilder() : model_(std::make_unique<Model>()) {}
+ModelBuilder::ModelBuilder(ModelNames names)
+    : model_(std::make_unique<Model>(names)), probeNames_(names == ModelNames::checkedAtMake)
+{
+}
+
+InstanceNode& ModelBuilder::unplaced(const std::string& name, const std::optional<std::string>& className,
+                                     EomObjectNode*& object)
+{
+    InstanceNode& node = model_->make<InstanceNode>(name, model_->nextId());
+    object = nullptr;
+    if (className) {
+        object = &model_->make<EomObjectNode>(name + ".object", model_->nextId(), unicode(*className));
+        object->identity().parent = &node;
+        if (*className != partClassName) object->withhold<VEK::EOM::IEOMPartInterface>();
+        node.setObject(object);
+    }
+    return node;
+}
 
 InstanceNode& ModelBuilder::instance(const std::string& name, const std::optional<std::string>& className,
                                      InstanceNode* parent)
 {
-    InstanceNode& node = model_->make<InstanceNode>(name, model_->nextId());
-    if (className) {
-        EomObjectNode& object = model_->make<EomObjectNode>(name + ".object", model_->nextId(), unicode(*className));
-        object.identity().parent = &node;
-        if (*className != partClassName) object.withhold<VEK::EOM::IEOMPartInterface>();
-        node.setObject(&object);
-    }
-    return place(node, parent);
+    EomObjectNode* object = nullptr;
+    return place(unplaced(name, className, object), parent);
 }
 
 InstanceNode& ModelBuilder::assembly(const std::string& name, InstanceNode* parent)
@@ -25,9 +36,9 @@ InstanceNode& ModelBuilder::assembly(const std::string& name, InstanceNode* pare
 InstanceNode& ModelBuilder::part(const std::string& name, InstanceNode* parent,
                                  const std::vector<std::string>& representations)
 {
-    InstanceNode& node = instance(name, std::string(partClassName), parent);
-    EomObjectNode& object = model_->objectOf(name);
-    for (const std::string& representation : representations) object.addRepresentation(unicode(representation));
+    EomObjectNode* object = nullptr;
+    InstanceNode& node = place(unplaced(name, std::string(partClassName), object), parent);
+    for (const std::string& representation : representations) object->addRepresentation(unicode(representation));
     return node;
 }
 
@@ -46,7 +57,9 @@ EntityNode& ModelBuilder::entity(const std::string& name)
 
 ModelMapping& ModelBuilder::mapping(InstanceNode& owner)
 {
-    ModelMapping& mapping = model_->make<ModelMapping>(freshName(owner.name() + ".mapping"));
+    std::size_t* made = probeNames_ ? nullptr : &mappingsMade_[&owner];
+    ModelMapping& mapping = model_->make<ModelMapping>(freshName(owner.name() + ".mapping", made ? *made : 0));
+    if (made) ++*made; // the name is taken even if registering fails
     model_->eomModel().addMapping(&owner, &mapping);
     return mapping;
 }
@@ -56,7 +69,8 @@ MappingEntry& ModelBuilder::entry(ModelMapping& mapping, InstanceNode* key, cons
     std::vector<VEK::EOM::IEOMInstanceInterface*> instances;
     instances.reserve(mapped.size());
     for (InstanceNode* node : mapped) instances.push_back(node);
-    MappingEntry& entry = model_->make<MappingEntry>(freshName(mapping.name() + ".entry"), key, std::move(instances));
+    MappingEntry& entry = model_->make<MappingEntry>(freshName(mapping.name() + ".entry", mapping.entries().size()),
+                                                     key, std::move(instances));
     mapping.entries().push_back(&entry);
     return entry;
 }
@@ -73,8 +87,9 @@ InstanceNode& ModelBuilder::place(InstanceNode& node, InstanceNode* parent)
     return node;
 }
 
-std::string ModelBuilder::freshName(const std::string& stem) const
+std::string ModelBuilder::freshName(const std::string& stem, std::size_t made) const
 {
+    if (!probeNames_) return stem + std::to_string(made + 1);
     for (std::size_t n = 1;; ++n) {
         std::string name = stem + std::to_string(n);
         if (!model_->find(name)) return name;

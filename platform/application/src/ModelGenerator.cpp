@@ -8,7 +8,8 @@ namespace bpu::app {
 
 std::unique_ptr<Model> generateModel(const ModelShape& shape)
 {
-    ModelBuilder b;
+    // Names are distinct by construction: the stems differ per instance.
+    ModelBuilder b(ModelNames::distinctByMaker);
     const std::size_t n = shape.instances;
     std::vector<InstanceNode*> tops;
     std::vector<InstanceNode*> parts;

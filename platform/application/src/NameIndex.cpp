@@ -35,9 +35,9 @@ std::size_t NameIndex::slotOf(std::string_view name, std::size_t hash) const noe
     }
 }
 
-void NameIndex::grow()
+void NameIndex::rehash(std::size_t slots)
 {
-    std::vector<std::uint32_t> old(slots_.empty() ? 16 : slots_.size() * 2, none);
+    std::vector<std::uint32_t> old(slots, none);
     old.swap(slots_);
     const std::size_t mask = slots_.size() - 1;
     for (const std::uint32_t held : old) {
@@ -49,11 +49,18 @@ void NameIndex::grow()
     }
 }
 
-bool NameIndex::insertNewest()
+void NameIndex::reserve(std::size_t objects)
 {
-    const std::size_t position = arena_.ownedCount() - 1;
+    if (objects > positionMask - 1) throw std::length_error("too many objects for one model's name index");
+    std::size_t slots = slots_.empty() ? 16 : slots_.size();
+    while (4 * objects > 3 * slots) slots *= 2;
+    if (slots != slots_.size()) rehash(slots);
+}
+
+bool NameIndex::insert(std::size_t position)
+{
     if (position >= positionMask - 1) throw std::length_error("too many objects for one model's name index");
-    if (4 * (size_ + 1) > 3 * slots_.size()) grow();
+    if (4 * (size_ + 1) > 3 * slots_.size()) rehash(slots_.empty() ? 16 : slots_.size() * 2);
     const std::string_view name = arena_.owned(position).nameView();
     const std::size_t hash = std::hash<std::string_view>{}(name);
     std::uint32_t& slot = slots_[slotOf(name, hash)];

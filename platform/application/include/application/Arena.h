@@ -98,13 +98,14 @@ private:
         ~Construction();
     };
     void keepTransient(std::unique_ptr<ObjectBase> object);
-    // Room in the blocks (never given back before the arena goes).
+    // Room for an object in the blocks (never given back before the arena goes).
     void* allocate(std::size_t size, std::size_t alignment);
     // Lists an object made in the blocks; destroys it when that fails.
     void keepOwned(ObjectBase& object);
     // Moves the object's name into the text blocks: one allocation per block
-    // instead of one per name. Not for transient objects, whose names would
-    // stay behind when reclaim() frees them.
+    // instead of one per name, and a name that is a prefix of the one stored
+    // before it, or extends it, shares its bytes. Not for transient objects,
+    // whose names would stay behind when reclaim() frees them.
     void keepName(ObjectBase& object);
     static void release(std::deque<std::unique_ptr<ObjectBase>>& objects);
     void releaseOwned();

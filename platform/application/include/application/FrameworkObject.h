@@ -56,7 +56,7 @@ public:
     // pending object is outstanding.
     virtual ~ObjectBase();
 
-    std::string name() const { return name_; }
+    std::string name() const { return std::string(nameView()); }
     // The name without a copy, valid as long as the object.
     std::string_view nameView() const noexcept
     {
@@ -163,8 +163,9 @@ private:
     Rare* existingRare() const noexcept;
     void countCall(Operation operation) noexcept;
 
-    // For the arena: the name now lives in `stored` (a copy the arena keeps
-    // as long as the object), or again in memory of the object's own.
+    // For the arena: the name now lives in `stored` (nameLength_ bytes the
+    // arena keeps as long as the object, not NUL-terminated: other names may
+    // share them), or again in memory of the object's own.
     void lendName(const char* stored) noexcept;
     void ownName();
 
@@ -173,7 +174,9 @@ private:
     // default (answers beyond "withheld", call counts beyond the inline slots,
     // answers for foreign ids) lives outside the object, in rare(); a bit of
     // `flags_` says whether the object has any.
-    const char* name_; // NUL-terminated; the object's own unless lent by its arena
+    // The name: the object's own (NUL-terminated) unless lent by its arena;
+    // read it through nameView(). A longName is always the object's own.
+    const char* name_;
     std::atomic<std::int32_t> count_{0};
     std::atomic<std::uint32_t> queries_{0};
     std::atomic<std::uint32_t> pendings_{0};

@@ -11,6 +11,11 @@
 //
 // Destruction clears recorded events and list contents first, then frees the
 // objects; one still referenced is recorded in the ledger as a leak.
+//
+// Names are unique within a model. How that is kept is chosen at construction
+// (ModelNames): checked at every make (the default), or guaranteed by the
+// maker, for makers that build millions of objects with names distinct by
+// construction and need no index while they build.
 #include "application/AdapterManager.h"
 #include "application/Arena.h"
 #include "application/EntityList.h"
@@ -26,8 +31,10 @@
 #include "application/Persistence.h"
 #include "application/SelectionManager.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,9 +42,23 @@
 
 namespace bpu::app {
 
+enum class ModelNames : std::uint8_t {
+    // Every make looks the name up: a second object of a name is refused at
+    // once with std::invalid_argument (the object stays in the arena, unnamed
+    // for lookups).
+    checkedAtMake,
+    // The maker guarantees distinct names: makes keep no index. The first
+    // lookup by name (find, get and the lookups built on them) indexes every
+    // object made so far; from then on every make is checked as in
+    // checkedAtMake. Two objects of one name met while indexing are the
+    // maker's fault: that lookup, and every later one, throws
+    // std::logic_error naming the second object.
+    distinctByMaker,
+};
+
 class Model {
 public:
-    Model();
+    explicit Model(ModelNames names = ModelNames::checkedAtMake);
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;
     ~Model();
@@ -57,7 +78,8 @@ public:
     AdapterManager& adapterManager() noexcept { return *adapterManager_; }
 
     // Objects by the name they were made with; std::out_of_range when there is
-    // no object of that name and type.
+    // no object of that name and type. Lookups may run on several threads at
+    // once, but not beside a make.
     template <class T>
     T& get(std::string_view name) const
     {
@@ -68,7 +90,9 @@ public:
     EntityNode& entity(std::string_view name) const { return get<EntityNode>(name); }
     // The object of the instance `name` ("<name>.object").
     EomObjectNode& objectOf(std::string_view name) const { return get<EomObjectNode>(std::string(name) + ".object"); }
-    ObjectBase* find(std::string_view name) const noexcept;
+    // Null when no object has that name. Throws only what indexing a
+    // distinctByMaker model throws (see ModelNames).
+    ObjectBase* find(std::string_view name) const;
 
     // Between runs over the same model (benchmarks, the host's loops): clears
     // the recorded events, forgets the lists made and frees the transient
@@ -88,11 +112,17 @@ public:
     std::int32_t nextId() noexcept { return ++lastId_; }
 
 private:
-    // Names are unique within a model: std::invalid_argument for a second one.
+    // Indexes the object made last, once the index is kept: std::invalid_argument for a second name.
     void remember(ObjectBase& object);
+    // Indexes the objects made before the first lookup of a distinctByMaker model.
+    void completeIndex() const;
 
     Arena arena_; // first member: it outlives every pointer below
-    NameIndex names_{arena_};
+    // Mutable: a distinctByMaker model builds it on the first lookup.
+    mutable NameIndex names_{arena_};
+    // True once names_ holds every object made; set before the first make.
+    mutable std::atomic<bool> indexed_;
+    mutable std::mutex indexing_; // serialises completeIndex between lookups
     std::int32_t lastId_ = 0;
     FrameworkAccess* frameworkAccess_;
     PersistenceFramework* persistenceFramework_;

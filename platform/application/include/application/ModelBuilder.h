@@ -16,18 +16,26 @@
 // object "<name>.object" of its class; the object of a part answers
 // IEOMPartInterface, the others withhold it. Ids are assigned in order of
 // creation (instance first, then its object).
+//
+// Mappings are named "<owner>.mapping<n>" and entries "<mapping>.entry<n>".
+// By default n is the first number whose name is free in the model. A builder
+// of a ModelNames::distinctByMaker model looks no name up while building: n
+// counts the owner's mappings, or the mapping's entries, made so far; its
+// maker keeps all names distinct, these included.
 #include "application/Model.h"
 
 #include <memory>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace bpu::app {
 
 class ModelBuilder {
 public:
-    ModelBuilder();
+    explicit ModelBuilder(ModelNames names = ModelNames::checkedAtMake);
 
     // An instance whose object is an assembly ("Assembly::Assembly").
     InstanceNode& assembly(const std::string& name, InstanceNode* parent = nullptr);
@@ -53,12 +61,18 @@ public:
     std::unique_ptr<Model> build() noexcept { return std::move(model_); }
 
 private:
+    // An instance not placed yet, and its object (null when className is nullopt).
+    InstanceNode& unplaced(const std::string& name, const std::optional<std::string>& className,
+                           EomObjectNode*& object);
     InstanceNode& place(InstanceNode& node, InstanceNode* parent);
 
-    // `stem` + "1", "2", ...: the first name not taken in the model.
-    std::string freshName(const std::string& stem) const;
+    // `stem` + n: the first free name, or (distinctByMaker) n = made + 1.
+    std::string freshName(const std::string& stem, std::size_t made) const;
 
     std::unique_ptr<Model> model_;
+    const bool probeNames_;
+    // distinctByMaker: mappings made per owner, which number the next one.
+    std::unordered_map<const InstanceNode*, std::size_t> mappingsMade_;
 };
 
 } // namespace bpu::app

@@ -9,6 +9,9 @@
 // mapping m keys on top-level instance (i + m + j) % instances (so keys repeat
 // across instances, as in real models) and maps the parts of the next
 // `mappedPerEntry` top-level instances. Everything is deterministic.
+//
+// The names are distinct by construction, so the model is made
+// ModelNames::distinctByMaker: it is indexed by name on its first lookup.
 #include "application/Model.h"
 
 #include <cstddef>

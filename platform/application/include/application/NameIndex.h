@@ -20,9 +20,12 @@ class NameIndex {
 public:
     explicit NameIndex(const Arena& arena) noexcept : arena_(arena) {}
 
-    // The object the arena made last. False (and nothing changes) when an
+    // The arena's object at `position`. False (and nothing changes) when an
     // object of the same name is in already.
-    bool insertNewest();
+    bool insert(std::size_t position);
+    // Room for `objects` in all without growing again, so that an index built
+    // over a finished arena is sized once.
+    void reserve(std::size_t objects);
     ObjectBase* find(std::string_view name) const noexcept;
     std::size_t size() const noexcept { return size_; }
 
@@ -32,7 +35,8 @@ private:
     // The slot holding `name` (whose hash is `hash`), or the free slot where it would go.
     std::size_t slotOf(std::string_view name, std::size_t hash) const noexcept;
     ObjectBase& at(std::uint32_t slot) const noexcept;
-    void grow();
+    // Rehashes into `slots` slots (a power of two).
+    void rehash(std::size_t slots);
 
     const Arena& arena_;
     std::vector<std::uint32_t> slots_; // a power of two in size, at most three quarters full
