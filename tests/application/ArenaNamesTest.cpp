@@ -118,17 +118,24 @@ TEST_F(ArenaNamesTest, OrphansKeepTheirSharedNamesAfterTheArenaIsGone)
     InstanceNode& shorter = arena->make<InstanceNode>("Top", 1);
     InstanceNode& longer = arena->make<InstanceNode>("Top.object", 2);
     arena->make<InstanceNode>("Top.A1", 3);
+    // A transient orphan too, which outlives the orphans in the blocks.
+    InstanceNode& transient = arena->makeTransient<InstanceNode>("Top.A1.list", 4);
     VEKSmartPointer<IEntityInterface> heldShorter = counted<IEntityInterface>(&shorter);
     VEKSmartPointer<IEntityInterface> heldLonger = counted<IEntityInterface>(&longer);
+    VEKSmartPointer<IEntityInterface> heldTransient = counted<IEntityInterface>(&transient);
     arena.reset();
     std::vector<std::string> leaked;
     for (const Problem& problem : ledger().problems()) leaked.push_back(problem.object);
     std::sort(leaked.begin(), leaked.end());
-    EXPECT_EQ(leaked, (std::vector<std::string>{"Top", "Top.object"}));
+    EXPECT_EQ(leaked, (std::vector<std::string>{"Top", "Top.A1.list", "Top.object"}));
     EXPECT_EQ(shorter.nameView(), "Top");
     EXPECT_EQ(longer.name(), "Top.object");
     heldShorter = VEKSmartPointer<IEntityInterface>();
     heldLonger = VEKSmartPointer<IEntityInterface>();
+    // The orphans in the blocks are freed, and the blocks with them.
+    ledger().reset();
+    EXPECT_EQ(transient.name(), "Top.A1.list");
+    heldTransient = VEKSmartPointer<IEntityInterface>();
     ledger().reset();
     EXPECT_TRUE(ledger().balanced()) << ledger().report();
 }

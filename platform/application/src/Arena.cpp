@@ -45,17 +45,17 @@ namespace {
 // Set while an arena constructs an object on this thread, until the object's
 // ObjectBase constructor claims it (the first one to run, so an object made
 // inside that constructor is not mistaken for the arena's).
-thread_local bool arenaConstructing = false;
+thread_local Arena::Claim arenaConstructing;
 
 } // namespace
 
-Arena::Construction::Construction() noexcept { arenaConstructing = true; }
-Arena::Construction::~Construction() { arenaConstructing = false; }
+Arena::Construction::Construction(Arena* keepsName) noexcept { arenaConstructing = {true, keepsName}; }
+Arena::Construction::~Construction() { arenaConstructing = {}; }
 
-bool Arena::claimConstruction() noexcept
+Arena::Claim Arena::claimConstruction() noexcept
 {
-    const bool claimed = arenaConstructing;
-    arenaConstructing = false;
+    const Claim claimed = arenaConstructing;
+    arenaConstructing = {};
     return claimed;
 }
 
@@ -192,17 +192,10 @@ void Arena::keepTransient(std::unique_ptr<ObjectBase> object)
     transient_.push_back(std::move(object));
 }
 
-void Arena::keepName(ObjectBase& object)
+const char* Arena::keepName(std::string_view name)
 {
-    const std::string_view name = object.nameView();
-    // A name too long for nameLength_ is measured by its NUL: it stays the object's own.
-    if (object.nameLength_ == ObjectBase::longName) return;
-    const char* stored = nullptr;
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        stored = blocks_->keepText(name);
-    }
-    object.lendName(stored);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return blocks_->keepText(name);
 }
 
 std::size_t Arena::size() const

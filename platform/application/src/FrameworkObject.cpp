@@ -106,12 +106,20 @@ struct ObjectBase::Rare : RareLink {
 };
 
 ObjectBase::ObjectBase(std::string_view name, const char* type)
-    : name_(copyOf(name)), type_(typeNames().indexOf(type)),
+    : name_(nullptr), type_(typeNames().indexOf(type)),
       nameLength_(name.size() < longName ? static_cast<std::uint16_t>(name.size()) : longName)
 {
-    if (!Arena::claimConstruction()) {
+    const Arena::Claim claim = Arena::claimConstruction();
+    // A name too long for nameLength_ is measured by its NUL: it stays the object's own.
+    if (claim.keepsName && nameLength_ != longName) {
+        name_ = claim.keepsName->keepName(name);
+        flags_.store(nameLent, std::memory_order_relaxed);
+    } else {
+        name_ = copyOf(name);
+    }
+    if (!claim.byArena) {
         ledger().enrol(this);
-        flags_.store(looseObject, std::memory_order_relaxed);
+        flags_.fetch_or(looseObject, std::memory_order_relaxed);
     }
 }
 
@@ -130,13 +138,6 @@ ObjectBase::~ObjectBase()
 }
 
 std::string ObjectBase::type() const { return typeNames().name(type_); }
-
-void ObjectBase::lendName(const char* stored) noexcept
-{
-    if (!(flags_.load(std::memory_order_relaxed) & nameLent)) delete[] name_;
-    name_ = stored;
-    flags_.fetch_or(nameLent, std::memory_order_relaxed);
-}
 
 void ObjectBase::ownName()
 {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <string_view>
 #include <utility>
 #include <deque>
 #include <vector>
@@ -39,11 +40,10 @@ public:
         T* object = nullptr;
         {
             void* memory = allocate(sizeof(T), alignof(T));
-            const Construction marked;
+            const Construction marked(this);
             object = new (memory) T(std::forward<Args>(args)...);
         }
         keepOwned(*object);
-        keepName(*object);
         return *object;
     }
     // An object that reclaim() may free once it is released and disposed.
@@ -52,7 +52,7 @@ public:
     {
         std::unique_ptr<T> object;
         {
-            const Construction marked;
+            const Construction marked(nullptr);
             object = std::make_unique<T>(std::forward<Args>(args)...);
         }
         T& result = *object;
@@ -76,10 +76,20 @@ public:
         forEachOwnedNewestFirst([&visit](ObjectBase& object) { visit(static_cast<const ObjectBase&>(object)); });
     }
 
-    // For ObjectBase's constructor: true (once) when the object is being made
-    // by an arena on this thread, which shows it to the ledger; the object
-    // then does not enrol itself.
-    static bool claimConstruction() noexcept;
+    // For ObjectBase's constructor: what an arena making the object on this
+    // thread says about it (claimed once: the first constructor to run takes
+    // it, so an object made inside that constructor is not mistaken for the
+    // arena's).
+    struct Claim {
+        bool byArena = false;       // the arena shows it to the ledger: it does not enrol itself
+        Arena* keepsName = nullptr; // the arena it lives as long as, whose text blocks take its name
+    };
+    static Claim claimConstruction() noexcept;
+    // For ObjectBase's constructor (of an object whose Claim names this
+    // arena): the name kept in the text blocks, one allocation per block
+    // instead of one per name. A name that is a prefix of the one stored
+    // before it, or extends it, shares its bytes; none is NUL-terminated.
+    const char* keepName(std::string_view name);
     // The objects that live as long as the arena, in order of making. For
     // the owner, while nothing else makes objects in the arena.
     std::size_t ownedCount() const noexcept { return ownedCount_; }
@@ -92,9 +102,11 @@ public:
     }
 
 private:
-    // Marks the construction as the arena's for the object's constructor.
+    // Marks the construction as the arena's for the object's constructor;
+    // `keepsName` null for transient objects, whose names would stay behind
+    // in the text blocks when reclaim() frees them.
     struct Construction {
-        Construction() noexcept;
+        explicit Construction(Arena* keepsName) noexcept;
         ~Construction();
     };
     void keepTransient(std::unique_ptr<ObjectBase> object);
@@ -102,11 +114,6 @@ private:
     void* allocate(std::size_t size, std::size_t alignment);
     // Lists an object made in the blocks; destroys it when that fails.
     void keepOwned(ObjectBase& object);
-    // Moves the object's name into the text blocks: one allocation per block
-    // instead of one per name, and a name that is a prefix of the one stored
-    // before it, or extends it, shares its bytes. Not for transient objects,
-    // whose names would stay behind when reclaim() frees them.
-    void keepName(ObjectBase& object);
     static void release(std::deque<std::unique_ptr<ObjectBase>>& objects);
     void releaseOwned();
 

@@ -163,10 +163,10 @@ private:
     Rare* existingRare() const noexcept;
     void countCall(Operation operation) noexcept;
 
-    // For the arena: the name now lives in `stored` (nameLength_ bytes the
-    // arena keeps as long as the object, not NUL-terminated: other names may
-    // share them), or again in memory of the object's own.
-    void lendName(const char* stored) noexcept;
+    // For the arena, when the object outlives it: the name, lent by the
+    // arena's text blocks since construction (nameLength_ bytes, not
+    // NUL-terminated: other names may share them), moves to memory of the
+    // object's own.
     void ownName();
 
     // Objects by the million: every member is packed into 48 bytes on 64-bit
