@@ -179,7 +179,7 @@ std::vector<std::string> cycle(std::size_t n)
 TEST_F(EntityReferenceListTest, AReleasedListKeepsTheNamesOfItsCopiesWhereverTheyAreKept)
 {
     // The inline room of a released list takes 80 bytes of names, each after
-    // a one-byte length up to 127 characters.
+    // a one-byte length up to 127 characters; more go to pages of up to 64 KiB.
     const LifeCase cases[] = {
         {"two short names", {"A", "B"}, false, false},
         {"a full inline room of references", {"A", "B", "C", "D"}, false, true},
@@ -189,6 +189,7 @@ TEST_F(EntityReferenceListTest, AReleasedListKeepsTheNamesOfItsCopiesWhereverThe
         {"a name whose length takes two bytes", {"A", repeated('w', 300), "B"}, false, true},
         {"the empty name", {"", "A"}, true, true},
         {"a list in chunks", cycle(5000), true, true},
+        {"a name longer than a page of names", {"A", repeated('v', 70000), "B"}, true, true},
         {"no references", {}, false, true},
     };
     for (const LifeCase& c : cases) {

@@ -1,5 +1,6 @@
 #include "application/EntityReferenceList.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace bpu::app {
@@ -14,15 +15,7 @@ std::string_view nameOf(const VEK::VEKFrameworkObject* object) noexcept
     return behind ? behind->nameView() : std::string_view("<foreign>");
 }
 
-void appendName(std::string& names, std::string_view name)
-{
-    std::size_t length = name.size();
-    for (; length >= 0x80; length >>= 7) names.push_back(static_cast<char>(0x80 | (length & 0x7f)));
-    names.push_back(static_cast<char>(length));
-    names.append(name);
-}
-
-// Reads the name at `at` of a text appendName wrote, and moves past it.
+// Reads the name at `at` of a text of names, and moves past it.
 std::string_view nextName(std::string_view names, std::size_t& at) noexcept
 {
     std::size_t length = 0;
@@ -36,6 +29,63 @@ std::string_view nextName(std::string_view names, std::size_t& at) noexcept
     return name;
 }
 
+// The bytes a name of `length` characters takes in the text.
+constexpr std::size_t lengthBytes(std::size_t length) noexcept
+{
+    std::size_t bytes = 1;
+    for (; length >= 0x80; length >>= 7) ++bytes;
+    return bytes;
+}
+
+// Writes a name and its length at `to`, which has room for them.
+void writeName(char* to, std::string_view name) noexcept
+{
+    std::size_t length = name.size();
+    for (; length >= 0x80; length >>= 7) *to++ = static_cast<char>(0x80 | (length & 0x7f));
+    *to++ = static_cast<char>(length);
+    // The empty name of an empty handle may have no data at all.
+    if (!name.empty()) std::memcpy(to, name.data(), name.size());
+}
+
+// Pages start small, for lists of a few names, and double up to a size that
+// leaves little unused after the last name of millions.
+constexpr std::size_t firstPage = 256;
+constexpr std::size_t largestPage = 64 * 1024;
+
+// Appends one name to the last page, after a new page when it lacks room.
+void appendName(std::vector<std::string>& pages, std::string_view name)
+{
+    const std::size_t bytes = lengthBytes(name.size()) + name.size();
+    if (pages.empty() || pages.back().capacity() - pages.back().size() < bytes) {
+        const std::size_t last = pages.empty() ? firstPage / 2 : pages.back().capacity();
+        std::string page;
+        page.reserve(std::max(bytes, std::min(2 * last, largestPage)));
+        pages.push_back(std::move(page));
+    }
+    std::string& page = pages.back();
+    const std::size_t at = page.size();
+    page.resize(at + bytes); // within the capacity: the page does not move
+    writeName(&page[at], name);
+}
+
+// Drops the names appended to `pages` since it was made, unless kept.
+struct PagesMark {
+    explicit PagesMark(std::vector<std::string>& marked) noexcept
+        : pages(marked), count(marked.size()), lastSize(marked.empty() ? 0 : marked.back().size())
+    {
+    }
+    ~PagesMark()
+    {
+        if (kept) return;
+        pages.resize(count);
+        if (count != 0) pages.back().resize(lastSize);
+    }
+    std::vector<std::string>& pages;
+    std::size_t count;
+    std::size_t lastSize;
+    bool kept = false;
+};
+
 } // namespace
 
 EntityReferenceList::EntityReferenceList(std::string name) : FrameworkObject(std::move(name), "EntityReferenceList") {}
@@ -46,10 +96,14 @@ EntityReferenceList::Spill& EntityReferenceList::spill()
     return *spill_;
 }
 
-std::string_view EntityReferenceList::droppedText() const noexcept
+std::string EntityReferenceList::droppedText() const
 {
     if (inlineDropped_ != 0) return {reinterpret_cast<const char*>(references_.spare()), inlineDroppedBytes_};
-    return spill_ ? std::string_view(spill_->dropped) : std::string_view();
+    std::string text;
+    if (spill_) {
+        for (const std::string& page : spill_->pages) text += page;
+    }
+    return text;
 }
 
 std::size_t EntityReferenceList::droppedCount() const noexcept
@@ -70,16 +124,21 @@ void EntityReferenceList::keepDropped(std::string_view names, std::size_t count)
     }
     vacate();
     Spill& kept = spill();
-    kept.dropped.append(names);
+    PagesMark mark(kept.pages);
+    for (std::size_t at = 0; at < names.size();) appendName(kept.pages, nextName(names, at));
     kept.droppedCount += count;
+    mark.kept = true;
 }
 
 void EntityReferenceList::vacate()
 {
     if (inlineDropped_ == 0) return;
+    const std::string_view names(reinterpret_cast<const char*>(references_.spare()), inlineDroppedBytes_);
     Spill& kept = spill();
-    kept.dropped.assign(reinterpret_cast<const char*>(references_.spare()), inlineDroppedBytes_);
+    PagesMark mark(kept.pages);
+    for (std::size_t at = 0; at < names.size();) appendName(kept.pages, nextName(names, at));
     kept.droppedCount = inlineDropped_;
+    mark.kept = true;
     inlineDropped_ = 0;
     inlineDroppedBytes_ = 0;
 }
@@ -87,11 +146,15 @@ void EntityReferenceList::vacate()
 std::vector<std::string> EntityReferenceList::names() const
 {
     std::vector<std::string> names;
-    const std::size_t uncounted = droppedCount();
-    names.reserve(uncounted + references_.size());
-    const std::string_view dropped = droppedText();
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < uncounted; ++i) names.emplace_back(nextName(dropped, at));
+    names.reserve(droppedCount() + references_.size());
+    const auto readAll = [&names](std::string_view text) {
+        for (std::size_t at = 0; at < text.size();) names.emplace_back(nextName(text, at));
+    };
+    if (inlineDropped_ != 0) {
+        readAll({reinterpret_cast<const char*>(references_.spare()), inlineDroppedBytes_});
+    } else if (spill_) {
+        for (const std::string& page : spill_->pages) readAll(page);
+    }
     for (std::size_t i = 0; i < references_.size(); ++i) names.emplace_back(nameOf(references_.object(i)));
     return names;
 }
@@ -129,18 +192,40 @@ std::int64_t EntityReferenceList::getCount()
 
 void EntityReferenceList::dropCountedState()
 {
-    // The counted copies leave their names, so that what was added stays readable.
+    // The counted copies leave their names, so that what was added stays
+    // readable. Each object is asked for its name once (a cross-cast is not
+    // cheap), and the names go where they stay without a copy.
     if (references_.empty()) return;
-    std::string names;
-    for (std::size_t i = 0; i < references_.size(); ++i) appendName(names, nameOf(references_.object(i)));
     const std::size_t count = references_.size();
-    // Room for the names before the copies go: nothing can fail after that.
-    if (droppedCount() != 0 || names.size() > EntityReferenceStore::spareBytes) {
-        Spill& kept = spill();
-        kept.dropped.reserve(kept.dropped.size() + names.size());
+    std::size_t i = 0;
+    // The spare room is free only once the copies are gone: until then the
+    // names that may go there wait here.
+    char waiting[EntityReferenceStore::spareBytes];
+    std::size_t waitingBytes = 0;
+    if (droppedCount() == 0) {
+        for (; i < count; ++i) {
+            const std::string_view name = nameOf(references_.object(i));
+            const std::size_t bytes = lengthBytes(name.size()) + name.size();
+            if (waitingBytes + bytes > sizeof waiting) break;
+            writeName(waiting + waitingBytes, name);
+            waitingBytes += bytes;
+        }
+    }
+    if (i == count) {
+        references_.clear();
+        keepDropped({waiting, waitingBytes}, count);
+        return;
+    }
+    Spill& kept = spill();
+    {
+        PagesMark mark(kept.pages);
+        const std::string_view early(waiting, waitingBytes);
+        for (std::size_t at = 0; at < early.size();) appendName(kept.pages, nextName(early, at));
+        for (; i < count; ++i) appendName(kept.pages, nameOf(references_.object(i)));
+        kept.droppedCount += count;
+        mark.kept = true;
     }
     references_.clear();
-    keepDropped(names, count);
 }
 
 } // namespace bpu::app

@@ -49,20 +49,25 @@ private:
     // mapping key, and almost none of them is appended to or read after it
     // was released.
     struct Spill {
-        std::string dropped; // names of the copies dispose let go, first in order
+        // The names of the copies dispose let go, first in order, in pages
+        // that are never moved or grown once made: a released list of
+        // millions leaves its names without a copy of them.
+        std::vector<std::string> pages;
         std::size_t droppedCount = 0;
         std::size_t nonEmptySeconds = 0;
     };
     Spill& spill();
 
-    // Names of copies dispose let go are kept as one text, each name after
-    // its length (7 bits a byte, low first, the high bit on all but the
-    // last). A few names fit the spare room of the emptied store; more, or
-    // names of a list that holds copies again, are in the spill.
+    // Names of copies dispose let go are kept as text, each name after its
+    // length (7 bits a byte, low first, the high bit on all but the last).
+    // A few names fit the spare room of the emptied store; more, or names of
+    // a list that holds copies again, are in the spill's pages.
     // Invariant: inlineDropped_ != 0 only while references_ is empty, and then
     // the spill holds no names.
-    std::string_view droppedText() const noexcept;
     std::size_t droppedCount() const noexcept;
+    // The dropped names as one text (a copy).
+    std::string droppedText() const;
+    // Appends `names` (whole names of that text), `count` of them.
     void keepDropped(std::string_view names, std::size_t count);
     // Moves names kept in the store's spare room to the spill, before a copy is added.
     void vacate();
