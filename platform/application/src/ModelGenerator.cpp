@@ -49,13 +49,14 @@ double estimatedRunBytes(const ModelShape& shape) noexcept
 {
     // Fitted to peaks measured on shapes that vary each size (64-bit Linux,
     // glibc, 2e5 and 1e6 instances): these costs overestimate every one of
-    // them by a tenth or more. An object with its name, index entry and place
-    // in its arena; a reference taken from a mapping with its copies in the
-    // lists and the library's map; an entry costs nothing beyond its object
-    // and its references. The rest is the process itself.
-    constexpr double perObject = 170;
+    // them by a seventh or more, and none by more than half. An object with
+    // its name and its place in its arena; a reference taken from a mapping
+    // with its copies in the lists and the library's map; an entry costs
+    // nothing beyond its object and its references. The rest is the process
+    // itself.
+    constexpr double perObject = 125;
     constexpr double perReference = 120;
-    constexpr double base = 64.0 * 1024 * 1024;
+    constexpr double base = 48.0 * 1024 * 1024;
     const double entries = static_cast<double>(shape.instances) * static_cast<double>(shape.mappingsPerInstance) *
                            static_cast<double>(shape.entriesPerMapping);
     const double references = entries * (1.0 + static_cast<double>(shape.mappedPerEntry));
