@@ -11,7 +11,7 @@
 // history [representation classes asked for, in order], both TextSequences.
 // Configuring or questioning the node moves it to another state. Packed: the
 // ObjectBase, the three interface pointers and the identity (16), whose tail
-// padding holds the state's 4-byte number; 96 bytes with a 56-byte ObjectBase.
+// padding holds the state's 4-byte number: 88 bytes on 64-bit.
 #include "application/EntityIdentity.h"
 #include "application/FrameworkObject.h"
 #include "application/InternedText.h"
