@@ -51,12 +51,15 @@ void keepsItsElementsInOrderAcrossEveryGrowth()
         EXPECT_EQ(elementsOf(assigned), std::vector<int*>{&values[8]});
         EXPECT_EQ(static_cast<std::vector<int*>>(list), expected);
 
-        // Writing through an index changes that element alone.
+        // Writing through an index changes that element alone, a null too.
         if (n != 0) {
             list[n - 1] = &values[0];
             expected[n - 1] = &values[0];
             EXPECT_EQ(elementsOf(list), expected);
             EXPECT_EQ(elementsOf(copy).back(), n == 2 ? nullptr : &values[n - 1]);
+            list.back() = nullptr;
+            expected.back() = nullptr;
+            EXPECT_EQ(elementsOf(list), expected);
         }
     }
 }
@@ -90,6 +93,10 @@ TEST(PointerListTest, OneWordListKeepsElementsTheWordCannotHold)
         EXPECT_TRUE(list.empty());
         list.push_back(&text[2]);
         EXPECT_EQ(std::vector<char*>(list.begin(), list.end()), std::vector<char*>{&text[2]});
+        // A write through an index may hand a lone element's word what it cannot hold.
+        PointerList<char> written{&text[2]};
+        written[0] = c.first;
+        EXPECT_EQ(std::vector<char*>(written.begin(), written.end()), std::vector<char*>{c.first});
     }
 }
 

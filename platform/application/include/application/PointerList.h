@@ -141,13 +141,33 @@ public:
         return word_ ? 1 : 0;
     }
     bool empty() const noexcept { return size() == 0; }
-    T** begin() noexcept { return heap() ? heap()->elements() : &word_; }
-    T** end() noexcept { return begin() + size(); }
+    // Read-only iteration: a lone element written in place could turn the
+    // word into the empty list or a marked array. Writes go through Element.
     T* const* begin() const noexcept { return heap() ? heap()->elements() : &word_; }
     T* const* end() const noexcept { return begin() + size(); }
-    T*& operator[](std::size_t i) noexcept { return begin()[i]; }
     T* operator[](std::size_t i) const noexcept { return begin()[i]; }
-    T*& back() noexcept { return begin()[size() - 1]; }
+
+    // The i-th element as something to assign to: a lone element the word
+    // cannot hold (null, odd) moves to an array, so the write may throw
+    // std::bad_alloc, and then changes nothing.
+    class Element {
+    public:
+        Element& operator=(T* element)
+        {
+            list_.set(index_, element);
+            return *this;
+        }
+        Element& operator=(const Element& other) { return *this = static_cast<T*>(other); }
+        operator T*() const noexcept { return static_cast<const PointerList&>(list_)[index_]; }
+
+    private:
+        friend class PointerList;
+        Element(PointerList& list, std::size_t index) noexcept : list_(list), index_(index) {}
+        PointerList& list_;
+        std::size_t index_;
+    };
+    Element operator[](std::size_t i) noexcept { return Element(*this, i); }
+    Element back() noexcept { return Element(*this, size() - 1); }
 
     void push_back(T* element)
     {
@@ -191,6 +211,19 @@ public:
     operator std::vector<T*>() const { return std::vector<T*>(begin(), end()); }
 
 private:
+    // Element i (< size()) becomes `element`.
+    void set(std::size_t i, T* element)
+    {
+        if (Heap* held = heap()) {
+            held->elements()[i] = element;
+        } else if (inlinable(element)) {
+            word_ = element;
+        } else {
+            reserve(2);
+            heap()->elements()[0] = element;
+        }
+    }
+
     static constexpr std::uintptr_t heapMark = 1;
     // The array's header; the elements follow it.
     struct Heap {
