@@ -6,15 +6,6 @@
 namespace bpu::app {
 namespace {
 
-// The name an entity reference's object shows: its own, "" for an empty
-// handle, "<foreign>" for an object that is not an in-memory one.
-std::string_view nameOf(const VEK::VEKFrameworkObject* object) noexcept
-{
-    if (!object) return {};
-    const ObjectBase* behind = objectBehind(object);
-    return behind ? behind->nameView() : std::string_view("<foreign>");
-}
-
 // Reads the name at `at` of a text of names, and moves past it.
 std::string_view nextName(std::string_view names, std::size_t& at) noexcept
 {
@@ -66,6 +57,12 @@ void appendName(std::vector<std::string>& pages, std::string_view name)
     const std::size_t at = page.size();
     page.resize(at + bytes); // within the capacity: the page does not move
     writeName(&page[at], name);
+}
+
+// Appends every name of `names`, a text of whole names, to the last page.
+void appendNames(std::vector<std::string>& pages, std::string_view names)
+{
+    for (std::size_t at = 0; at < names.size();) appendName(pages, nextName(names, at));
 }
 
 // Drops the names appended to `pages` since it was made, unless kept.
@@ -125,7 +122,7 @@ void EntityReferenceList::keepDropped(std::string_view names, std::size_t count)
     vacate();
     Spill& kept = spill();
     PagesMark mark(kept.pages);
-    for (std::size_t at = 0; at < names.size();) appendName(kept.pages, nextName(names, at));
+    appendNames(kept.pages, names);
     kept.droppedCount += count;
     mark.kept = true;
 }
@@ -136,7 +133,7 @@ void EntityReferenceList::vacate()
     const std::string_view names(reinterpret_cast<const char*>(references_.spare()), inlineDroppedBytes_);
     Spill& kept = spill();
     PagesMark mark(kept.pages);
-    for (std::size_t at = 0; at < names.size();) appendName(kept.pages, nextName(names, at));
+    appendNames(kept.pages, names);
     kept.droppedCount = inlineDropped_;
     mark.kept = true;
     inlineDropped_ = 0;
@@ -155,7 +152,7 @@ std::vector<std::string> EntityReferenceList::names() const
     } else if (spill_) {
         for (const std::string& page : spill_->pages) readAll(page);
     }
-    for (std::size_t i = 0; i < references_.size(); ++i) names.emplace_back(nameOf(references_.object(i)));
+    for (std::size_t i = 0; i < references_.size(); ++i) names.emplace_back(entityNameView(references_.object(i)));
     return names;
 }
 
@@ -204,7 +201,7 @@ void EntityReferenceList::dropCountedState()
     std::size_t waitingBytes = 0;
     if (droppedCount() == 0) {
         for (; i < count; ++i) {
-            const std::string_view name = nameOf(references_.object(i));
+            const std::string_view name = entityNameView(references_.object(i));
             const std::size_t bytes = lengthBytes(name.size()) + name.size();
             if (waitingBytes + bytes > sizeof waiting) break;
             writeName(waiting + waitingBytes, name);
@@ -219,9 +216,8 @@ void EntityReferenceList::dropCountedState()
     Spill& kept = spill();
     {
         PagesMark mark(kept.pages);
-        const std::string_view early(waiting, waitingBytes);
-        for (std::size_t at = 0; at < early.size();) appendName(kept.pages, nextName(early, at));
-        for (; i < count; ++i) appendName(kept.pages, nameOf(references_.object(i)));
+        appendNames(kept.pages, {waiting, waitingBytes});
+        for (; i < count; ++i) appendName(kept.pages, entityNameView(references_.object(i)));
         kept.droppedCount += count;
         mark.kept = true;
     }

@@ -16,11 +16,13 @@ std::string entityName(const VEK::PersistenceFW::CAEData::EntityReference& refer
     return entityName(reference.handle.heldObject());
 }
 
-std::string entityName(const VEK::VEKFrameworkObject* object)
+std::string entityName(const VEK::VEKFrameworkObject* object) { return std::string(entityNameView(object)); }
+
+std::string_view entityNameView(const VEK::VEKFrameworkObject* object) noexcept
 {
     if (!object) return {};
     const ObjectBase* behind = objectBehind(object);
-    return behind ? behind->name() : std::string("<foreign>");
+    return behind ? behind->nameView() : std::string_view("<foreign>");
 }
 
 std::vector<std::string> entityNames(const std::vector<VEK::PersistenceFW::CAEData::EntityReference>& references)
