@@ -44,14 +44,27 @@ bool allocationFailureFired() noexcept { return fired_.load(std::memory_order_re
 
 } // namespace bpu::test
 
-// The plain forms; the array and nothrow forms of the standard library forward
-// to these. Aligned forms are left to the library: nothing here over-aligns.
+// The plain and nothrow forms. The standard library's nothrow forms would
+// forward to the plain ones, but a sanitizer's runtime replaces them with its
+// own, whose memory a free() here does not match. Aligned forms are left to
+// the library: nothing here over-aligns.
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept { return operator new(size, nothrow); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 // ELF libraries call the definitions above by themselves; Windows DLLs import
