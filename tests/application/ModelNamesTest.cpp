@@ -1,11 +1,14 @@
 // How a model keeps its names distinct: checked at every make (the default),
 // or guaranteed by its maker and indexed on the first lookup by name.
 #include "ReferenceBalanceTest.h"
+#include "ReplacedNew.h"
 #include "application/Application.h"
 #include "application/ModelGenerator.h"
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -101,6 +104,38 @@ TEST_F(ModelNamesTest, AMakersBuilderCountsMappingsWhereTheDefaultOneProbesForAF
             EXPECT_EQ(mapping.name(), "Top.mapping1");
             EXPECT_THROW(static_cast<void>(b.model().find("Top")), std::logic_error);
         }
+    }
+}
+
+TEST_F(ModelNamesTest, AnEntryThatRanOutOfMemoryLeavesNoNameTheNextOneTakesAgain)
+{
+    // The third entry is the first that a mapping lists outside its own room.
+    for (const ModelNames mode : bothModes) {
+        SCOPED_TRACE(modeName(mode));
+        ModelBuilder b(mode);
+        ModelMapping& mapping = b.mapping(b.assembly("Top"));
+        b.entry(mapping, nullptr, {});
+        b.entry(mapping, nullptr, {});
+        for (long n = 1;; ++n) {
+            test::failAllocation(n);
+            try {
+                b.entry(mapping, nullptr, {});
+            } catch (const std::bad_alloc&) {
+            }
+            const bool fired = test::allocationFailureFired();
+            test::failAllocation(0);
+            if (!fired) break;
+        }
+        Model& model = adopt(b.build());
+        std::set<std::string> names;
+        for (VEK::EOM::IEOMModelMappingEntryInterface* entry : mapping.entries()) {
+            const auto& made = dynamic_cast<const MappingEntry&>(*entry);
+            EXPECT_TRUE(names.insert(made.name()).second) << made.name();
+            ObjectBase* found = nullptr;
+            EXPECT_NO_THROW(found = model.find(made.name())) << made.name();
+            EXPECT_EQ(found, &made) << made.name();
+        }
+        EXPECT_EQ(names.size(), 3u);
     }
 }
 

@@ -60,6 +60,9 @@ void keepsItsElementsInOrderAcrossEveryGrowth()
             list.back() = nullptr;
             expected.back() = nullptr;
             EXPECT_EQ(elementsOf(list), expected);
+            list.pop_back();
+            expected.pop_back();
+            EXPECT_EQ(elementsOf(list), expected);
         }
     }
 }

@@ -69,9 +69,21 @@ MappingEntry& ModelBuilder::entry(ModelMapping& mapping, InstanceNode* key, cons
     std::vector<VEK::EOM::IEOMInstanceInterface*> instances;
     instances.reserve(mapped.size());
     for (InstanceNode* node : mapped) instances.push_back(node);
-    MappingEntry& entry = model_->make<MappingEntry>(freshName(mapping.name() + ".entry", mapping.entries().size()),
-                                                     key, std::move(instances));
-    mapping.entries().push_back(&entry);
+    // Listed before it is made: an entry made and then not listed would leave
+    // its number to the next one. Unlisted again when making fails.
+    PointerList<VEK::EOM::IEOMModelMappingEntryInterface, 2>& entries = mapping.entries();
+    entries.push_back(nullptr);
+    struct Unlisted {
+        PointerList<VEK::EOM::IEOMModelMappingEntryInterface, 2>* entries;
+        ~Unlisted()
+        {
+            if (entries) entries->pop_back();
+        }
+    } unlisted{&entries};
+    MappingEntry& entry =
+        model_->make<MappingEntry>(freshName(mapping.name() + ".entry", entries.size() - 1), key, std::move(instances));
+    entries.back() = &entry;
+    unlisted.entries = nullptr;
     return entry;
 }
 

@@ -72,6 +72,7 @@ public:
         if (size_ == capacity()) reserve(2 * static_cast<std::size_t>(size_));
         begin()[size_++] = element;
     }
+    void pop_back() noexcept { --size_; }
     void clear() noexcept { size_ = 0; }
     void reserve(std::size_t wanted)
     {
@@ -179,6 +180,14 @@ public:
         if (!heap() || n == heap()->capacity) reserve(n < 2 ? 2 : 2 * n);
         Heap* held = heap();
         held->elements()[held->size++] = element;
+    }
+    void pop_back() noexcept
+    {
+        if (Heap* held = heap()) {
+            --held->size;
+        } else {
+            word_ = nullptr;
+        }
     }
     void clear() noexcept
     {
