@@ -120,7 +120,8 @@ private:
     Arena arena_; // first member: it outlives every pointer below
     // Mutable: a distinctByMaker model builds it on the first lookup.
     mutable NameIndex names_{arena_};
-    // True once names_ holds every object made; set before the first make.
+    // True once names_ holds every object made: from the start when checked
+    // at make, from the first lookup when the maker keeps names distinct.
     mutable std::atomic<bool> indexed_;
     mutable std::mutex indexing_; // serialises completeIndex between lookups
     std::int32_t lastId_ = 0;
