@@ -120,6 +120,11 @@ void EntityReferenceList::keepDropped(std::string_view names, std::size_t count)
         return;
     }
     vacate();
+    keepInPages(names, count);
+}
+
+void EntityReferenceList::keepInPages(std::string_view names, std::size_t count)
+{
     Spill& kept = spill();
     PagesMark mark(kept.pages);
     appendNames(kept.pages, names);
@@ -130,12 +135,7 @@ void EntityReferenceList::keepDropped(std::string_view names, std::size_t count)
 void EntityReferenceList::vacate()
 {
     if (inlineDropped_ == 0) return;
-    const std::string_view names(reinterpret_cast<const char*>(references_.spare()), inlineDroppedBytes_);
-    Spill& kept = spill();
-    PagesMark mark(kept.pages);
-    appendNames(kept.pages, names);
-    kept.droppedCount = inlineDropped_;
-    mark.kept = true;
+    keepInPages({reinterpret_cast<const char*>(references_.spare()), inlineDroppedBytes_}, inlineDropped_);
     inlineDropped_ = 0;
     inlineDroppedBytes_ = 0;
 }

@@ -69,6 +69,8 @@ private:
     std::string droppedText() const;
     // Appends `names` (whole names of that text), `count` of them.
     void keepDropped(std::string_view names, std::size_t count);
+    // The same, into the spill's pages: all of them, or none when memory is out.
+    void keepInPages(std::string_view names, std::size_t count);
     // Moves names kept in the store's spare room to the spill, before a copy is added.
     void vacate();
 
