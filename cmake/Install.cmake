@@ -60,6 +60,8 @@ bpu_install_set(BasePluginUtilitiesPlatformTargets COMPONENT Platform EXCLUDE_FR
 bpu_install_set(BasePluginUtilitiesTargets COMPONENT Library
   TARGETS BasePluginUtilities BPUFramework
   HEADERS ${PROJECT_SOURCE_DIR}/framework/include/ ${PROJECT_SOURCE_DIR}/Utilities/include/)
+install(FILES ${BPU_VERSION_HEADER_DIR}/BasePluginUtilitiesVersion.h DESTINATION ${BPU_INSTALL_INCLUDEDIR}
+        COMPONENT Library)
 bpu_install_set(BasePluginUtilitiesTestingTargets COMPONENT Testing EXCLUDE_FROM_ALL
   TARGETS BPUApplication BPUBasePluginComponent
   HEADERS ${PROJECT_SOURCE_DIR}/platform/kernel/include/ ${PROJECT_SOURCE_DIR}/platform/application/include/
