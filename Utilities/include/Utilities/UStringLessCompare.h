@@ -1,6 +1,7 @@
 #pragma once
-// Strict less-than over ICU strings by UTF-16 code units: no normalisation, no
-// case folding, no locale; a proper prefix orders first.
+/// \file
+/// Strict less-than over ICU strings by UTF-16 code units: no normalisation, no
+/// case folding, no locale; a proper prefix orders first.
 #include "BasePluginUtilitiesExport.h"
 
 #include <unicode/unistr.h>
@@ -19,6 +20,9 @@ namespace zel::quill::plugin::baseplugin {
 #  define BPU_HAS_BINARY_FUNCTION 1
 #endif
 
+/// Orders ICU strings for sorted containers, e.g.
+/// `std::map<icu::UnicodeString, int, UStringLessCompare>`. Carries the
+/// argument and result type names of `std::binary_function`.
 #if BPU_HAS_BINARY_FUNCTION
 #  if defined(__GNUC__)
 #    pragma GCC diagnostic push
@@ -35,12 +39,17 @@ struct BASEPLUGINUTILITIES_API UStringLessCompare {
     using second_argument_type = icu::UnicodeString;
     using result_type = bool;
 #endif
+    /// The functor holds no state: every object orders alike. The assignments
+    /// are exported, out of line.
+    ///@{
     UStringLessCompare() = default;
     UStringLessCompare(const UStringLessCompare&) = default;
     UStringLessCompare(UStringLessCompare&&) = default;
     UStringLessCompare& operator=(const UStringLessCompare&);
     UStringLessCompare& operator=(UStringLessCompare&&) noexcept;
+    ///@}
 
+    /// True when `a` orders before `b` by UTF-16 code units. Raises nothing.
     bool operator()(const icu::UnicodeString& a, const icu::UnicodeString& b) const;
 };
 

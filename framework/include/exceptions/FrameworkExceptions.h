@@ -1,19 +1,23 @@
 #pragma once
-// The seven framework exception classes that this library defines and whose
-// creators it registers while it is loaded, all expanded from one table
-// (FrameworkExceptions.def). Each is a distinct final class in its own
-// namespace, derived from FrameworkUserException<Self, Detail>, so a raised
-// one is caught as itself, as VEKUserException_22 and as VEKException_22:
-//
-//   try { VEK::EOM::EOMException::newInstance()->throwit("VEKException"); }
-//   catch (const VEK::EOM::EOMException& e) { e.detail(); }   // the std::int32_t detail
-//
-//   VEK::EOM::EOMException::dottedName()                     // "VEK.EOM.EOMException"
-//   VEK::EOM::EOMException::DetailType                        // std::int32_t
-//
-// Each class's explicit instantiation of the template is declared exported
-// before the class derives from it, so that the export reaches the one
-// instantiation, which the library defines.
+/// \file
+/// The seven framework exception classes that this library defines and whose
+/// creators it registers while it is loaded, all expanded from one table
+/// (FrameworkExceptions.def). Each is a distinct final class in its own
+/// namespace, derived from FrameworkUserException<Self, Detail>, so a raised
+/// one is caught as itself, as VEKUserException_22 and as VEKException_22:
+///
+///   try { VEK::EOM::EOMException::newInstance()->throwit("VEKException"); }
+///   catch (const VEK::EOM::EOMException& e) { e.detail(); }   // the std::int32_t detail
+///
+///   VEK::EOM::EOMException::dottedName()                     // "VEK.EOM.EOMException"
+///   VEK::EOM::EOMException::DetailType                        // std::int32_t
+///
+/// Each class's explicit instantiation of the template is declared exported
+/// before the class derives from it, so that the export reaches the one
+/// instantiation, which the library defines.
+///
+/// The table it expands:
+/// \include exceptions/FrameworkExceptions.def
 #include "exceptions/FrameworkUserException.h"
 #include "kernel/VEKResult_22_9.h"
 

@@ -1,43 +1,48 @@
 #pragma once
-// VEKIService: the untyped handle on a framework object. It owns exactly one
-// counted reference while it is not empty.
-//
-//   VEKIService a;            // empty
-//   VEKIService b = other;    // addReference() on other's object
-//   a = b;                    // release a's object, attach b's (no-op when the same)
-//   // destruction releases: releaseReference(), then dispose() of what is pending
-//
-// The held pointer is atomic so that a move hands it over in one step. Loads
-// are acquire and stores release: a handle that receives a pointer sees the
-// object as its publisher left it. These orders are the framework's layout of
-// a handle, not a promise that one handle may be shared between threads: one
-// handle is used by one thread at a time; the object's own count does the
-// cross-thread work.
-//
-// The object's addReference(), releaseReference() and the pending object's
-// dispose() must not throw: the handle calls them from its copy constructor,
-// its destructor and release(), all noexcept.
+/// \file
+/// VEKIService: the untyped handle on a framework object. It owns exactly one
+/// counted reference while it is not empty.
+///
+///   VEKIService a;            // empty
+///   VEKIService b = other;    // addReference() on other's object
+///   a = b;                    // release a's object, attach b's (no-op when the same)
+///   // destruction releases: releaseReference(), then dispose() of what is pending
+///
+/// The held pointer is atomic so that a move hands it over in one step. Loads
+/// are acquire and stores release: a handle that receives a pointer sees the
+/// object as its publisher left it. These orders are the framework's layout of
+/// a handle, not a promise that one handle may be shared between threads: one
+/// handle is used by one thread at a time; the object's own count does the
+/// cross-thread work.
+///
+/// The object's addReference(), releaseReference() and the pending object's
+/// dispose() must not throw: the handle calls them from its copy constructor,
+/// its destructor and release(), all noexcept.
 #include "kernel/VEKFrameworkObject.h"
 
 #include <atomic>
 
 namespace VEK {
 
+/// The untyped handle on a framework object, owning one reference while not
+/// empty (see the file's notes); the base of every VEKSmartPointer.
 class VEKIService {
 public:
+    /// Empty.
     VEKIService() noexcept = default;
-    // Shares other's object: one more reference, no cast.
+    /// Shares other's object: one more reference, no cast.
     VEKIService(const VEKIService& other) noexcept : object_(other.heldObject())
     {
         if (VEKFrameworkObject* object = heldObject()) object->addReference();
     }
-    // Takes other's reference over; other ends empty in the same atomic step.
+    /// Takes other's reference over; other ends empty in the same atomic step.
     VEKIService(VEKIService&& other) noexcept : object_(other.object_.exchange(nullptr, std::memory_order_acq_rel)) {}
+    /// Releases the reference, then disposes of what the release left pending.
     virtual ~VEKIService() { release(); }
 
-    // Makes the handle refer to `object`, adding a reference when not null. It
-    // overwrites without releasing: callers empty the handle first. The typed
-    // pointer overrides this with the checked cast.
+    /// Makes the handle refer to `object`, adding a reference when not null. It
+    /// overwrites without releasing: callers empty the handle first. The typed
+    /// pointer overrides this with the checked cast.
     virtual void attach(VEKFrameworkObject* object, bool throwOnFailure)
     {
         static_cast<void>(throwOnFailure);
@@ -45,8 +50,8 @@ public:
         if (object) object->addReference();
     }
 
-    // Holding the same object already is a no-op; otherwise release, then attach
-    // through the virtual table, so a typed target performs the checked cast.
+    /// Holding the same object already is a no-op; otherwise release, then attach
+    /// through the virtual table, so a typed target performs the checked cast.
     VEKIService& operator=(const VEKIService& other)
     {
         VEKFrameworkObject* source = other.heldObject();
@@ -56,12 +61,16 @@ public:
         return *this;
     }
 
+    /// The object held, or null; no count changes.
     VEKFrameworkObject* heldObject() const noexcept { return object_.load(std::memory_order_acquire); }
+    /// Whether the handle holds no object.
+    ///@{
     bool isEmpty() const noexcept { return heldObject() == nullptr; }
     explicit operator bool() const noexcept { return !isEmpty(); }
+    ///@}
 
 protected:
-    // Drops the reference; reports nothing.
+    /// Drops the reference; reports nothing.
     void release() noexcept
     {
         VEKFrameworkObject* object = heldObject();
@@ -71,6 +80,7 @@ protected:
         object_.store(nullptr, std::memory_order_release);
     }
 
+    /// The held object (one counted reference), or null.
     std::atomic<VEKFrameworkObject*> object_{nullptr};
 };
 

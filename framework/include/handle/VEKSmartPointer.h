@@ -1,21 +1,22 @@
 #pragma once
-// VEKSmartPointer<T>: the typed handle for interface T.
-//
-// Two ways in from another handle, and the call site says which:
-//   VEKSmartPointer<IEOMModelInterface> view(object);   // strict: raises VEKSystemException_22
-//   instance.assign(entity, false);                      // lenient: empty when T is missing
-//   if (instance) ...
-// Both give an empty pointer, without a query, for an empty source.
-//
-// Same-type copies and moves never cast and never carry an InterfaceInfo
-// record; a record, when present, replaces T's default name and id.
-//
-// T must derive from VEKFrameworkObject and carry VEK_INTERFACE_DEFAULTS.
-//
-// Across modules: the framework may attach an InterfaceInfo record made in
-// another module; the pointer frees it with the standard delete of the module
-// that destroys the pointer, so all modules of the process must share one C++
-// runtime.
+/// \file
+/// VEKSmartPointer<T>: the typed handle for interface T.
+///
+/// Two ways in from another handle, and the call site says which:
+///   VEKSmartPointer<IEOMModelInterface> view(object);   // strict: raises VEKSystemException_22
+///   instance.assign(entity, false);                      // lenient: empty when T is missing
+///   if (instance) ...
+/// Both give an empty pointer, without a query, for an empty source.
+///
+/// Same-type copies and moves never cast and never carry an InterfaceInfo
+/// record; a record, when present, replaces T's default name and id.
+///
+/// T must derive from VEKFrameworkObject and carry VEK_INTERFACE_DEFAULTS.
+///
+/// Across modules: the framework may attach an InterfaceInfo record made in
+/// another module; the pointer frees it with the standard delete of the module
+/// that destroys the pointer, so all modules of the process must share one C++
+/// runtime.
 #include "handle/InterfaceInfo.h"
 #include "handle/VEKIService.h"
 #include "handle/detail/CastFailure.h"
@@ -26,21 +27,24 @@
 
 namespace VEK {
 
+/// The typed handle for interface T: a VEKIService whose attach() performs
+/// the checked cast (see the file's notes on the strict and the lenient cast).
 template <class T>
 class VEKSmartPointer : public VEKIService {
 public:
+    /// Empty.
     VEKSmartPointer() noexcept = default;
-    // One more reference on the same object; no record.
+    /// One more reference on the same object; no record.
     VEKSmartPointer(const VEKSmartPointer& other) noexcept : VEKIService(other) {}
-    // Takes the object over; other ends empty; no record.
+    /// Takes the object over; other ends empty; no record.
     VEKSmartPointer(VEKSmartPointer&& other) noexcept : VEKIService(std::move(other)) {}
-    // Strict cast from a handle of any type.
+    /// Strict cast from a handle of any type.
     explicit VEKSmartPointer(const VEKIService& source) { attach(source.heldObject(), true); }
 
-    ~VEKSmartPointer() override = default; // frees the record, then the base releases
+    ~VEKSmartPointer() override = default; ///< frees the record, then the base releases
 
-    // Same type: no-op for the same object, else release and share; no cast;
-    // the record stays as it was.
+    /// Same type: no-op for the same object, else release and share; no cast;
+    /// the record stays as it was.
     VEKSmartPointer& operator=(const VEKSmartPointer& other) noexcept
     {
         VEKFrameworkObject* source = other.heldObject();
@@ -51,7 +55,7 @@ public:
         return *this;
     }
 
-    // Same type: the two handles exchange their objects; no count changes.
+    /// Same type: the two handles exchange their objects; no count changes.
     VEKSmartPointer& operator=(VEKSmartPointer&& other) noexcept
     {
         VEKFrameworkObject* mine = heldObject();
@@ -60,24 +64,24 @@ public:
         return *this;
     }
 
-    // Another type: the strict cast (no-op when the same object is held).
+    /// Another type: the strict cast (no-op when the same object is held).
     VEKSmartPointer& operator=(const VEKIService& source)
     {
         VEKIService::operator=(source);
         return *this;
     }
 
-    // Always releases, then casts `source`'s object; with throwOnFailure false
-    // a missing interface leaves the pointer empty. The source is read after
-    // the release: another handle still holds its object, and assigning a
-    // pointer to itself ends empty instead of casting a released object.
+    /// Always releases, then casts `source`'s object; with throwOnFailure false
+    /// a missing interface leaves the pointer empty. The source is read after
+    /// the release: another handle still holds its object, and assigning a
+    /// pointer to itself ends empty instead of casting a released object.
     void assign(const VEKIService& source, bool throwOnFailure)
     {
         release();
         attach(source.heldObject(), throwOnFailure);
     }
 
-    // The checked cast. Overwrites without releasing, like the base.
+    /// The checked cast. Overwrites without releasing, like the base.
     void attach(VEKFrameworkObject* object, bool throwOnFailure) override
     {
         if (!object) {
@@ -96,18 +100,24 @@ public:
         if (throwOnFailure) detail::raiseCastFailure(status, getInterfaceName());
     }
 
+    /// The dotted name the pointer asks for: the record's, else T's default.
     std::string getInterfaceName() const
     {
         return interfaceInfo_ ? interfaceInfo_->name : std::string(T::defaultInterfaceName());
     }
 
-    // For the framework: ask under another name and id from now on.
+    /// For the framework: ask under another name and id from now on.
     void setInterfaceInfo(std::unique_ptr<InterfaceInfo> info) noexcept { interfaceInfo_ = std::move(info); }
+    /// The record set by setInterfaceInfo(), or null.
     const InterfaceInfo* interfaceInfo() const noexcept { return interfaceInfo_.get(); }
 
+    /// The interface, or null when empty; no count changes. Dereferencing an
+    /// empty pointer is undefined.
+    ///@{
     T* get() const noexcept { return static_cast<T*>(heldObject()); }
     T* operator->() const noexcept { return get(); }
     T& operator*() const noexcept { return *get(); }
+    ///@}
 
 private:
     std::unique_ptr<InterfaceInfo> interfaceInfo_;

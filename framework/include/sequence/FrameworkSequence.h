@@ -1,24 +1,25 @@
 #pragma once
-// FrameworkSequence<T>: handle to reference-counted, copy-on-write storage of T,
-// the form in which framework operations return several objects.
-//
-//   FrameworkSequence<P> a;        // shares this library's empty block
-//   a.push_back(p);                // a takes a block of its own first
-//   FrameworkSequence<P> b = a;    // b shares a's block (count 2)
-//   b.push_back(q);                // b copies the elements, then leaves: a is unchanged
-//
-// Invariants: a block's refCount is the number of handles (and, for the empty
-// block, the library's own share) on it; a block is changed only through a
-// handle that holds it alone; the last handle destroys the elements once and
-// returns the block to the kernel. Counts change atomically, so handles of one
-// block may be released on different threads; one handle serves one thread.
-//
-// Across modules: a block and its element buffer travel between modules (a
-// framework operation fills a sequence in one, the caller drops it in
-// another). The buffer is allocated with std::allocator<T> of the module that
-// grows it and freed with std::allocator<T> of the module that drops the last
-// handle, so all modules of the process must share one C++ runtime. Blocks
-// themselves come from and go back to the kernel.
+/// \file
+/// FrameworkSequence<T>: handle to reference-counted, copy-on-write storage of T,
+/// the form in which framework operations return several objects.
+///
+///   FrameworkSequence<P> a;        // shares this library's empty block
+///   a.push_back(p);                // a takes a block of its own first
+///   FrameworkSequence<P> b = a;    // b shares a's block (count 2)
+///   b.push_back(q);                // b copies the elements, then leaves: a is unchanged
+///
+/// Invariants: a block's refCount is the number of handles (and, for the empty
+/// block, the library's own share) on it; a block is changed only through a
+/// handle that holds it alone; the last handle destroys the elements once and
+/// returns the block to the kernel. Counts change atomically, so handles of one
+/// block may be released on different threads; one handle serves one thread.
+///
+/// Across modules: a block and its element buffer travel between modules (a
+/// framework operation fills a sequence in one, the caller drops it in
+/// another). The buffer is allocated with std::allocator<T> of the module that
+/// grows it and freed with std::allocator<T> of the module that drops the last
+/// handle, so all modules of the process must share one C++ runtime. Blocks
+/// themselves come from and go back to the kernel.
 #include "kernel/VEKSequenceStorage.h"
 
 #include <algorithm>
@@ -32,35 +33,55 @@
 
 namespace VEK {
 
+/// A sequence of T in reference-counted, copy-on-write storage (see the file's
+/// notes). Reading never copies; a change copies the elements first when the
+/// storage is shared.
 template <class T>
 class FrameworkSequence {
 public:
+    /// The element type and the read-only iterator, for standard algorithms.
+    ///@{
     using value_type = T;
     using const_iterator = const T*;
+    ///@}
 
+    /// Empty: shares the library's empty block (one more count on it).
     FrameworkSequence() : block_(acquireEmptyBlock()) {}
+    /// Shares other's block: one more count, no element copied.
     FrameworkSequence(const FrameworkSequence& other) noexcept : block_(other.block_)
     {
         if (block_) block_->refCount.fetch_add(1, std::memory_order_relaxed);
     }
+    /// Takes other's block over; other ends without a block (size 0) until it
+    /// is assigned or changed.
     FrameworkSequence(FrameworkSequence&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+    /// Shares (or takes over) the block of `other`, releasing its own.
     FrameworkSequence& operator=(FrameworkSequence other) noexcept
     {
         std::swap(block_, other.block_);
         return *this;
     }
+    /// Drops its count; the last handle destroys the elements and returns the
+    /// block to the kernel.
     ~FrameworkSequence() { releaseBlock(block_); }
 
+    /// Read access; never copies, never changes a count.
+    ///@{
     std::size_t size() const noexcept { return block_ ? static_cast<std::size_t>(last() - first()) : 0; }
     bool empty() const noexcept { return size() == 0; }
     const T* begin() const noexcept { return block_ ? first() : nullptr; }
     const T* end() const noexcept { return block_ ? last() : nullptr; }
+    ///@}
+    /// The element at `index`, which must be below size() (asserted).
     const T& operator[](std::size_t index) const noexcept
     {
         assert(index < size() && "sequence index out of range");
         return first()[index];
     }
 
+    /// Appends a copy of `value`, first copying the elements into a block of
+    /// its own when the block is shared. Strong guarantee: when an allocation
+    /// or an element copy raises, the sequence is unchanged.
     void push_back(const T& value)
     {
         // The common case stays small enough to inline: a block of its own
@@ -74,6 +95,8 @@ public:
         appendSlowly(value);
     }
 
+    /// Leaves the sequence empty: a shared block is left to its other handles
+    /// (a fresh block is taken), a block of its own has its elements destroyed.
     void clear()
     {
         if (isShared()) {
@@ -85,8 +108,9 @@ public:
         destroyElements(block_);
     }
 
-    // True when another handle (or the library's empty-block share) holds the block too.
+    /// True when another handle (or the library's empty-block share) holds the block too.
     bool isShared() const noexcept { return block_ && block_->refCount.load(std::memory_order_acquire) > 1; }
+    /// True when `other` holds the same block.
     bool isSharedWith(const FrameworkSequence& other) const noexcept { return block_ && block_ == other.block_; }
 
 private:
@@ -99,8 +123,8 @@ private:
     };
     using Buffer = std::unique_ptr<T, BufferDeleter>;
 
-    // The library's share of its empty block, released when the library unloads
-    // so that a load/unload cycle leaves no block behind.
+    /// The library's share of its empty block, released when the library unloads
+    /// so that a load/unload cycle leaves no block behind.
     struct EmptyBlockShare {
         std::atomic<SeqData*> block{nullptr};
         constexpr EmptyBlockShare() noexcept = default;
@@ -112,12 +136,12 @@ private:
     T* last() const noexcept { return static_cast<T*>(block_->end); }
     T* capacityEnd() const noexcept { return static_cast<T*>(block_->capacityEnd); }
 
-    // A fresh block from the kernel: no buffer, count 1. No other thread can
-    // see the block yet, so the count is simply set.
+    /// A fresh block from the kernel: no buffer, count 1. No other thread can
+    /// see the block yet, so the count is simply set.
     static SeqData* newBlock() { return ::new (Sequence::allocSeqData_22_9()) SeqData{nullptr, nullptr, nullptr, {1}}; }
 
-    // Published with compare-and-exchange: two first users race without a lock,
-    // and the loser hands its block back.
+    /// Published with compare-and-exchange: two first users race without a lock,
+    /// and the loser hands its block back.
     static SeqData* acquireEmptyBlock()
     {
         SeqData* block = emptyBlock_.block.load(std::memory_order_acquire);
@@ -163,20 +187,20 @@ private:
         Sequence::freeSeqData_22_9(block);
     }
 
-    // Takes over `block`, whose count already includes this handle.
+    /// Takes over `block`, whose count already includes this handle.
     struct Adopt {};
     FrameworkSequence(Adopt, SeqData* block) noexcept : block_(block) {}
 
-    // Capacity of a buffer that must take one more element than `capacity`
-    // holds: capacity + capacity / 2, at least size + 1.
+    /// Capacity of a buffer that must take one more element than `capacity`
+    /// holds: capacity + capacity / 2, at least size + 1.
     static std::size_t grownCapacity(std::size_t capacity, std::size_t count) noexcept
     {
         return std::max(capacity + capacity / 2, count + 1);
     }
 
-    // A new buffer of `capacity` holding copies of this handle's elements
-    // followed by `value`; nothing of this handle changes. `value` may be one
-    // of the elements: they are all alive until the caller drops them.
+    /// A new buffer of `capacity` holding copies of this handle's elements
+    /// followed by `value`; nothing of this handle changes. `value` may be one
+    /// of the elements: they are all alive until the caller drops them.
     Buffer copiedWith(const T& value, std::size_t capacity) const
     {
         const std::size_t count = size();
@@ -194,14 +218,14 @@ private:
         return buffer;
     }
 
-    // Every append that cannot construct in place. A shared block is never
-    // changed: the handle moves to a fresh block whose buffer already has
-    // the room a copy would have had after growing (the capacity an exact copy
-    // of the elements would grow to), so the elements are copied once. The
-    // shared block is left only after the copy, so `value`, even when it is
-    // one of its elements, stays alive while it is read. A handle that holds
-    // nothing (moved from) takes its fresh block the same way, so a failure
-    // leaves it holding nothing still.
+    /// Every append that cannot construct in place. A shared block is never
+    /// changed: the handle moves to a fresh block whose buffer already has
+    /// the room a copy would have had after growing (the capacity an exact copy
+    /// of the elements would grow to), so the elements are copied once. The
+    /// shared block is left only after the copy, so `value`, even when it is
+    /// one of its elements, stays alive while it is read. A handle that holds
+    /// nothing (moved from) takes its fresh block the same way, so a failure
+    /// leaves it holding nothing still.
     void appendSlowly(const T& value)
     {
         const std::size_t count = size();

@@ -1,7 +1,11 @@
 #pragma once
-// Identifiers of the application's services and event domains, for its modules.
-// entityServiceId is also the domain of the dress-up visibility marker events.
-// The constants are the rows of ApplicationServiceIds.def, defined in row order.
+/// \file
+/// Identifiers of the application's services and event domains, for its modules.
+/// entityServiceId is also the domain of the dress-up visibility marker events.
+/// The constants are the rows of ApplicationServiceIds.def, defined in row order.
+///
+/// The table it expands:
+/// \include vocabulary/ApplicationServiceIds.def
 #include "BasePluginUtilitiesExport.h"
 
 #include <string>

@@ -1,6 +1,10 @@
 #pragma once
-// Dotted names of the framework's basic types, for the application's modules.
-// The constants are the rows of BasicTypeNames.def, defined in row order.
+/// \file
+/// Dotted names of the framework's basic types, for the application's modules.
+/// The constants are the rows of BasicTypeNames.def, defined in row order.
+///
+/// The table it expands:
+/// \include vocabulary/BasicTypeNames.def
 #include "BasePluginUtilitiesExport.h"
 
 #include <string>

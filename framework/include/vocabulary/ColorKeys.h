@@ -1,6 +1,10 @@
 #pragma once
-// Keys of an entity's colour attributes, for the application's modules.
-// The constants are the rows of ColorKeys.def, defined in row order.
+/// \file
+/// Keys of an entity's colour attributes, for the application's modules.
+/// The constants are the rows of ColorKeys.def, defined in row order.
+///
+/// The table it expands:
+/// \include vocabulary/ColorKeys.def
 #include "BasePluginUtilitiesExport.h"
 
 #include <string>

@@ -1,7 +1,11 @@
 #pragma once
-// Names of the base and shell commands and the keys of a command request,
-// for the application's modules.
-// The constants are the rows of CommandNames.def, defined in row order.
+/// \file
+/// Names of the base and shell commands and the keys of a command request,
+/// for the application's modules.
+/// The constants are the rows of CommandNames.def, defined in row order.
+///
+/// The table it expands:
+/// \include vocabulary/CommandNames.def
 #include "BasePluginUtilitiesExport.h"
 
 #include <string>

@@ -1,6 +1,10 @@
 #pragma once
-// Identifiers of framework services and event domains, for the application's modules.
-// The constants are the rows of FrameworkIdentifiers.def, defined in row order.
+/// \file
+/// Identifiers of framework services and event domains, for the application's modules.
+/// The constants are the rows of FrameworkIdentifiers.def, defined in row order.
+///
+/// The table it expands:
+/// \include vocabulary/FrameworkIdentifiers.def
 #include "BasePluginUtilitiesExport.h"
 
 #include <string>

@@ -1,6 +1,10 @@
 #pragma once
-// Common keys and the path separator, for the application's modules.
-// The constants are the rows of KeysAndSeparators.def, defined in row order.
+/// \file
+/// Common keys and the path separator, for the application's modules.
+/// The constants are the rows of KeysAndSeparators.def, defined in row order.
+///
+/// The table it expands:
+/// \include vocabulary/KeysAndSeparators.def
 #include "BasePluginUtilitiesExport.h"
 
 #include <string>

@@ -1,7 +1,11 @@
 #pragma once
-// Leading texts of a macro file's header lines, for the application's modules.
-// Each ends with a blank, which belongs to it.
-// The constants are the rows of MacroHeaderLines.def, defined in row order.
+/// \file
+/// Leading texts of a macro file's header lines, for the application's modules.
+/// Each ends with a blank, which belongs to it.
+/// The constants are the rows of MacroHeaderLines.def, defined in row order.
+///
+/// The table it expands:
+/// \include vocabulary/MacroHeaderLines.def
 #include "BasePluginUtilitiesExport.h"
 
 #include <string>

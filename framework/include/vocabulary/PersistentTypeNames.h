@@ -1,7 +1,11 @@
 #pragma once
-// Persistent type names of the simulation data model, for the application's
-// modules, in definition order. Each aliases its UTF-16 literal read-only.
-// The constants are the rows of PersistentTypeNames.def, defined in row order.
+/// \file
+/// Persistent type names of the simulation data model, for the application's
+/// modules, in definition order. Each aliases its UTF-16 literal read-only.
+/// The constants are the rows of PersistentTypeNames.def, defined in row order.
+///
+/// The table it expands:
+/// \include vocabulary/PersistentTypeNames.def
 #include "BasePluginUtilitiesExport.h"
 
 #include <unicode/unistr.h>

@@ -1,6 +1,10 @@
 #pragma once
-// Identifiers of plug-ins, for the application's modules.
-// The constants are the rows of PluginIds.def, defined in row order.
+/// \file
+/// Identifiers of plug-ins, for the application's modules.
+/// The constants are the rows of PluginIds.def, defined in row order.
+///
+/// The table it expands:
+/// \include vocabulary/PluginIds.def
 #include "BasePluginUtilitiesExport.h"
 
 #include <string>

@@ -1,7 +1,11 @@
 #pragma once
-// Topology kind names, for the application's modules, in definition order.
-// Each aliases its UTF-16 literal read-only.
-// The constants are the rows of TopologyKinds.def, defined in row order.
+/// \file
+/// Topology kind names, for the application's modules, in definition order.
+/// Each aliases its UTF-16 literal read-only.
+/// The constants are the rows of TopologyKinds.def, defined in row order.
+///
+/// The table it expands:
+/// \include vocabulary/TopologyKinds.def
 #include "BasePluginUtilitiesExport.h"
 
 #include <unicode/unistr.h>

@@ -1,7 +1,11 @@
 #pragma once
-// Unit systems in two forms, for the application's modules: all names first,
-// then the same systems by their units. Each aliases its UTF-16 literal read-only.
-// The systems are the rows of UnitSystemNames.def.
+/// \file
+/// Unit systems in two forms, for the application's modules: all names first,
+/// then the same systems by their units. Each aliases its UTF-16 literal read-only.
+/// The systems are the rows of UnitSystemNames.def.
+///
+/// The table it expands:
+/// \include vocabulary/UnitSystemNames.def
 #include "BasePluginUtilitiesExport.h"
 
 #include <unicode/unistr.h>

@@ -1,6 +1,10 @@
 #pragma once
-// Names of the events that show and hide the wait cursor, for the application's modules.
-// The constants are the rows of WaitCursorEventNames.def, defined in row order.
+/// \file
+/// Names of the events that show and hide the wait cursor, for the application's modules.
+/// The constants are the rows of WaitCursorEventNames.def, defined in row order.
+///
+/// The table it expands:
+/// \include vocabulary/WaitCursorEventNames.def
 #include "BasePluginUtilitiesExport.h"
 
 #include <string>

@@ -7,7 +7,7 @@ class IEntityIteratorInterface : public VEK::VEKFrameworkObject {
 public:
     VEK_INTERFACE_DEFAULTS("zel.quill.appfw.IEntityIterator", 0x4ef205c79bad3835ULL, 0xa11b746ecefc8e18ULL)
 
-    // Overwrites `entity` with the next entity; false when there is none.
+    /// Overwrites `entity` with the next entity; false when there is none.
     virtual bool nextEntity(VEK::VEKSmartPointer<IEntityInterface>& entity) = 0;
 
 protected:

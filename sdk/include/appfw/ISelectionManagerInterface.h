@@ -8,7 +8,7 @@ class ISelectionManagerInterface : public VEK::VEKFrameworkObject {
 public:
     VEK_INTERFACE_DEFAULTS("zel.quill.appfw.ISelectionManager", 0x8a3e5f17c2d94b60ULL, 0xb1f07e6d93a2c485ULL)
 
-    // A new, empty list.
+    /// A new, empty list.
     virtual VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface>
     createEntityReferenceList() = 0;
 

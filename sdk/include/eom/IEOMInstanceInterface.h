@@ -9,9 +9,9 @@ class IEOMInstanceInterface : public VEK::VEKFrameworkObject {
 public:
     VEK_INTERFACE_DEFAULTS("VEK.EOM.IEOMInstance", 0xe710bc850d77397aULL, 0x8a906b46f122023eULL)
 
-    // Empty for a leaf.
+    /// Empty for a leaf.
     virtual VEK::FrameworkSequence<VEK::VEKSmartPointer<IEOMInstanceInterface>> getSubInstances() = 0;
-    // The object whose class name decides; may be empty.
+    /// The object whose class name decides; may be empty.
     virtual VEK::VEKSmartPointer<IEOMObjectInterface> getObject() = 0;
 
 protected:

@@ -9,7 +9,7 @@ class IEOMModelInterface : public VEK::VEKFrameworkObject {
 public:
     VEK_INTERFACE_DEFAULTS("VEK.EOM.IEOMModel", 0xbbb920bcdc3c3824ULL, 0xa70ef9c8fbcfd7b1ULL)
 
-    // May be empty.
+    /// May be empty.
     virtual VEK::VEKSmartPointer<IEOMAssemblyInterface> getModelAssembly() = 0;
     virtual VEK::FrameworkSequence<VEK::VEKSmartPointer<IEOMModelMappingInterface>> getModelMappings(
         const VEK::VEKSmartPointer<IEOMInstanceInterface>& instance) = 0;

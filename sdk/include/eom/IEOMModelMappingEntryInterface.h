@@ -7,12 +7,12 @@ class IEOMModelMappingEntryInterface : public VEK::VEKFrameworkObject {
 public:
     VEK_INTERFACE_DEFAULTS("VEK.EOM.IEOMModelMappingEntry", 0x93c5e0a71f2d4b68ULL, 0xbd18f4a62c07e359ULL)
 
-    // False skips the entry.
+    /// False skips the entry.
     virtual bool firstEntryCondition() = 0;
     virtual bool secondEntryCondition() = 0;
-    // May be empty.
+    /// May be empty.
     virtual VEK::VEKSmartPointer<IEOMInstanceInterface> getKeyInstance() = 0;
-    // Elements may be empty.
+    /// Elements may be empty.
     virtual VEK::FrameworkSequence<VEK::VEKSmartPointer<IEOMInstanceInterface>> getMappedInstances() = 0;
 
 protected:

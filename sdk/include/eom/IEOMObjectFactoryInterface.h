@@ -9,7 +9,7 @@ class IEOMObjectFactoryInterface : public VEK::VEKFrameworkObject {
 public:
     VEK_INTERFACE_DEFAULTS("VEK.EOM.IEOMObjectFactory", 0x1c7d3e95b0a84f26ULL, 0x9f4b62e8d13a07c5ULL)
 
-    // The object model's view of `model`; may be empty.
+    /// The object model's view of `model`; may be empty.
     virtual VEK::VEKSmartPointer<IEOMObjectInterface> getEOMObject(
         const VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IModelInterface>& model) = 0;
 

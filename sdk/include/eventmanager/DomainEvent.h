@@ -1,5 +1,6 @@
 #pragma once
-// The record handed to the event manager's raiseEvent.
+/// \file
+/// The record handed to the event manager's raiseEvent.
 #include "kernel/VEKAny_22_9.h"
 
 #include <cstdint>

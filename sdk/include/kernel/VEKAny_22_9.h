@@ -1,6 +1,7 @@
 #pragma once
-// Self-describing value: a type code and a value of that type. A payload is
-// written into the stream from initializeStream() and installed by setData().
+/// \file
+/// Self-describing value: a type code and a value of that type. A payload is
+/// written into the stream from initializeStream() and installed by setData().
 #include "kernel/VEKKernelExport.h"
 #include "kernel/VEKMarshaller_22_9.h"
 #include "kernel/VEKTypeCode_22_9.h"
@@ -14,21 +15,21 @@ public:
     VEKAny_22_9& operator=(const VEKAny_22_9& other);
     ~VEKAny_22_9();
 
-    // Replaces the content by the 32-bit integer (type "VEK.VEKInt32").
+    /// Replaces the content by the 32-bit integer (type "VEK.VEKInt32").
     VEKAny_22_9& operator<<=(const int& value);
-    // Reads an integer content; false when the Any holds something else.
+    /// Reads an integer content; false when the Any holds something else.
     bool operator>>=(int& value) const;
 
-    // The Any's own stream, created on first call; never null.
+    /// The Any's own stream, created on first call; never null.
     VEKMarshaller_22_9* initializeStream();
-    // Appends this Any (its type and value) to `stream`.
+    /// Appends this Any (its type and value) to `stream`.
     void marshaller_insert(VEKMarshaller_22_9& stream) const;
-    // The Any now holds what `stream` recorded, typed as `type`.
+    /// The Any now holds what `stream` recorded, typed as `type`.
     void setData(const VEKTypeCode_22_9& type, VEKMarshaller_22_9* stream);
 
     VEKTypeCode_22_9 getTypeCode() const;
 
-    struct Content; // the kernel's
+    struct Content; ///< the kernel's
 
     const Content* content() const noexcept { return content_; }
 

@@ -1,9 +1,10 @@
 #pragma once
-// Root of the framework's exception family. Exceptions are raised only through
-// throwit(), which applies the framework's error policy and never returns.
-//
-// Virtual slot order of every exception class: destructor, what, getTypeCode,
-// throwit, log, clone, copyData.
+/// \file
+/// Root of the framework's exception family. Exceptions are raised only through
+/// throwit(), which applies the framework's error policy and never returns.
+///
+/// Virtual slot order of every exception class: destructor, what, getTypeCode,
+/// throwit, log, clone, copyData.
 #include "kernel/VEKKernelExport.h"
 #include "kernel/VEKResult_22_9.h"
 #include "kernel/VEKTypeCode_22_9.h"
@@ -31,20 +32,20 @@ protected:
     virtual void copyData(const VEKException_22& other);
 
 public:
-    // Hands the exception to the framework's error policy named `policy`.
+    /// Hands the exception to the framework's error policy named `policy`.
     VEKResult_22_9 applyErrorPolicy(const std::string& policy);
 
-    // The framework's registry of creators by dotted type name.
+    /// The framework's registry of creators by dotted type name.
     static void registerCreator(std::string typeName, Creator creator);
     static void unregisterCreator(std::string typeName, Creator creator);
-    // A new heap object made by the creator registered under `typeName`, or
-    // null when none is registered. The caller owns it.
+    /// A new heap object made by the creator registered under `typeName`, or
+    /// null when none is registered. The caller owns it.
     static VEKException_22* create(const std::string& typeName);
 
     std::int32_t code() const noexcept { return code_; }
     const std::string& message() const noexcept { return message_; }
-    // True only for objects a creator made; copies and clones are false, so a
-    // clone is freed by its owner, never by its own throwit.
+    /// True only for objects a creator made; copies and clones are false, so a
+    /// clone is freed by its owner, never by its own throwit.
     bool isHeapObject() const noexcept { return onHeap_; }
     bool isThrown() const noexcept { return thrown_; }
 

@@ -1,23 +1,24 @@
 #pragma once
-// A framework object: anything a VEKIService handle holds.
-//
-// Contract relied on by the handles:
-//  - exactly these three virtual operations, in this order of the table;
-//  - releaseReference() hands back a pending object; when it is not null the
-//    caller calls its dispose() once, immediately, and forgets it;
-//  - queryInterface() returns 0 together with an object, and the query itself
-//    takes no reference: the caller adds its own with addReference();
-//  - addReference(), releaseReference() and VEKPendingObject::dispose() do not
-//    throw: handles call them from noexcept copies and from destructors.
-// Objects are never deleted through this interface, hence the protected,
-// non-virtual destructor.
+/// \file
+/// A framework object: anything a VEKIService handle holds.
+///
+/// Contract relied on by the handles:
+///  - exactly these three virtual operations, in this order of the table;
+///  - releaseReference() hands back a pending object; when it is not null the
+///    caller calls its dispose() once, immediately, and forgets it;
+///  - queryInterface() returns 0 together with an object, and the query itself
+///    takes no reference: the caller adds its own with addReference();
+///  - addReference(), releaseReference() and VEKPendingObject::dispose() do not
+///    throw: handles call them from noexcept copies and from destructors.
+/// Objects are never deleted through this interface, hence the protected,
+/// non-virtual destructor.
 #include <array>
 #include <cstdint>
 
 namespace VEK {
 
-// 16-byte interface id: the first 64-bit half in little-endian order, then the
-// second half in little-endian order.
+/// 16-byte interface id: the first 64-bit half in little-endian order, then the
+/// second half in little-endian order.
 struct VEKInterfaceId {
     std::array<std::uint8_t, 16> bytes{};
 
@@ -41,7 +42,7 @@ struct VEKInterfaceId {
     friend constexpr bool operator!=(const VEKInterfaceId& a, const VEKInterfaceId& b) noexcept { return !(a == b); }
 };
 
-// What an object hands back when a release leaves work for the caller.
+/// What an object hands back when a release leaves work for the caller.
 class VEKPendingObject {
 public:
     virtual void dispose() = 0;
@@ -50,7 +51,7 @@ protected:
     ~VEKPendingObject() = default;
 };
 
-// Returned by value from releaseReference(); null when nothing is pending.
+/// Returned by value from releaseReference(); null when nothing is pending.
 struct VEKPendingObjectHandle {
     VEKPendingObject* object = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Export macro of the kernel runtime VEKKernelUtil_22_9.
+/// \file
+/// Export macro of the kernel runtime VEKKernelUtil_22_9.
 #if defined(_WIN32)
 #  if defined(VEKKERNELUTIL_BUILD)
 #    define VEK_KERNEL_API __declspec(dllexport)

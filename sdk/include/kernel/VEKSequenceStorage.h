@@ -1,7 +1,8 @@
 #pragma once
-// Storage blocks of framework sequences. A block comes uninitialised from
-// allocSeqData_22_9(); its user constructs the fields and returns it with
-// freeSeqData_22_9().
+/// \file
+/// Storage blocks of framework sequences. A block comes uninitialised from
+/// allocSeqData_22_9(); its user constructs the fields and returns it with
+/// freeSeqData_22_9().
 #include "kernel/VEKKernelExport.h"
 
 #include <atomic>

@@ -1,5 +1,6 @@
 #pragma once
-// The framework's system failure: an error number and a message.
+/// \file
+/// The framework's system failure: an error number and a message.
 #include "kernel/VEKException_22.h"
 
 namespace VEK {
@@ -11,7 +12,7 @@ public:
     ~VEKSystemException_22() override;
 
     VEKTypeCode_22_9 getTypeCode() const override;
-    // Raises a copy of this object ("VEK.VEKSystemException").
+    /// Raises a copy of this object ("VEK.VEKSystemException").
     [[noreturn]] void throwit(const std::string& policy) override;
     VEKSystemException_22* clone() const override;
 };

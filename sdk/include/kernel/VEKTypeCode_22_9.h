@@ -1,7 +1,8 @@
 #pragma once
-// Counted handle on a type description of the kernel's type registry. The same
-// dotted name or 128-bit identifier yields the same description for the whole
-// process. Copies take a reference; destruction and release() drop it.
+/// \file
+/// Counted handle on a type description of the kernel's type registry. The same
+/// dotted name or 128-bit identifier yields the same description for the whole
+/// process. Copies take a reference; destruction and release() drop it.
 #include "kernel/VEKKernelExport.h"
 
 #include <cstdint>
@@ -9,12 +10,12 @@
 
 namespace VEK {
 
-class VEKTypeDescription; // the kernel's
+class VEKTypeDescription; ///< the kernel's
 
 class VEK_KERNEL_API VEKTypeCode_22_9 {
 public:
     VEKTypeCode_22_9() noexcept = default;
-    // Adopts one reference on `description` (may be null).
+    /// Adopts one reference on `description` (may be null).
     explicit VEKTypeCode_22_9(VEKTypeDescription* description) noexcept : description_(description) {}
     VEKTypeCode_22_9(const VEKTypeCode_22_9& other) noexcept;
     VEKTypeCode_22_9(VEKTypeCode_22_9&& other) noexcept;
@@ -22,11 +23,11 @@ public:
     VEKTypeCode_22_9& operator=(VEKTypeCode_22_9&& other) noexcept;
     ~VEKTypeCode_22_9();
 
-    // Drops the reference and leaves the handle empty.
+    /// Drops the reference and leaves the handle empty.
     void release() noexcept;
 
     bool isEmpty() const noexcept { return description_ == nullptr; }
-    // The dotted type name; empty for an empty handle.
+    /// The dotted type name; empty for an empty handle.
     std::string name() const;
     VEKTypeDescription* description() const noexcept { return description_; }
 
@@ -40,12 +41,12 @@ private:
     VEKTypeDescription* description_ = nullptr;
 };
 
-// The type code registered under a dotted type name. An unknown name raises a
-// VEKSystemException_22.
+/// The type code registered under a dotted type name. An unknown name raises a
+/// VEKSystemException_22.
 VEK_KERNEL_API VEKTypeCode_22_9 getCachedTypeCode_22_9(const std::string& name, bool create);
 
-// Fills `cache` with the type code of the 128-bit identifier (first half, then
-// second half). An unknown identifier raises a VEKSystemException_22.
+/// Fills `cache` with the type code of the 128-bit identifier (first half, then
+/// second half). An unknown identifier raises a VEKSystemException_22.
 VEK_KERNEL_API void getCachedTypeCodeInit_22_9(std::uint64_t first, std::uint64_t second, VEKTypeCode_22_9& cache);
 
 } // namespace VEK

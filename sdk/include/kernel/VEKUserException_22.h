@@ -1,5 +1,6 @@
 #pragma once
-// Base of the typed user exceptions that the framework creates by name.
+/// \file
+/// Base of the typed user exceptions that the framework creates by name.
 #include "kernel/VEKException_22.h"
 
 namespace VEK {

@@ -1,8 +1,9 @@
 #pragma once
-// EntityReference: the persistence framework's value that identifies one entity.
-// The handle counts like every handle; the three parts are carried unchanged.
-// The library never compares references itself: order and equivalence come only
-// from the adapter manager (EntityReferenceCompare).
+/// \file
+/// EntityReference: the persistence framework's value that identifies one entity.
+/// The handle counts like every handle; the three parts are carried unchanged.
+/// The library never compares references itself: order and equivalence come only
+/// from the adapter manager (EntityReferenceCompare).
 #include "handle/VEKIService.h"
 
 #include <cstdint>
@@ -15,13 +16,13 @@ struct EntityReference {
     std::int32_t partB = 0;
     std::int32_t partC = 0;
 
-    // Default: the empty reference (empty handle, three zero parts).
+    /// Default: the empty reference (empty handle, three zero parts).
     EntityReference() noexcept = default;
-    // The handle takes one more reference; the parts are copied.
+    /// The handle takes one more reference; the parts are copied.
     EntityReference(const EntityReference&) = default;
-    // The handle is taken over by an atomic exchange; the parts are copied.
+    /// The handle is taken over by an atomic exchange; the parts are copied.
     EntityReference(EntityReference&&) noexcept = default;
-    // The handle's assignment (a no-op for the same object); parts always copied.
+    /// The handle's assignment (a no-op for the same object); parts always copied.
     EntityReference& operator=(const EntityReference&) = default;
     ~EntityReference() = default;
 };

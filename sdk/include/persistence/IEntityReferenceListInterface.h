@@ -10,10 +10,10 @@ public:
     VEK_INTERFACE_DEFAULTS("VEK.PersistenceFW.CAEData.IEntityReferenceList", 0x396ce07390a23abcULL,
                            0xb3d9f1ec0109e0f1ULL)
 
-    // Appends `reference`.
+    /// Appends `reference`.
     virtual void addEntityReference(const EntityReference& reference) = 0;
-    // Appends the references of `references`; what `second` means is the list's
-    // own matter (the library passes it empty).
+    /// Appends the references of `references`; what `second` means is the list's
+    /// own matter (the library passes it empty).
     virtual void addEntityReferences(const VEK::VEKSmartPointer<IEntityReferenceConstListInterface>& references,
                                      const VEK::VEKSmartPointer<IEntityReferenceConstListInterface>& second) = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
-// A persistence model; the library only passes it to the object factory.
+/// \file
+/// A persistence model; the library only passes it to the object factory.
 #include "kernel/VEKFrameworkObject.h"
 
 namespace VEK::PersistenceFW::CAEData {

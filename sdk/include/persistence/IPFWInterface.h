@@ -1,5 +1,6 @@
 #pragma once
-// The persistence framework.
+/// \file
+/// The persistence framework.
 #include "handle/VEKSmartPointer.h"
 #include "kernel/VEKResult_22_9.h"
 #include "persistence/IPersistenceSessionInterface.h"
@@ -10,7 +11,7 @@ class IPFWInterface : public VEK::VEKFrameworkObject {
 public:
     VEK_INTERFACE_DEFAULTS("VEK.PersistenceFW.CAEData.IPFW", 0xa55cd727698634afULL, 0xa721447bd4437a4eULL)
 
-    // Fills `session`, which the caller passes empty; it counts only when isOk.
+    /// Fills `session`, which the caller passes empty; it counts only when isOk.
     virtual VEK::VEKResult_22_9 getCurrentSession(VEK::VEKSmartPointer<IPersistenceSessionInterface>& session) = 0;
 
 protected:

@@ -1,7 +1,8 @@
 #pragma once
-// The base plug-in's cache of application services. The library reads each
-// member's pointer afresh at every use and treats a null one as an absent
-// service; it never writes them.
+/// \file
+/// The base plug-in's cache of application services. The library reads each
+/// member's pointer afresh at every use and treats a null one as an absent
+/// service; it never writes them.
 #include "appfw/IFrameworkAccessInterface.h"
 #include "appfw/IInterfaceAdapterManagerInterface.h"
 #include "appfw/ISelectionManagerInterface.h"
