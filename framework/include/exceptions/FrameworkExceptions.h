@@ -6,11 +6,13 @@
 /// namespace, derived from FrameworkUserException<Self, Detail>, so a raised
 /// one is caught as itself, as VEKUserException_22 and as VEKException_22:
 ///
+/// \code
 ///   try { VEK::EOM::EOMException::newInstance()->throwit("VEKException"); }
 ///   catch (const VEK::EOM::EOMException& e) { e.detail(); }   // the std::int32_t detail
 ///
 ///   VEK::EOM::EOMException::dottedName()                     // "VEK.EOM.EOMException"
 ///   VEK::EOM::EOMException::DetailType                        // std::int32_t
+/// \endcode
 ///
 /// Each class's explicit instantiation of the template is declared exported
 /// before the class derives from it, so that the export reaches the one

@@ -5,8 +5,10 @@
 /// from one table). Each class derives from it, names itself as `Self`, and
 /// gives its dotted type name through a static `dottedName()`:
 ///
+/// \code
 ///   class FileNoAccessException final
 ///       : public FrameworkUserException<FileNoAccessException, icu::UnicodeString> { ... };
+/// \endcode
 ///
 /// What every class of the family guarantees:
 ///  - newInstance() is the creator the framework registers: a fresh heap object

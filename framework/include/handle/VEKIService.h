@@ -3,10 +3,12 @@
 /// VEKIService: the untyped handle on a framework object. It owns exactly one
 /// counted reference while it is not empty.
 ///
+/// \code
 ///   VEKIService a;            // empty
 ///   VEKIService b = other;    // addReference() on other's object
 ///   a = b;                    // release a's object, attach b's (no-op when the same)
 ///   // destruction releases: releaseReference(), then dispose() of what is pending
+/// \endcode
 ///
 /// The held pointer is atomic so that a move hands it over in one step. Loads
 /// are acquire and stores release: a handle that receives a pointer sees the

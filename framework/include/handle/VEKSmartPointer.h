@@ -3,9 +3,11 @@
 /// VEKSmartPointer<T>: the typed handle for interface T.
 ///
 /// Two ways in from another handle, and the call site says which:
+/// \code
 ///   VEKSmartPointer<IEOMModelInterface> view(object);   // strict: raises VEKSystemException_22
 ///   instance.assign(entity, false);                      // lenient: empty when T is missing
 ///   if (instance) ...
+/// \endcode
 /// Both give an empty pointer, without a query, for an empty source.
 ///
 /// Same-type copies and moves never cast and never carry an InterfaceInfo

@@ -3,10 +3,12 @@
 /// FrameworkSequence<T>: handle to reference-counted, copy-on-write storage of T,
 /// the form in which framework operations return several objects.
 ///
+/// \code
 ///   FrameworkSequence<P> a;        // shares this library's empty block
 ///   a.push_back(p);                // a takes a block of its own first
 ///   FrameworkSequence<P> b = a;    // b shares a's block (count 2)
 ///   b.push_back(q);                // b copies the elements, then leaves: a is unchanged
+/// \endcode
 ///
 /// Invariants: a block's refCount is the number of handles (and, for the empty
 /// block, the library's own share) on it; a block is changed only through a

@@ -1,4 +1,7 @@
 #pragma once
+/// \file
+/// VEKIEventManagerInterface: the application service that names event domains
+/// and raises events (ServiceCacheBasePlugin::eventManager_); a platform declaration: the library calls it, the platform implements it.
 #include "eventmanager/DomainEvent.h"
 #include "kernel/VEKFrameworkObject.h"
 #include "kernel/VEKResult_22_9.h"
@@ -8,6 +11,7 @@
 
 namespace VEK::Framework {
 
+/// The event-manager service.
 class VEKIEventManagerInterface : public VEK::VEKFrameworkObject {
 public:
     VEK_INTERFACE_DEFAULTS("VEK.Framework.VEKIEventManager", 0x6c2a9f0e1b58d347ULL, 0xa4e7b3c90d16f285ULL)

@@ -8,11 +8,17 @@
 
 namespace VEK {
 
+/// A self-describing value (see the file's notes); a value type, copied whole.
 class VEK_KERNEL_API VEKAny_22_9 {
 public:
+    /// Empty: no type, no value.
     VEKAny_22_9();
+    /// Copies the content (type and value).
+    ///@{
     VEKAny_22_9(const VEKAny_22_9& other);
     VEKAny_22_9& operator=(const VEKAny_22_9& other);
+    ///@}
+    /// Drops the content.
     ~VEKAny_22_9();
 
     /// Replaces the content by the 32-bit integer (type "VEK.VEKInt32").
@@ -27,10 +33,12 @@ public:
     /// The Any now holds what `stream` recorded, typed as `type`.
     void setData(const VEKTypeCode_22_9& type, VEKMarshaller_22_9* stream);
 
+    /// The type of the content; empty for an empty Any.
     VEKTypeCode_22_9 getTypeCode() const;
 
-    struct Content; ///< the kernel's
+    struct Content; ///< The kernel's representation of the content.
 
+    /// The kernel's representation, for the kernel's own readers.
     const Content* content() const noexcept { return content_; }
 
 private:

@@ -20,8 +20,9 @@ namespace VEK {
 /// 16-byte interface id: the first 64-bit half in little-endian order, then the
 /// second half in little-endian order.
 struct VEKInterfaceId {
-    std::array<std::uint8_t, 16> bytes{};
+    std::array<std::uint8_t, 16> bytes{}; ///< The id's 16 bytes, in the order above.
 
+    /// The id of the two 64-bit halves, as interface declarations spell it.
     static constexpr VEKInterfaceId fromHalves(std::uint64_t first, std::uint64_t second) noexcept
     {
         VEKInterfaceId id;
@@ -32,6 +33,8 @@ struct VEKInterfaceId {
         return id;
     }
 
+    /// Ids are equal when all their bytes are.
+    ///@{
     friend constexpr bool operator==(const VEKInterfaceId& a, const VEKInterfaceId& b) noexcept
     {
         for (std::size_t i = 0; i < 16; ++i) {
@@ -40,11 +43,14 @@ struct VEKInterfaceId {
         return true;
     }
     friend constexpr bool operator!=(const VEKInterfaceId& a, const VEKInterfaceId& b) noexcept { return !(a == b); }
+    ///@}
 };
 
 /// What an object hands back when a release leaves work for the caller.
 class VEKPendingObject {
 public:
+    /// Finishes the release; called once, at once, by the releasing handle.
+    /// Must not throw.
     virtual void dispose() = 0;
 
 protected:
@@ -53,13 +59,21 @@ protected:
 
 /// Returned by value from releaseReference(); null when nothing is pending.
 struct VEKPendingObjectHandle {
-    VEKPendingObject* object = nullptr;
+    VEKPendingObject* object = nullptr; ///< The object to dispose of, or null.
 };
 
+/// A framework object: counted references and the interface query (see the
+/// file's notes for the contract the handles rely on).
 class VEKFrameworkObject {
 public:
+    /// Takes one more reference. Must not throw.
     virtual void addReference() = 0;
+    /// Drops one reference; the caller disposes of what is handed back, if
+    /// anything. Must not throw.
     virtual VEKPendingObjectHandle releaseReference() = 0;
+    /// Looks for the interface `id`: 0 and the interface in `*found`, or a
+    /// status (1: not implemented; others: the framework's failure classes).
+    /// Takes no reference on what it finds.
     virtual std::int32_t queryInterface(const VEKInterfaceId* id, VEKFrameworkObject** found) = 0;
 
 protected:
@@ -68,7 +82,9 @@ protected:
 
 } // namespace VEK
 
-// Gives an interface type its compile-time defaults: the dotted name and the id.
+/// Gives an interface type its compile-time defaults: the dotted name and the
+/// id (two 64-bit halves), as `defaultInterfaceName()` and
+/// `defaultInterfaceId()`, which VEKSmartPointer asks for.
 #define VEK_INTERFACE_DEFAULTS(dottedName, firstHalf, secondHalf) \
   static constexpr const char* defaultInterfaceName() noexcept { return dottedName; } \
   static constexpr ::VEK::VEKInterfaceId defaultInterfaceId() noexcept \

@@ -10,11 +10,12 @@
 
 namespace VEK::PersistenceFW::CAEData {
 
+/// The value that identifies one entity (see the file's notes).
 struct EntityReference {
-    VEK::VEKIService handle;
-    std::int32_t partA = 0;
-    std::int32_t partB = 0;
-    std::int32_t partC = 0;
+    VEK::VEKIService handle; ///< The entity's handle; one counted reference while not empty.
+    std::int32_t partA = 0;  ///< The first of the three parts, carried unchanged.
+    std::int32_t partB = 0;  ///< The second part.
+    std::int32_t partC = 0;  ///< The third part.
 
     /// Default: the empty reference (empty handle, three zero parts).
     EntityReference() noexcept = default;

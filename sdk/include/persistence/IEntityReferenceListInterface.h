@@ -1,10 +1,15 @@
 #pragma once
+/// \file
+/// IEntityReferenceListInterface: an entity-reference list that grows, made by
+/// the selection manager; a platform declaration: the library calls it, the platform implements it.
 #include "handle/VEKSmartPointer.h"
 #include "persistence/EntityReference.h"
 #include "persistence/IEntityReferenceConstListInterface.h"
 
 namespace VEK::PersistenceFW::CAEData {
 
+/// An entity-reference list that can be appended to; also a const list
+/// ("VEK.PersistenceFW.CAEData.IEntityReferenceConstList") by a cast.
 class IEntityReferenceListInterface : public VEK::VEKFrameworkObject {
 public:
     VEK_INTERFACE_DEFAULTS("VEK.PersistenceFW.CAEData.IEntityReferenceList", 0x396ce07390a23abcULL,

@@ -7,6 +7,7 @@
 
 namespace VEK::PersistenceFW::CAEData {
 
+/// The persistence framework: its current session.
 class IPFWInterface : public VEK::VEKFrameworkObject {
 public:
     VEK_INTERFACE_DEFAULTS("VEK.PersistenceFW.CAEData.IPFW", 0xa55cd727698634afULL, 0xa721447bd4437a4eULL)
