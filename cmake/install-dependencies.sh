@@ -7,7 +7,8 @@ set -euo pipefail
 if [ $# -gt 0 ]; then
   packages=("$@")
 else
-  packages=(cmake ninja-build g++ libicu-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
+  # doxygen: the api-docs target (the API reference), which CI builds.
+  packages=(cmake ninja-build g++ libicu-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev doxygen)
 fi
 
 missing=()
