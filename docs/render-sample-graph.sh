@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the built-in sample's graph (dressup-demo --dot) into
-# docs/sample-model.png, the picture the README shows. Installs Graphviz
+# docs/sample-model.png, the picture docs/host-program.md shows. Installs Graphviz
 # through the project's dependency script when it is missing. Run from
 # anywhere after a build; the dev build's program is used unless DEMO names
 # another.
