@@ -43,7 +43,7 @@ public:
     /// Strict cast from a handle of any type.
     explicit VEKSmartPointer(const VEKIService& source) { attach(source.heldObject(), true); }
 
-    ~VEKSmartPointer() override = default; ///< frees the record, then the base releases
+    ~VEKSmartPointer() override = default; ///< Frees the record; then the base releases the object.
 
     /// Same type: no-op for the same object, else release and share; no cast;
     /// the record stays as it was.
