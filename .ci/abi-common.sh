@@ -16,8 +16,9 @@ abi_build=build/abi
 abi_fail() { echo "$(basename "$0"): $*" >&2; exit 1; }
 abi_error() { echo "$(basename "$0"): $*" >&2; exit 2; }
 
-for tool in abidw abidiff readelf; do
-  command -v "$tool" >/dev/null || abi_error "$tool not found; install it with: bash cmake/install-dependencies.sh abigail-tools"
+for tool in abidw:abigail-tools abidiff:abigail-tools readelf:binutils; do
+  command -v "${tool%%:*}" >/dev/null \
+    || abi_error "${tool%%:*} not found; install it with: bash cmake/install-dependencies.sh ${tool#*:}"
 done
 
 # The version is told once, in the top-level CMakeLists.txt.
