@@ -96,6 +96,7 @@ TEST_F(FaultInjectorTest, FailsTheNthQueryOnAnyObjectOnceAndNamesIt)
     EXPECT_TRUE(entity.isEmpty()) << "the second query must fail";
     EXPECT_TRUE(faults().fired());
     EXPECT_EQ(faults().failedQueryObject(), "second");
+    EXPECT_EQ(faults().failedQueryInterface(), zel::quill::appfw::IEntityInterface::defaultInterfaceId());
     entity.assign(two, false);
     EXPECT_FALSE(entity.isEmpty()) << "a failed query fails once";
 
@@ -107,10 +108,12 @@ TEST_F(FaultInjectorTest, FailsTheNthQueryOnAnyObjectOnceAndNamesIt)
         EXPECT_EQ(failure.code(), 2010020005);
     }
     EXPECT_EQ(faults().failedQueryObject(), "first");
+    EXPECT_EQ(faults().failedQueryInterface(), zel::quill::appfw::IEntityInterface::defaultInterfaceId());
     EXPECT_THROW(faults().failQuery(0), std::invalid_argument);
     EXPECT_THROW(faults().failQuery(1, 0), std::invalid_argument);
     faults().throwOnCall(Operation::getObject, 1);
     EXPECT_EQ(faults().failedQueryObject(), "") << "arming another fault forgets the failed query";
+    EXPECT_EQ(faults().failedQueryInterface(), std::nullopt);
 }
 
 TEST_F(FaultInjectorTest, RejectsNamesNoObjectHas)
