@@ -1,7 +1,7 @@
 // The storage of entity-reference lists: counted copies in order across the
 // inline room and the chunks, appending a list to itself, and the names a
 // released list keeps, whether they fit the emptied inline room or not.
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "application/EntityReferenceStore.h"
 #include "kernel/VEKException_22.h"

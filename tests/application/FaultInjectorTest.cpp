@@ -1,6 +1,6 @@
 // The fault injector raises on exactly the n-th call of the armed operation
 // and says so; loops over n end on its word.
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "kernel/VEKSystemException_22.h"
 

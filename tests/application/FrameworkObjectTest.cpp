@@ -1,6 +1,6 @@
 // What an in-memory object answers to queryInterface, and how configuring it
 // reaches the handles' strict and lenient casts.
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "kernel/VEKSystemException_22.h"
 

@@ -1,6 +1,6 @@
 // How a model keeps its names distinct: checked at every make (the default),
 // or guaranteed by its maker and indexed on the first lookup by name.
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "ReplacedNew.h"
 #include "application/Application.h"
 #include "application/ModelGenerator.h"

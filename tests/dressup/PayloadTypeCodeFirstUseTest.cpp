@@ -4,7 +4,7 @@
 // as a reference too many only when the threads really collide; under
 // ThreadSanitizer any unsynchronised fill fails the child outright.
 #include "DressUpTesting.h"
-#include "InjectionReport.h"
+#include "testing/InjectionReport.h"
 #include "TestPlatform.h"
 
 #include "eventmanager/VEKIEventManagerInterface.h"

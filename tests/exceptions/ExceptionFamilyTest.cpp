@@ -1,7 +1,7 @@
 // The library's framework exception classes: creators, raising, cloning and
 // data copies, run over all seven classes.
-#include "InjectionReport.h"
-#include "ReferenceBalanceTest.h"
+#include "testing/InjectionReport.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "exceptions/FrameworkExceptions.h"
 #include "kernel/KernelFaults.h"
 #include "kernel/KernelInspection.h"

@@ -1,7 +1,7 @@
 // Utilities::getCurrentModel through the framework-access service.
 #include "component/BasePluginComponent.h"
-#include "InjectionReport.h"
-#include "ReferenceBalanceTest.h"
+#include "testing/InjectionReport.h"
+#include "testing/ReferenceBalanceTest.h"
 
 #include "application/CountedPointer.h"
 #include "application/Persistence.h"

@@ -1,7 +1,7 @@
 // The checked cast of VEKSmartPointer: error numbers and messages by status
 // class, and the lenient form that raises nothing.
 #include "Probe.h"
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 
 #include "appfw/IEntityInterface.h"
 #include "application/CountedPointer.h"

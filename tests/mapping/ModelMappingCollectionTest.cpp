@@ -3,8 +3,8 @@
 // runs under the reference-balance fixture, so a missed release on any path
 // fails it.
 #include "component/BasePluginComponent.h"
-#include "InjectionReport.h"
-#include "ReferenceBalanceTest.h"
+#include "testing/InjectionReport.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "kernel/VEKException_22.h"
 

@@ -1,7 +1,7 @@
 #include "Utilities/EntityCompare.h"
 
-#include "InjectionReport.h"
-#include "ReferenceBalanceTest.h"
+#include "testing/InjectionReport.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "ReplacedNew.h"
 #include "application/Application.h"
 #include "kernel/VEKException_22.h"

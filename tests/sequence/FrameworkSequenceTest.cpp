@@ -1,6 +1,6 @@
 #include "sequence/FrameworkSequence.h"
 
-#include "InjectionReport.h"
+#include "testing/InjectionReport.h"
 #include "ReplacedNew.h"
 #include "TrackedElement.h"
 #include "kernel/KernelFaults.h"
