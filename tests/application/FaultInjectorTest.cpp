@@ -1,5 +1,6 @@
 // The fault injector raises on exactly the n-th call of the armed operation
 // and says so; loops over n end on its word.
+#include "testing/FrameworkThrow.h"
 #include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "kernel/VEKSystemException_22.h"
@@ -28,13 +29,7 @@ TEST_F(FaultInjectorTest, ARaiserChoosesWhatTheFaultRaises)
         failure.throwit("VEKException");
     });
     EXPECT_NO_THROW(node.getSubInstances());
-    try {
-        node.getSubInstances();
-        ADD_FAILURE() << "the second call did not raise";
-    } catch (const VEK::VEKSystemException_22& failure) {
-        EXPECT_EQ(failure.code(), 77);
-        EXPECT_EQ(failure.message(), "chosen");
-    }
+    EXPECT_FRAMEWORK_THROW(node.getSubInstances(), VEK::VEKSystemException_22, 77, "chosen");
     EXPECT_EQ(seen, Operation::getSubInstances);
 
     faults().throwOnCall(Operation::getObject, 1, [](Operation) {});
@@ -64,13 +59,8 @@ TEST_F(FaultInjectorTest, RaisesOnTheNthCallOnlyAndSaysItFired)
     EXPECT_NO_THROW(node.getSubInstances()); // another operation does not count
     EXPECT_NO_THROW(node.getObject());
     EXPECT_FALSE(faults().fired());
-    try {
-        node.getObject();
-        ADD_FAILURE() << "the third call did not raise";
-    } catch (const VEK::VEKSystemException_22& failure) {
-        EXPECT_EQ(failure.code(), injectedFailureCode);
-        EXPECT_NE(failure.message().find("IEOMInstanceInterface.getObject"), std::string::npos);
-    }
+    EXPECT_FRAMEWORK_THROW(node.getObject(), VEK::VEKSystemException_22, injectedFailureCode,
+                           "Injected failure in IEOMInstanceInterface.getObject");
     EXPECT_TRUE(faults().fired());
     EXPECT_NO_THROW(node.getObject()); // fires once
     EXPECT_EQ(node.calls("IEOMInstanceInterface.getObject"), 4);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #if defined(__GNUG__)
-#include <cxxabi.h>
+#  include <cxxabi.h>
 #endif
 
 namespace bpu::test {

@@ -113,11 +113,10 @@ std::string Arrival::describe() const
 FaultKind FaultKind::operation(app::Operation operation)
 {
     const std::string name(app::operationName(operation));
-    return {name,
-            [operation](long n) { app::faults().throwOnCall(operation, n); },
-            [] { return app::faults().fired(); },
-            [] { app::faults().disarm(); },
-            Arrival::frameworkException(systemExceptionName(), app::injectedFailureCode, "Injected failure in " + name)};
+    return {
+        name, [operation](long n) { app::faults().throwOnCall(operation, n); }, [] { return app::faults().fired(); },
+        [] { app::faults().disarm(); },
+        Arrival::frameworkException(systemExceptionName(), app::injectedFailureCode, "Injected failure in " + name)};
 }
 
 FaultKind FaultKind::castFailure(std::int32_t status)
@@ -137,8 +136,8 @@ FaultKind FaultKind::kernelCall(VEK::standin::KernelCall call)
 {
     const std::string name(VEK::standin::kernelCallName(call));
     const bool allocation = VEK::standin::kernelFailureOf(call) == VEK::standin::KernelFailure::Allocation;
-    return {name, [call](long n) { VEK::standin::failKernelCall(call, n); }, [] { return VEK::standin::kernelFaultFired(); },
-            [] { VEK::standin::disarmKernelFault(); },
+    return {name, [call](long n) { VEK::standin::failKernelCall(call, n); },
+            [] { return VEK::standin::kernelFaultFired(); }, [] { VEK::standin::disarmKernelFault(); },
             allocation ? Arrival::outOfMemory()
                        : Arrival::frameworkException(systemExceptionName(), VEK::standin::injectedKernelFailureCode,
                                                      "Injected failure in " + name)};
@@ -215,7 +214,8 @@ InjectionSummary InjectionLoop::run(const std::function<void(Injection&)>& body)
                 break;
             }
             if (!at.fired_) {
-                if (at.failed()) ADD_FAILURE() << where << ": no fault struck, yet " << at.arrival_.describe() << " arrived";
+                if (at.failed())
+                    ADD_FAILURE() << where << ": no fault struck, yet " << at.arrival_.describe() << " arrived";
                 break;
             }
             ++summary.points;

@@ -73,5 +73,4 @@ template <class Class, class Statement>
   if (const ::testing::AssertionResult bpu_framework_throw_ = ::bpu::test::detail::frameworkThrow<Class>( \
           [&] { statement; }, {#statement, #Class, typeid(Class), (errorNumber), (text)})) \
     ; \
-  else \
-    ADD_FAILURE() << bpu_framework_throw_.message()
+  else ADD_FAILURE() << bpu_framework_throw_.message()
