@@ -115,7 +115,9 @@ TEST_F(CurrentModelTest, ServiceFailuresPassThroughWithNothingHeld)
             ServiceCacheBasePlugin::frameworkAccess_ =
                 VEK::VEKSmartPointer<zel::quill::appfw::IFrameworkAccessInterface>();
             EXPECT_EQ(model_.count() + session_.count() + framework_.count(), 0);
-            if (!at.fired()) EXPECT_TRUE(found);
+            if (!at.fired()) {
+                EXPECT_TRUE(found);
+            }
         });
     for (const auto operation : {bpu::app::Operation::getPersistenceFramework, bpu::app::Operation::getCurrentSession,
                                  bpu::app::Operation::getModel}) {

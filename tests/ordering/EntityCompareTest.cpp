@@ -196,7 +196,9 @@ TEST_F(EntityCompareTest, EveryFailureOfTheComparatorsCallsPassesThroughWithNoth
         const bool answer = compareOnce([](const std::function<void()>& compare) { compare(); });
         bpu::test::InjectionLoop(c.name, bpu::test::everyFaultKind()).run([&](bpu::test::Injection& at) {
             const bool result = compareOnce([&](const std::function<void()>& compare) { at.run(compare); });
-            if (!at.fired()) EXPECT_EQ(result, answer);
+            if (!at.fired()) {
+                EXPECT_EQ(result, answer);
+            }
         });
     }
 }

@@ -183,7 +183,9 @@ void firstUseOfTheEmptyBlockFails(const bpu::test::FaultKind& fault)
                 FrameworkSequence<E> first;
                 EXPECT_TRUE(first.isShared());
             });
-            if (at.fired()) EXPECT_EQ(outstandingSeqBlocks(), blocks);
+            if (at.fired()) {
+                EXPECT_EQ(outstandingSeqBlocks(), blocks);
+            }
         });
     EXPECT_EQ(summary.firedKinds.count(fault.name), 1u) << fault.name << ": the fault never fired";
     EXPECT_EQ(outstandingSeqBlocks(), blocks + 1);

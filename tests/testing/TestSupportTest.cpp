@@ -80,12 +80,11 @@ TEST_F(TestSupportTest, FrameworkThrowChecksClassNumberAndMessageTogether)
         {"another class of the family",
          [] { EXPECT_FRAMEWORK_THROW(raiseSystem(5, "five"), VEK::VEKUserException_22, 5, "five"); },
          {"Actual: it raised VEK::VEKSystemException_22"}},
-        {"nothing raised", [] { EXPECT_FRAMEWORK_THROW(static_cast<void>(0), VEK::VEKSystemException_22, 5, "five"); },
+        {"nothing raised",
+         [] { EXPECT_FRAMEWORK_THROW(static_cast<void>(0), VEK::VEKSystemException_22, 5, "five"); },
          {"Actual: it raised nothing."}},
         {"outside the family",
-         [] {
-             EXPECT_FRAMEWORK_THROW(throw std::runtime_error("five"), VEK::VEKSystemException_22, 5, "five");
-         },
+         [] { EXPECT_FRAMEWORK_THROW(throw std::runtime_error("five"), VEK::VEKSystemException_22, 5, "five"); },
          {"Actual: it raised std::runtime_error (\"five\")."}},
     };
     for (const auto& c : cases) {
@@ -111,8 +110,7 @@ TEST_F(TestSupportTest, InjectionLoopFailsWhatTheCodeGetsWrongAndOnlyThat)
     // In this table the assembly cast is strict and the entity cast lenient.
     const bpu::test::StrictCasts strictCasts = {{VEK::EOM::IEOMAssemblyInterface::defaultInterfaceName(),
                                                  VEK::EOM::IEOMAssemblyInterface::defaultInterfaceId(), "the node"}};
-    const std::vector<FaultKind> kinds = {FaultKind::operation(Operation::getSubInstances),
-                                          FaultKind::castFailure()};
+    const std::vector<FaultKind> kinds = {FaultKind::operation(Operation::getSubInstances), FaultKind::castFailure()};
     Arena arena;
     InstanceNode& node = arena.make<InstanceNode>("node", 1);
     std::vector<VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>> kept;

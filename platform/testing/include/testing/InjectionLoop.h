@@ -8,7 +8,9 @@
 //       app::ServiceInstaller services(*model);
 //       const auto utilities = BasePluginComponent::makeUtilities();
 //       at.run([&] { utilities->showDressUpVisibilityControlMarker(true); });
-//       if (at.failed()) EXPECT_TRUE(model->eventManager().events().empty());   // the body's own contract
+//       if (at.failed()) {
+//           EXPECT_TRUE(model->eventManager().events().empty());   // the body's own contract
+//       }
 //   });
 //
 // A point is one fault kind K and one n = 1, 2, ...: at.run arms the n-th call
