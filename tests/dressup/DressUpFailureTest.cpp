@@ -240,8 +240,9 @@ std::unique_ptr<app::Model> failureModel()
     return model;
 }
 
-// Every call of every outside operation, every cast and every kernel call
-// fails once, in turn, on a fresh model. The loop checks that the failure
+// Every call of every outside operation, every cast (answering "no such
+// interface", and a bridge's failure) and every kernel call fails once, in
+// turn, on a fresh model. The loop checks that the failure
 // arrives at the caller unchanged, that every reference is back, and that a
 // failed strict cast raises while a failed lenient one is taken quietly; no
 // event may have gone out unless the failure struck in the notice.
@@ -263,7 +264,9 @@ TEST_F(DressUpTest, EveryOutsideFailurePassesThroughAndLeavesNothingHeld)
         }
         ASSERT_EQ(fullEvents, show ? 2u : 1u);
 
-        const InjectionSummary summary = InjectionLoop(operation, everyFaultKind()).run([&](Injection& at) {
+        std::vector<FaultKind> kinds = everyFaultKind();
+        kinds.push_back(FaultKind::castFailure(20005)); // a bridge's failure: another number and text
+        const InjectionSummary summary = InjectionLoop(operation, kinds).run([&](Injection& at) {
             std::unique_ptr<app::Model> model = failureModel();
             {
                 ServiceInstaller services(*model);

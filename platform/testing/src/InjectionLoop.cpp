@@ -25,9 +25,10 @@ const std::string& systemExceptionName()
     return name;
 }
 
-// The cast failure's text after the interface name, for the statuses whose
-// text does not depend on the number; nullopt for the others.
-std::optional<std::string> castFailureText(std::int32_t status)
+// The cast failure's text after the interface name, by status: written out
+// here rather than taken from the library, so that the loop checks the
+// library's table instead of repeating it.
+std::string castFailureText(std::int32_t status)
 {
     switch (status) {
     case 1:
@@ -39,31 +40,33 @@ std::optional<std::string> castFailureText(std::int32_t status)
     case 4:
         return " failed. Cannot allocate a version 2 proxy.";
     default:
-        return std::nullopt;
+        break;
     }
+    static const char* const bridges[] = {"CORBA", "C++", "Java", ".NET", "Python"};
+    const std::int32_t bridge = status / 10000;
+    if (bridge >= 1 && bridge <= 5) {
+        return std::string(" failed. Internal ") + bridges[bridge - 1] + " bridge error=" + std::to_string(status);
+    }
+    return " failed (error=" + std::to_string(status) + ")";
 }
 
-// A strict cast's failure as the caller must see it. For statuses with a
-// numbered text only the part up to " failed" is compared (`prefixOnly`).
-Arrival strictCastFailure(const StrictCast& cast, std::int32_t status, bool& prefixOnly)
+// A strict cast's failure as the caller must see it.
+Arrival strictCastFailure(const StrictCast& cast, std::int32_t status)
 {
-    const std::optional<std::string> text = castFailureText(status);
-    prefixOnly = !text;
     // 32-bit arithmetic: a large status wraps the number around.
     const auto errorNumber = static_cast<std::int32_t>(2010000000u + static_cast<std::uint32_t>(status));
     return Arrival::frameworkException(systemExceptionName(), errorNumber,
                                        std::string("Cast from interface VEK.VEKIService to ") + cast.interfaceName +
-                                           (text ? *text : std::string(" failed")));
+                                           castFailureText(status));
 }
 
-bool matches(const Arrival& expected, const Arrival& actual, bool prefixOnly = false)
+bool matches(const Arrival& expected, const Arrival& actual)
 {
     if (expected.what != actual.what) return false;
     switch (expected.what) {
     case Arrival::What::frameworkException:
         return expected.className == actual.className && expected.errorNumber == actual.errorNumber &&
-               (prefixOnly ? actual.message.compare(0, expected.message.size(), expected.message) == 0
-                           : expected.message == actual.message);
+               expected.message == actual.message;
     case Arrival::What::otherException:
         return expected.className == actual.className;
     case Arrival::What::nothing:
@@ -242,9 +245,8 @@ InjectionSummary InjectionLoop::run(const std::function<void(Injection&)>& body)
                 continue;
             }
             summary.strictCastsFailedOn.insert(failedObject);
-            bool prefixOnly = false;
-            const Arrival expected = strictCastFailure(*strict, kind.castStatus, prefixOnly);
-            if (!matches(expected, at.arrival_, prefixOnly)) {
+            const Arrival expected = strictCastFailure(*strict, kind.castStatus);
+            if (!matches(expected, at.arrival_)) {
                 ADD_FAILURE() << where << ": the strict cast to " << strict->interfaceName << " of " << failedObject
                               << " (" << strict->objects << ") failed, and " << at.arrival_.describe()
                               << " arrived instead of its cast failure " << expected.describe()
