@@ -37,6 +37,7 @@ std::vector<std::string> failuresOf(const std::function<void()>& check)
         check();
     }
     std::vector<std::string> messages;
+    messages.reserve(static_cast<std::size_t>(results.size()));
     for (int i = 0; i < results.size(); ++i) messages.emplace_back(results.GetTestPartResult(i).message());
     return messages;
 }
