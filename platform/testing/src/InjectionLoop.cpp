@@ -194,6 +194,41 @@ InjectionLoop::InjectionLoop(std::string operation, std::vector<FaultKind> kinds
 {
 }
 
+namespace {
+
+// What is wrong with what arrived where a fault other than a cast struck
+// ("" when nothing).
+std::string operationVerdict(const FaultKind& kind, const Arrival& arrival)
+{
+    if (matches(kind.arrives, arrival)) return {};
+    return "the failure did not arrive unchanged: expected " + kind.arrives.describe() + ", got " + arrival.describe();
+}
+
+// The same where a failed cast struck: the table says whether the cast was
+// strict. Reads the failed query from the injector, which keeps it until the
+// next arming.
+std::string castVerdict(const FaultKind& kind, const Arrival& arrival, const StrictCasts& casts,
+                        std::set<std::string>& strictCastsFailedOn)
+{
+    const std::optional<VEK::VEKInterfaceId> interface = app::faults().failedQueryInterface();
+    if (!interface) return "the fault injector did not say which interface the failed query asked for";
+    const std::string object = app::faults().failedQueryObject();
+    const StrictCast* strict = findStrictCast(casts, *interface);
+    if (!strict) {
+        if (arrival.what == Arrival::What::nothing) return {};
+        return "a lenient cast (interface id " + hex(*interface) + ", on " + object + ") failed, and " +
+               arrival.describe() + " arrived instead of the code going on without the object";
+    }
+    strictCastsFailedOn.insert(object);
+    const Arrival expected = strictCastFailure(*strict, kind.castStatus);
+    if (matches(expected, arrival)) return {};
+    return std::string("the strict cast to ") + strict->interfaceName + " of " + object + " (" + strict->objects +
+           ") failed, and " + arrival.describe() + " arrived instead of its cast failure " + expected.describe() +
+           (arrival.what == Arrival::What::nothing ? ": the failure was swallowed" : "");
+}
+
+} // namespace
+
 InjectionSummary InjectionLoop::run(const std::function<void(Injection&)>& body) const
 {
     InjectionSummary summary;
@@ -206,10 +241,6 @@ InjectionSummary InjectionLoop::run(const std::function<void(Injection&)>& body)
                 SCOPED_TRACE(where);
                 body(at);
             }
-            // The failed query's interface is the injector's until the next arming.
-            const std::optional<VEK::VEKInterfaceId> failedInterface =
-                kind.cast && at.fired_ ? app::faults().failedQueryInterface() : std::nullopt;
-            const std::string failedObject = kind.cast && at.fired_ ? app::faults().failedQueryObject() : "";
             if (!app::ledger().balanced()) ADD_FAILURE() << where << ": out of balance:\n" << app::ledger().report();
             app::ledger().reset();
             if (at.runs_ != 1) {
@@ -217,41 +248,18 @@ InjectionSummary InjectionLoop::run(const std::function<void(Injection&)>& body)
                 break;
             }
             if (!at.fired_) {
-                if (at.failed())
+                if (at.failed()) {
                     ADD_FAILURE() << where << ": no fault struck, yet " << at.arrival_.describe() << " arrived";
+                }
                 break;
             }
             ++summary.points;
             summary.firedKinds.insert(kind.name);
             report.injected(kind.name);
-            if (!kind.cast) {
-                if (!matches(kind.arrives, at.arrival_)) {
-                    ADD_FAILURE() << where << ": the failure did not arrive unchanged: expected "
-                                  << kind.arrives.describe() << ", got " << at.arrival_.describe();
-                }
-                continue;
-            }
-            if (!failedInterface) {
-                ADD_FAILURE() << where << ": the fault injector did not say which interface the failed query asked for";
-                continue;
-            }
-            const StrictCast* strict = findStrictCast(strictCasts_, *failedInterface);
-            if (!strict) {
-                if (at.failed()) {
-                    ADD_FAILURE() << where << ": a lenient cast (interface id " << hex(*failedInterface) << ", on "
-                                  << failedObject << ") failed, and " << at.arrival_.describe()
-                                  << " arrived instead of the code going on without the object";
-                }
-                continue;
-            }
-            summary.strictCastsFailedOn.insert(failedObject);
-            const Arrival expected = strictCastFailure(*strict, kind.castStatus);
-            if (!matches(expected, at.arrival_)) {
-                ADD_FAILURE() << where << ": the strict cast to " << strict->interfaceName << " of " << failedObject
-                              << " (" << strict->objects << ") failed, and " << at.arrival_.describe()
-                              << " arrived instead of its cast failure " << expected.describe()
-                              << (at.failed() ? "" : ": the failure was swallowed");
-            }
+            const std::string wrong = kind.cast
+                                          ? castVerdict(kind, at.arrival_, strictCasts_, summary.strictCastsFailedOn)
+                                          : operationVerdict(kind, at.arrival_);
+            if (!wrong.empty()) ADD_FAILURE() << where << ": " << wrong;
         }
     }
     return summary;

@@ -47,8 +47,8 @@ namespace bpu::test {
 struct Arrival {
     enum class What { nothing, frameworkException, outOfMemory, otherException };
     What what = What::nothing;
-    // frameworkException: its class, error number and message; otherException:
-    // its class and what() (an expectation with an empty message takes any).
+    // frameworkException: its class, error number and message, all compared;
+    // otherException: its class (compared) and what() (shown only).
     std::string className;
     std::int32_t errorNumber = 0;
     std::string message;
