@@ -7,7 +7,9 @@
 #             own library names, so they are installed only when asked, into a
 #             prefix of their own, never beside the real platform's libraries.
 #   Testing   the testing kit: the in-memory application, the kernel's
-#             inspection headers and the base plug-in's component. Needs Platform.
+#             inspection headers, the base plug-in's component and the test
+#             support (fixture, fault-injection driver; needs GoogleTest).
+#             Needs Platform.
 #
 # Consumers: find_package(BasePluginUtilities [COMPONENTS Platform Testing]).
 include(CMakePackageConfigHelpers)
@@ -27,6 +29,7 @@ set_target_properties(BPUSdk PROPERTIES EXPORT_NAME Sdk)
 set_target_properties(BPUFramework PROPERTIES EXPORT_NAME Framework)
 set_target_properties(BPUApplication PROPERTIES EXPORT_NAME Application)
 set_target_properties(BPUBasePluginComponent PROPERTIES EXPORT_NAME BasePluginComponent)
+set_target_properties(BPUTestSupport PROPERTIES EXPORT_NAME TestSupport)
 
 # bpu_install_set(<set> COMPONENT <component> [EXCLUDE_FROM_ALL] TARGETS <targets...> HEADERS <folders...>)
 # One export set: its targets, its headers and its targets file, installed as
@@ -63,9 +66,9 @@ bpu_install_set(BasePluginUtilitiesTargets COMPONENT Library
 install(FILES ${BPU_VERSION_HEADER_DIR}/BasePluginUtilitiesVersion.h DESTINATION ${BPU_INSTALL_INCLUDEDIR}
         COMPONENT Library)
 bpu_install_set(BasePluginUtilitiesTestingTargets COMPONENT Testing EXCLUDE_FROM_ALL
-  TARGETS BPUApplication BPUBasePluginComponent
+  TARGETS BPUApplication BPUBasePluginComponent BPUTestSupport
   HEADERS ${PROJECT_SOURCE_DIR}/platform/kernel/include/ ${PROJECT_SOURCE_DIR}/platform/application/include/
-          ${PROJECT_SOURCE_DIR}/platform/component/include/)
+          ${PROJECT_SOURCE_DIR}/platform/component/include/ ${PROJECT_SOURCE_DIR}/platform/testing/include/)
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/BasePluginUtilitiesConfig.cmake.in
   ${PROJECT_BINARY_DIR}/BasePluginUtilitiesConfig.cmake INSTALL_DESTINATION ${bpu_config_dir})

@@ -2,7 +2,7 @@
 // text stored just before it, or extends it, shares those bytes. Every reader
 // (the view, the copy, the ledger, the fault injector) sees each name whole,
 // and an orphan keeps its name after the arena is gone.
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 
 #include <gtest/gtest.h>

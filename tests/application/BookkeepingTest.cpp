@@ -1,7 +1,7 @@
 // The in-memory application's own bookkeeping, which every other test reads:
 // call counts per object, objects by name, the live list of the ledger, the
 // records a released list keeps, mappings per instance and shared texts.
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "application/InternedText.h"
 

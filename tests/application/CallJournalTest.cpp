@@ -1,6 +1,6 @@
 // The call journal records operations and casts in the order they came, only
 // while recording, and a raising operation too.
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "application/CallJournal.h"
 #include "kernel/VEKException_22.h"

@@ -1,10 +1,12 @@
 // The storage of entity-reference lists: counted copies in order across the
 // inline room and the chunks, appending a list to itself, and the names a
 // released list keeps, whether they fit the emptied inline room or not.
-#include "ReferenceBalanceTest.h"
+#include "testing/FrameworkThrow.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "application/EntityReferenceStore.h"
 #include "kernel/VEKException_22.h"
+#include "kernel/VEKSystemException_22.h"
 
 #include <gtest/gtest.h>
 
@@ -328,11 +330,14 @@ TEST_F(EntityReferenceListTest, AnInjectedFailureLeavesTheListAsItWas)
         EntityReferenceList& raw = *selection.lists().back();
         for (int i = 0; i < 5; ++i) list->addEntityReference(referenceTo(model, "A"));
         faults().throwOnCall(operation, 1);
+        const std::string message = "Injected failure in " + std::string(operationName(operation));
         if (operation == Operation::addEntityReference) {
-            EXPECT_THROW(list->addEntityReference(referenceTo(model, "A")), VEK::VEKException_22);
+            EXPECT_FRAMEWORK_THROW(list->addEntityReference(referenceTo(model, "A")), VEK::VEKSystemException_22,
+                                   injectedFailureCode, message);
         } else {
-            EXPECT_THROW(list->addEntityReferences(VEKSmartPointer<IEntityReferenceConstListInterface>(list), {}),
-                         VEK::VEKException_22);
+            EXPECT_FRAMEWORK_THROW(
+                list->addEntityReferences(VEKSmartPointer<IEntityReferenceConstListInterface>(list), {}),
+                VEK::VEKSystemException_22, injectedFailureCode, message);
         }
         EXPECT_TRUE(faults().fired());
         faults().disarm();

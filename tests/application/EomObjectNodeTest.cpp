@@ -2,7 +2,7 @@
 // questions asked of it as shared, interned sequences: objects with equal
 // contents hold one record, and nothing of what the object answers changes
 // with the sharing, from one thread or many.
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "application/TextSequence.h"
 

@@ -1,6 +1,6 @@
 // The event manager: how it answers domain lookups and what it reads back out
 // of an event's marshalled payload.
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "kernel/VEKTypeCode_22_9.h"
 

@@ -1,6 +1,7 @@
 // The fault injector raises on exactly the n-th call of the armed operation
 // and says so; loops over n end on its word.
-#include "ReferenceBalanceTest.h"
+#include "testing/FrameworkThrow.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "kernel/VEKSystemException_22.h"
 
@@ -28,13 +29,7 @@ TEST_F(FaultInjectorTest, ARaiserChoosesWhatTheFaultRaises)
         failure.throwit("VEKException");
     });
     EXPECT_NO_THROW(node.getSubInstances());
-    try {
-        node.getSubInstances();
-        ADD_FAILURE() << "the second call did not raise";
-    } catch (const VEK::VEKSystemException_22& failure) {
-        EXPECT_EQ(failure.code(), 77);
-        EXPECT_EQ(failure.message(), "chosen");
-    }
+    EXPECT_FRAMEWORK_THROW(node.getSubInstances(), VEK::VEKSystemException_22, 77, "chosen");
     EXPECT_EQ(seen, Operation::getSubInstances);
 
     faults().throwOnCall(Operation::getObject, 1, [](Operation) {});
@@ -64,13 +59,8 @@ TEST_F(FaultInjectorTest, RaisesOnTheNthCallOnlyAndSaysItFired)
     EXPECT_NO_THROW(node.getSubInstances()); // another operation does not count
     EXPECT_NO_THROW(node.getObject());
     EXPECT_FALSE(faults().fired());
-    try {
-        node.getObject();
-        ADD_FAILURE() << "the third call did not raise";
-    } catch (const VEK::VEKSystemException_22& failure) {
-        EXPECT_EQ(failure.code(), injectedFailureCode);
-        EXPECT_NE(failure.message().find("IEOMInstanceInterface.getObject"), std::string::npos);
-    }
+    EXPECT_FRAMEWORK_THROW(node.getObject(), VEK::VEKSystemException_22, injectedFailureCode,
+                           "Injected failure in IEOMInstanceInterface.getObject");
     EXPECT_TRUE(faults().fired());
     EXPECT_NO_THROW(node.getObject()); // fires once
     EXPECT_EQ(node.calls("IEOMInstanceInterface.getObject"), 4);
@@ -96,6 +86,7 @@ TEST_F(FaultInjectorTest, FailsTheNthQueryOnAnyObjectOnceAndNamesIt)
     EXPECT_TRUE(entity.isEmpty()) << "the second query must fail";
     EXPECT_TRUE(faults().fired());
     EXPECT_EQ(faults().failedQueryObject(), "second");
+    EXPECT_EQ(faults().failedQueryInterface(), zel::quill::appfw::IEntityInterface::defaultInterfaceId());
     entity.assign(two, false);
     EXPECT_FALSE(entity.isEmpty()) << "a failed query fails once";
 
@@ -107,10 +98,12 @@ TEST_F(FaultInjectorTest, FailsTheNthQueryOnAnyObjectOnceAndNamesIt)
         EXPECT_EQ(failure.code(), 2010020005);
     }
     EXPECT_EQ(faults().failedQueryObject(), "first");
+    EXPECT_EQ(faults().failedQueryInterface(), zel::quill::appfw::IEntityInterface::defaultInterfaceId());
     EXPECT_THROW(faults().failQuery(0), std::invalid_argument);
     EXPECT_THROW(faults().failQuery(1, 0), std::invalid_argument);
     faults().throwOnCall(Operation::getObject, 1);
     EXPECT_EQ(faults().failedQueryObject(), "") << "arming another fault forgets the failed query";
+    EXPECT_EQ(faults().failedQueryInterface(), std::nullopt);
 }
 
 TEST_F(FaultInjectorTest, RejectsNamesNoObjectHas)

@@ -1,6 +1,7 @@
 // What an in-memory object answers to queryInterface, and how configuring it
 // reaches the handles' strict and lenient casts.
-#include "ReferenceBalanceTest.h"
+#include "testing/FrameworkThrow.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "kernel/VEKSystemException_22.h"
 
@@ -95,15 +96,9 @@ TEST_F(FrameworkObjectTest, StrictAndLenientCastsSeeTheConfiguredAnswer)
     lenient.assign(instance, false);
     EXPECT_FALSE(lenient);
 
-    try {
-        VEK::VEKSmartPointer<IEntityInterface> strict(instance);
-        ADD_FAILURE() << "the strict cast did not raise";
-    } catch (const VEK::VEKSystemException_22& failure) {
-        EXPECT_EQ(failure.code(), 2010020005);
-        EXPECT_EQ(
-            failure.message(),
-            "Cast from interface VEK.VEKIService to zel.quill.appfw.IEntity failed. Internal C++ bridge error=20005");
-    }
+    EXPECT_FRAMEWORK_THROW(
+        VEK::VEKSmartPointer<IEntityInterface> strict(instance), VEK::VEKSystemException_22, 2010020005,
+        "Cast from interface VEK.VEKIService to zel.quill.appfw.IEntity failed. Internal C++ bridge error=20005");
 
     node_.answerNormally<IEntityInterface>();
     lenient.assign(instance, false);

@@ -1,6 +1,6 @@
 // The ledger is what every other test trusts to catch a missed or extra
 // release; these tests make each fault on purpose and read its verdict.
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 
 #include <gtest/gtest-spi.h>

@@ -1,6 +1,7 @@
 // How a model keeps its names distinct: checked at every make (the default),
 // or guaranteed by its maker and indexed on the first lookup by name.
-#include "ReferenceBalanceTest.h"
+#include "testing/InjectionLoop.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "ReplacedNew.h"
 #include "application/Application.h"
 #include "application/ModelGenerator.h"
@@ -116,16 +117,10 @@ TEST_F(ModelNamesTest, AnEntryThatRanOutOfMemoryLeavesNoNameTheNextOneTakesAgain
         ModelMapping& mapping = b.mapping(b.assembly("Top"));
         b.entry(mapping, nullptr, {});
         b.entry(mapping, nullptr, {});
-        for (long n = 1;; ++n) {
-            test::failAllocation(n);
-            try {
-                b.entry(mapping, nullptr, {});
-            } catch (const std::bad_alloc&) {
-            }
-            const bool fired = test::allocationFailureFired();
-            test::failAllocation(0);
-            if (!fired) break;
-        }
+        test::InjectionLoop("ModelBuilder::entry",
+                            {test::FaultKind::allocation([](long n) { test::failAllocation(n); },
+                                                         [] { return test::allocationFailureFired(); })})
+            .run([&](test::Injection& at) { at.run([&] { b.entry(mapping, nullptr, {}); }); });
         Model& model = adopt(b.build());
         std::set<std::string> names;
         for (VEK::EOM::IEOMModelMappingEntryInterface* entry : mapping.entries()) {

@@ -1,6 +1,6 @@
 // A built model, walked through the framework interfaces the way the library
 // walks it, answers what the builder was told.
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "servicecache/ServiceCacheBasePlugin.h"
 

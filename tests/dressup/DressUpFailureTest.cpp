@@ -3,8 +3,9 @@
 // exceptions, with every reference given back and no notice sent unless the
 // failure came from the notice itself.
 #include "DressUpTesting.h"
-#include "InjectionReport.h"
 #include "kernel/KernelFaults.h"
+#include "testing/FrameworkThrow.h"
+#include "testing/InjectionLoop.h"
 
 #include "kernel/VEKException_22.h"
 #include "kernel/VEKSystemException_22.h"
@@ -160,33 +161,39 @@ struct CastFailure {
     std::function<void(app::Model&)> configure;
     bool show;
     std::int32_t code;
-    const char* interfaceName;
+    std::string message;
 };
 
 const char* const constList = "VEK.PersistenceFW.CAEData.IEntityReferenceConstList";
+const char* const noInterface = " failed. Object does not implement the desired interface.";
+
+std::string castMessage(const char* interfaceName, const char* text)
+{
+    return std::string("Cast from interface VEK.VEKIService to ") + interfaceName + text;
+}
 
 // Parameters print by their names.
 void PrintTo(const CastFailure& c, std::ostream* os) { *os << c.name; }
 
 const CastFailure castFailures[] = {
     {"ModelObjectIsNoModel_Show", [](app::Model& m) { m.eomModel().withhold<VEK::EOM::IEOMModelInterface>(); }, true,
-     2010000001, "VEK.EOM.IEOMModel"},
+     2010000001, castMessage("VEK.EOM.IEOMModel", noInterface)},
     {"ModelObjectIsNoModel_Hide", [](app::Model& m) { m.eomModel().withhold<VEK::EOM::IEOMModelInterface>(); }, false,
-     2010000001, "VEK.EOM.IEOMModel"},
+     2010000001, castMessage("VEK.EOM.IEOMModel", noInterface)},
     {"ModelObjectBridgeFailure", [](app::Model& m) { m.eomModel().answerQuery<VEK::EOM::IEOMModelInterface>(20005); },
-     true, 2010020005, "VEK.EOM.IEOMModel"},
+     true, 2010020005, castMessage("VEK.EOM.IEOMModel", " failed. Internal C++ bridge error=20005")},
     {"PartEntityIsNoPart", [](app::Model& m) { m.objectOf("A.part").withhold<VEK::EOM::IEOMPartInterface>(); }, true,
-     2010000001, "VEK.EOM.IEOMPart"},
+     2010000001, castMessage("VEK.EOM.IEOMPart", noInterface)},
     {"KeyListsAreNoConstLists", [](app::Model& m) { m.selectionManager().setListsAnswerConstInterface(false); }, true,
-     2010000001, constList},
+     2010000001, castMessage(constList, noInterface)},
     {"NewListIsNoConstList_Hide", [](app::Model& m) { m.selectionManager().setListsAnswerConstInterface(false); },
-     false, 2010000001, constList},
+     false, 2010000001, castMessage(constList, noInterface)},
     {"ValueListIsNoConstList",
      [](app::Model& m) {
          m.entityList().entities().clear(); // an empty map: the first cast is the value list's
          m.selectionManager().setListsAnswerConstInterface(false);
      },
-     true, 2010000001, constList},
+     true, 2010000001, castMessage(constList, noInterface)},
 };
 
 class CastFailureTest : public DressUpTest, public ::testing::WithParamInterface<CastFailure> {};
@@ -198,60 +205,23 @@ TEST_P(CastFailureTest, RaisesTheCastFailureAndSendsNothing)
     c.configure(model);
     ServiceInstaller services(model);
 
-    std::optional<VEK::VEKSystemException_22> raised;
-    try {
-        utilities_->showDressUpVisibilityControlMarker(c.show);
-    } catch (const VEK::VEKSystemException_22& failure) {
-        raised.emplace(failure);
-    }
-
-    ASSERT_TRUE(raised.has_value());
-    EXPECT_EQ(raised->code(), c.code);
-    EXPECT_NE(raised->message().find(std::string(" to ") + c.interfaceName + " failed"), std::string::npos)
-        << raised->message();
+    EXPECT_FRAMEWORK_THROW(utilities_->showDressUpVisibilityControlMarker(c.show), VEK::VEKSystemException_22, c.code,
+                           c.message);
     EXPECT_TRUE(model.eventManager().events().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CastFailureTest, ::testing::ValuesIn(castFailures),
                          [](const ::testing::TestParamInfo<CastFailure>& info) { return info.param.name; });
 
-// One way of making an outside call fail: an operation of the in-memory
-// application raising, a cast answered with "no such interface", or a kernel
-// call failing as its fault table says.
-struct FaultKind {
-    std::string call;
-    std::function<void(long)> arm;
-    // The error number a failure of this kind arrives with; nullopt: std::bad_alloc.
-    std::optional<std::int32_t> code;
-    // Raised by the notice, possibly after an event went out.
-    bool notice;
-    // A failed lenient cast is no error: the operation goes on without it.
-    bool mayBeSwallowed;
-};
-
-std::vector<FaultKind> faultKinds(bool show)
+// Whether a failure of this kind may strike after an event went out: in the
+// notice's own calls, the kernel's (marshalling the payload) and a cast.
+bool mayStrikeInTheNotice(const FaultKind& kind, bool show)
 {
-    std::vector<FaultKind> kinds;
-    for (const Operation operation : app::allOperations()) {
-        const bool notice = operation == Operation::getCount || operation == Operation::lookupDomainId ||
-                            operation == Operation::raiseEvent ||
-                            (!show && operation == Operation::createEntityReferenceList);
-        kinds.push_back({std::string(app::operationName(operation)),
-                         [operation](long n) { app::faults().throwOnCall(operation, n); }, app::injectedFailureCode,
-                         notice, false});
-    }
-    kinds.push_back({"queryInterface", [](long n) { app::faults().failQuery(n); }, 2010000001, true, true});
-    for (const VEK::standin::KernelCall call : VEK::standin::allKernelCalls()) {
-        const bool allocation = VEK::standin::kernelFailureOf(call) == VEK::standin::KernelFailure::Allocation;
-        kinds.push_back(
-            {std::string(VEK::standin::kernelCallName(call)), [call](long n) { VEK::standin::failKernelCall(call, n); },
-             allocation ? std::nullopt : std::optional<std::int32_t>(VEK::standin::injectedKernelFailureCode), true,
-             false});
-    }
-    return kinds;
+    if (kind.cast || VEK::standin::findKernelCall(kind.name)) return true;
+    const std::optional<Operation> operation = app::findOperation(kind.name);
+    return operation == Operation::getCount || operation == Operation::lookupDomainId ||
+           operation == Operation::raiseEvent || (!show && operation == Operation::createEntityReferenceList);
 }
-
-bool anyFaultFired() { return app::faults().fired() || VEK::standin::kernelFaultFired(); }
 
 // The sample model with one more listed entity: an assembly without
 // sub-instances, nested in A, whose top-level entity is found by walking its
@@ -270,11 +240,12 @@ std::unique_ptr<app::Model> failureModel()
     return model;
 }
 
-// Every call of every outside operation, every cast and every kernel call
-// fails once, in turn, on a fresh model. A failure must arrive at the caller
-// unchanged, every reference must be back, and no event may have gone out
-// unless the failure struck in the notice. A failed lenient cast is taken
-// quietly; a failed strict cast is the cast failure.
+// Every call of every outside operation, every cast (answering "no such
+// interface", and a bridge's failure) and every kernel call fails once, in
+// turn, on a fresh model. The loop checks that the failure
+// arrives at the caller unchanged, that every reference is back, and that a
+// failed strict cast raises while a failed lenient one is taken quietly; no
+// event may have gone out unless the failure struck in the notice.
 TEST_F(DressUpTest, EveryOutsideFailurePassesThroughAndLeavesNothingHeld)
 {
     for (const bool show : {true, false}) {
@@ -293,63 +264,29 @@ TEST_F(DressUpTest, EveryOutsideFailurePassesThroughAndLeavesNothingHeld)
         }
         ASSERT_EQ(fullEvents, show ? 2u : 1u);
 
-        InjectionReport report(operation);
-        std::set<std::string> castFailuresRaisedAt;
-        for (const FaultKind& kind : faultKinds(show)) {
-            for (long n = 1;; ++n) {
-                std::unique_ptr<app::Model> model = failureModel();
-                std::optional<std::int32_t> caught;
-                bool outOfMemory = false;
-                std::size_t raised = 0;
-                {
-                    ServiceInstaller services(*model);
-                    const auto utilities = Component::makeUtilities();
-                    kind.arm(n);
-                    try {
-                        utilities->showDressUpVisibilityControlMarker(show);
-                    } catch (const VEK::VEKException_22& failure) {
-                        caught = failure.code();
-                    } catch (const std::bad_alloc&) {
-                        outOfMemory = true;
-                    }
-                    app::faults().disarm();
-                    VEK::standin::disarmKernelFault();
-                    raised = model->eventManager().events().size();
-                }
-                const std::string where = kind.call + " call " + std::to_string(n) + (show ? ", show" : ", hide");
-                const bool fired = anyFaultFired();
-                const bool failed = caught.has_value() || outOfMemory;
-                if (failed && kind.call == "queryInterface")
-                    castFailuresRaisedAt.insert(app::faults().failedQueryObject());
-                model->eventManager().clearEvents();
-                model.reset();
-                EXPECT_TRUE(app::ledger().balanced()) << where << ":\n" << app::ledger().report();
-                app::ledger().reset();
-
-                if (!fired) {
-                    EXPECT_FALSE(failed) << where;
-                    EXPECT_EQ(raised, fullEvents) << where;
-                    break;
-                }
-                report.injected(kind.call);
-                if (!failed) {
-                    EXPECT_TRUE(kind.mayBeSwallowed) << where << ": the failure was swallowed";
-                    continue;
-                }
-                if (kind.code) {
-                    EXPECT_EQ(caught, kind.code) << where;
+        std::vector<FaultKind> kinds = everyFaultKind();
+        kinds.push_back(FaultKind::castFailure(20005)); // a bridge's failure: another number and text
+        const InjectionSummary summary = InjectionLoop(operation, kinds).run([&](Injection& at) {
+            std::unique_ptr<app::Model> model = failureModel();
+            {
+                ServiceInstaller services(*model);
+                const auto utilities = Component::makeUtilities();
+                at.run([&] { utilities->showDressUpVisibilityControlMarker(show); });
+            }
+            const std::size_t raised = model->eventManager().events().size();
+            model->eventManager().clearEvents();
+            if (!at.fired()) {
+                EXPECT_EQ(raised, fullEvents);
+            } else if (at.failed()) {
+                if (mayStrikeInTheNotice(at.kind(), show)) {
+                    EXPECT_LT(raised, fullEvents);
                 } else {
-                    EXPECT_TRUE(outOfMemory) << where;
-                }
-                if (kind.notice) {
-                    EXPECT_LT(raised, fullEvents) << where;
-                } else {
-                    EXPECT_EQ(raised, 0u) << where;
+                    EXPECT_EQ(raised, 0u);
                 }
             }
-        }
+        });
         if (show) {
-            EXPECT_EQ(castFailuresRaisedAt.count(keyList), 1u)
+            EXPECT_EQ(summary.strictCastsFailedOn.count(keyList), 1u)
                 << "the key list's strict cast was never failed (" << keyList << ")";
         }
     }

@@ -4,7 +4,7 @@
 // which every stage of the operation has something to do, and readers of what
 // the in-memory application recorded.
 #include "component/BasePluginComponent.h"
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 
 #include <memory>

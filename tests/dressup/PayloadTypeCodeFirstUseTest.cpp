@@ -4,7 +4,7 @@
 // as a reference too many only when the threads really collide; under
 // ThreadSanitizer any unsynchronised fill fails the child outright.
 #include "DressUpTesting.h"
-#include "InjectionReport.h"
+#include "testing/InjectionLoop.h"
 #include "TestPlatform.h"
 
 #include "eventmanager/VEKIEventManagerInterface.h"
@@ -77,8 +77,7 @@ enum RaceOutcome : int {
     eventsLost,
     wrongPayloadTypes,
     referencesLeft,
-    failureSwallowed,
-    otherFailure,
+    injectionLoopFailed,
     eventDespiteFailure,
     failedFetchPublished,
 };
@@ -98,10 +97,8 @@ const char* describe(int outcome)
         return "an event carried other type codes";
     case referencesLeft:
         return "type-code references beyond the caches' own";
-    case failureSwallowed:
-        return "a failed fetch did not reach the caller";
-    case otherFailure:
-        return "a failed fetch arrived as another failure";
+    case injectionLoopFailed:
+        return "a failed fetch did not reach the caller unchanged, or left references (see the child's output)";
     case eventDespiteFailure:
         return "an event went out although its type code could not be fetched";
     case failedFetchPublished:
@@ -176,36 +173,42 @@ int failFirstFetches()
     if (VEK::standin::typeCodeReferences(payload) != 0 || VEK::standin::typeCodeReferences(property) != 0) {
         return alreadyFetched;
     }
-    std::unique_ptr<app::Model> model = sampleModel();
-    app::ServiceInstaller services(*model);
-    const auto utilities = zel::quill::plugin::baseplugin::BasePluginComponent::makeUtilities();
-    const List list = model->selectionManager().createEntityReferenceList();
-    list->addEntityReference(model->instance("K1").getEntityReference());
-    const ConstList keys(list);
-
-    InjectionReport report("notifyMDP2ModifyMarker, first use of the payload type codes");
-    for (long n = 1;; ++n) {
-        VEK::standin::failKernelCall(VEK::standin::KernelCall::getCachedTypeCodeInit, n);
-        bool failed = false;
-        try {
-            zel::quill::plugin::baseplugin::BasePluginComponent::notifyMarker(*utilities, keys, ConstList(), true);
-        } catch (const VEK::VEKException_22& failure) {
-            if (failure.code() != VEK::standin::injectedKernelFailureCode) return otherFailure;
-            failed = true;
-        }
-        VEK::standin::disarmKernelFault();
-        if (!VEK::standin::kernelFaultFired()) break;
-        if (!failed) return failureSwallowed;
-        report.injected(std::string(VEK::standin::kernelCallName(VEK::standin::KernelCall::getCachedTypeCodeInit)));
-        if (!model->eventManager().events().empty()) return eventDespiteFailure;
-        // The payload's code is fetched first: only its cache may be filled yet.
-        if (VEK::standin::typeCodeReferences(payload) != (n == 1 ? 0 : 1) ||
-            VEK::standin::typeCodeReferences(property) != 0) {
-            return failedFetchPublished;
-        }
-    }
-    if (model->eventManager().events().size() != 1) return eventsLost;
-    model->eventManager().clearEvents();
+    int outcome = filledOnce;
+    const auto found = [&outcome](int fault) {
+        if (outcome == filledOnce) outcome = fault;
+    };
+    InjectionLoop("notifyMDP2ModifyMarker, first use of the payload type codes",
+                  {FaultKind::kernelCall(VEK::standin::KernelCall::getCachedTypeCodeInit)})
+        .run([&](Injection& at) {
+            std::unique_ptr<app::Model> model = sampleModel();
+            std::size_t events = 0;
+            {
+                app::ServiceInstaller services(*model);
+                const auto utilities = zel::quill::plugin::baseplugin::BasePluginComponent::makeUtilities();
+                const List list = model->selectionManager().createEntityReferenceList();
+                list->addEntityReference(model->instance("K1").getEntityReference());
+                const ConstList keys(list);
+                at.run([&] {
+                    zel::quill::plugin::baseplugin::BasePluginComponent::notifyMarker(*utilities, keys, ConstList(),
+                                                                                      true);
+                });
+                events = model->eventManager().events().size();
+            }
+            model->eventManager().clearEvents();
+            if (!at.fired()) {
+                if (events != 1) found(eventsLost);
+                return;
+            }
+            if (events != 0) found(eventDespiteFailure);
+            // The payload's code is fetched first: only its cache may be filled yet.
+            if (VEK::standin::typeCodeReferences(payload) != (at.n() == 1 ? 0 : 1) ||
+                VEK::standin::typeCodeReferences(property) != 0) {
+                found(failedFetchPublished);
+            }
+        });
+    if (::testing::Test::HasFailure()) return injectionLoopFailed;
+    if (outcome != filledOnce) return outcome;
+    // Only the caches' own references remain.
     if (VEK::standin::typeCodeReferences(payload) != 1 || VEK::standin::typeCodeReferences(property) != 1) {
         return referencesLeft;
     }

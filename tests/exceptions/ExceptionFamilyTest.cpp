@@ -1,7 +1,8 @@
 // The library's framework exception classes: creators, raising, cloning and
 // data copies, run over all seven classes.
-#include "InjectionReport.h"
-#include "ReferenceBalanceTest.h"
+#include "testing/FrameworkThrow.h"
+#include "testing/InjectionReport.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "exceptions/FrameworkExceptions.h"
 #include "kernel/KernelFaults.h"
 #include "kernel/KernelInspection.h"
@@ -161,15 +162,11 @@ TYPED_TEST(ExceptionFamilyTest, KernelFailuresPassThroughAndFreeTheHandedOverObj
     using VEK::standin::KernelCall;
     bpu::test::InjectionReport report(std::string(X::dottedName()) + " getTypeCode and throwit");
     const auto expectKernelFailure = [&](KernelCall call, const std::function<void()>& run, const char* what) {
+        SCOPED_TRACE(what);
         VEK::standin::failKernelCall(call, 1);
-        try {
-            run();
-            ADD_FAILURE() << what << ": nothing raised";
-        } catch (const VEK::VEKSystemException_22& failure) {
-            EXPECT_EQ(failure.code(), VEK::standin::injectedKernelFailureCode) << what;
-        } catch (const X&) {
-            ADD_FAILURE() << what << ": raised itself although the policy call failed";
-        }
+        // The kernel's failure, not the object itself, although the policy call failed.
+        EXPECT_FRAMEWORK_THROW(run(), VEK::VEKSystemException_22, VEK::standin::injectedKernelFailureCode,
+                               "Injected failure in " + std::string(VEK::standin::kernelCallName(call)));
         VEK::standin::disarmKernelFault();
         EXPECT_TRUE(VEK::standin::kernelFaultFired()) << what;
         report.injected(std::string(VEK::standin::kernelCallName(call)));

@@ -1,7 +1,7 @@
 // Utilities::getCurrentModel through the framework-access service.
 #include "component/BasePluginComponent.h"
-#include "InjectionReport.h"
-#include "ReferenceBalanceTest.h"
+#include "testing/InjectionLoop.h"
+#include "testing/ReferenceBalanceTest.h"
 
 #include "application/CountedPointer.h"
 #include "application/Persistence.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -100,17 +101,28 @@ TEST_F(CurrentModelTest, EveryObjectGivesTheSameAnswer)
     EXPECT_EQ(utilities_->getCurrentModel().heldObject(), other->getCurrentModel().heldObject());
 }
 
+// The service is cached by each point itself, so that the loop's balance
+// check sees every reference.
 TEST_F(CurrentModelTest, ServiceFailuresPassThroughWithNothingHeld)
 {
-    bpu::test::InjectionReport report("getCurrentModel");
+    ServiceCacheBasePlugin::frameworkAccess_ = VEK::VEKSmartPointer<zel::quill::appfw::IFrameworkAccessInterface>();
+    const bpu::test::InjectionSummary summary =
+        bpu::test::InjectionLoop("getCurrentModel", bpu::test::everyFaultKind()).run([&](bpu::test::Injection& at) {
+            ServiceCacheBasePlugin::frameworkAccess_ =
+                bpu::app::counted<zel::quill::appfw::IFrameworkAccessInterface>(&access_);
+            bool found = false;
+            at.run([&] { found = !utilities_->getCurrentModel().isEmpty(); });
+            ServiceCacheBasePlugin::frameworkAccess_ =
+                VEK::VEKSmartPointer<zel::quill::appfw::IFrameworkAccessInterface>();
+            EXPECT_EQ(model_.count() + session_.count() + framework_.count(), 0);
+            if (!at.fired()) {
+                EXPECT_TRUE(found);
+            }
+        });
     for (const auto operation : {bpu::app::Operation::getPersistenceFramework, bpu::app::Operation::getCurrentSession,
                                  bpu::app::Operation::getModel}) {
-        SCOPED_TRACE(bpu::app::operationName(operation));
-        bpu::app::faults().throwOnCall(operation, 1);
-        EXPECT_THROW(utilities_->getCurrentModel(), VEK::VEKException_22);
-        EXPECT_TRUE(bpu::app::faults().fired());
-        report.injected(std::string(bpu::app::operationName(operation)));
-        EXPECT_EQ(model_.count() + session_.count() + framework_.count(), 0);
+        EXPECT_EQ(summary.firedKinds.count(std::string(bpu::app::operationName(operation))), 1u)
+            << bpu::app::operationName(operation) << " never failed";
     }
 }
 

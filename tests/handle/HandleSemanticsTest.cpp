@@ -1,7 +1,7 @@
 // Reference counting of VEKIService and VEKSmartPointer: what each operation
 // does to the count, and what it must not do.
 #include "Probe.h"
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 
 #include "appfw/IEntityInterface.h"
 #include "application/CountedPointer.h"

@@ -1,7 +1,8 @@
 // The checked cast of VEKSmartPointer: error numbers and messages by status
 // class, and the lenient form that raises nothing.
 #include "Probe.h"
-#include "ReferenceBalanceTest.h"
+#include "testing/FrameworkThrow.h"
+#include "testing/ReferenceBalanceTest.h"
 
 #include "appfw/IEntityInterface.h"
 #include "application/CountedPointer.h"
@@ -67,13 +68,8 @@ TEST_F(TypedPointerCastTest, FailedStrictCastRaisesNumberAndMessageOfItsStatusCl
         SCOPED_TRACE(c.status);
         probe_.answerQuery<IEntityInterface>(c.status);
         VEKSmartPointer<IEntityInterface> entity;
-        try {
-            entity.assign(source, true);
-            ADD_FAILURE() << "no exception for status " << c.status;
-        } catch (const VEKSystemException_22& failure) {
-            EXPECT_EQ(failure.code(), c.errorNumber);
-            EXPECT_EQ(failure.message(), castPrefix + c.messageTail);
-        }
+        EXPECT_FRAMEWORK_THROW(entity.assign(source, true), VEKSystemException_22, c.errorNumber,
+                               castPrefix + c.messageTail);
         EXPECT_TRUE(entity.isEmpty());
     }
     EXPECT_EQ(probe_.count(), 1) << "only the source holds the probe";
@@ -135,13 +131,9 @@ TEST_F(TypedPointerCastTest, InterfaceInfoRecordReplacesNameAndId)
     EXPECT_EQ(renamed.getInterfaceName(), "zel.quill.appfw.IRenamedEntity");
 
     // The probe implements the default id, not the record's: the cast must fail.
-    try {
-        renamed.assign(source, true);
-        ADD_FAILURE() << "the record's id was not used";
-    } catch (const VEKSystemException_22& failure) {
-        EXPECT_EQ(failure.message(), "Cast from interface VEK.VEKIService to zel.quill.appfw.IRenamedEntity"
-                                     " failed. Object does not implement the desired interface.");
-    }
+    EXPECT_FRAMEWORK_THROW(renamed.assign(source, true), VEKSystemException_22, 2010000001,
+                           "Cast from interface VEK.VEKIService to zel.quill.appfw.IRenamedEntity"
+                           " failed. Object does not implement the desired interface.");
 }
 
 } // namespace

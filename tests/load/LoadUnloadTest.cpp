@@ -5,7 +5,7 @@
 #include "kernel/VEKException_22.h"
 #include "kernel/VEKUserException_22.h"
 
-#include "InjectionReport.h"
+#include "testing/InjectionReport.h"
 #include "TestPlatform.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // filled gives its reference back, one that nothing used gives back nothing.
 // The library is loaded as the dependency of a small plug-in module, so this
 // program never links it.
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "TestPlatform.h"
 
 #include "application/Model.h"

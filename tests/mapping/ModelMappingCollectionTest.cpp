@@ -3,8 +3,8 @@
 // runs under the reference-balance fixture, so a missed release on any path
 // fails it.
 #include "component/BasePluginComponent.h"
-#include "InjectionReport.h"
-#include "ReferenceBalanceTest.h"
+#include "testing/InjectionLoop.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 #include "kernel/VEKException_22.h"
 
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -343,41 +344,31 @@ TEST_F(ModelMappingCollectionTest, AFailureKeepsWhatWasFiledAndReleasesEverythin
     }
     ASSERT_EQ(full, (Contents{{"K1", {"M2"}}, {"K2", {"M1", "M2", "M1"}}}));
 
-    std::set<Operation> failed;
-    bpu::test::InjectionReport report("getEntitiesFromModelMapping");
-    for (Operation operation : allOperations()) {
-        for (long n = 1;; ++n) {
-            SCOPED_TRACE(std::string(operationName(operation)) + " failing at call " + std::to_string(n));
-            bool threw = false;
-            {
+    // A failed lenient cast leaves the entry or the reference out, which no
+    // prefix describes: what it leaves is the loop's to check (balance, no
+    // error), the contents are checked where a failure arrived.
+    const bpu::test::InjectionSummary summary =
+        bpu::test::InjectionLoop("getEntitiesFromModelMapping", bpu::test::everyFaultKind())
+            .run([&](bpu::test::Injection& at) {
                 Scenario s = build();
                 ServiceInstaller services(*s.model);
                 EntityReferenceMap map;
-                faults().throwOnCall(operation, n);
-                try {
-                    run(s, map);
-                } catch (const VEK::VEKException_22&) {
-                    threw = true;
-                }
-                faults().disarm();
-                EXPECT_EQ(threw, faults().fired());
+                at.run([&] { run(s, map); });
                 const Contents partial = contentsOf(map);
-                for (const auto& [key, names] : partial) {
-                    const auto match =
-                        std::find_if(full.begin(), full.end(), [&key = key](const auto& e) { return e.first == key; });
-                    ASSERT_NE(match, full.end()) << key;
-                    EXPECT_TRUE(isPrefix(names, match->second)) << key;
-                }
-                if (!threw) {
+                if (!at.fired()) {
                     EXPECT_EQ(partial, full);
+                } else if (at.failed()) {
+                    for (const auto& [key, names] : partial) {
+                        const auto match = std::find_if(full.begin(), full.end(),
+                                                        [&key = key](const auto& e) { return e.first == key; });
+                        ASSERT_NE(match, full.end()) << key;
+                        EXPECT_TRUE(isPrefix(names, match->second)) << key;
+                    }
                 }
-            }
-            EXPECT_TRUE(ledger().balanced()) << ledger().report();
-            ledger().reset();
-            if (!faults().fired()) break;
-            failed.insert(operation);
-            report.injected(std::string(operationName(operation)));
-        }
+            });
+    std::set<Operation> failed;
+    for (const std::string& kind : summary.firedKinds) {
+        if (const std::optional<Operation> operation = findOperation(kind)) failed.insert(*operation);
     }
     const std::set<Operation> called = {
         Operation::firstMappingCondition, Operation::secondMappingCondition,    Operation::thirdMappingCondition,

@@ -1,7 +1,7 @@
 #include "Utilities/EntityCompare.h"
 
-#include "InjectionReport.h"
-#include "ReferenceBalanceTest.h"
+#include "testing/InjectionLoop.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "ReplacedNew.h"
 #include "application/Application.h"
 #include "kernel/VEKException_22.h"
@@ -157,49 +157,49 @@ TEST_F(EntityCompareTest, AComparisonTakesNothingFromTheHeap)
 
 // Every call either comparator makes fails once, in turn: the failure reaches
 // the caller unchanged and the references taken for the comparison are gone.
+// Each point installs the services and takes its pointers and references
+// itself, so that the loop's balance check sees every reference: the
+// fixture's pointers are let go first.
 TEST_F(EntityCompareTest, EveryFailureOfTheComparatorsCallsPassesThroughWithNothingHeld)
 {
-    ServiceInstaller services(*model_);
-    const EntityReference refA = a_->getEntityReference();
-    const EntityReference refB = b_->getEntityReference();
+    a_ = VEKSmartPointer<IEntityInterface>();
+    b_ = VEKSmartPointer<IEntityInterface>();
     struct Comparison {
         const char* name;
-        std::function<bool()> compare;
+        std::function<bool(const VEKSmartPointer<IEntityInterface>&, const VEKSmartPointer<IEntityInterface>&,
+                           const EntityReference&, const EntityReference&)>
+            compare;
     };
     const Comparison comparisons[] = {
-        {"EntityCompare", [&] { return EntityCompare()(a_, b_); }},
-        {"EntityCompare with an empty pointer", [&] { return EntityCompare()(none_, a_); }},
-        {"EntityReferenceCompare", [&] { return EntityReferenceCompare()(refA, refB); }},
+        {"EntityCompare", [](const auto& a, const auto& b, const auto&, const auto&) { return EntityCompare()(a, b); }},
+        {"EntityCompare with an empty pointer",
+         [&](const auto& a, const auto&, const auto&, const auto&) { return EntityCompare()(none_, a); }},
+        {"EntityReferenceCompare", [](const auto&, const auto&, const auto& refA,
+                                      const auto& refB) { return EntityReferenceCompare()(refA, refB); }},
     };
-    const long heldA = model_->entity("A").count();
-    const long heldB = model_->entity("B").count();
     for (const Comparison& c : comparisons) {
-        const bool answer = c.compare();
-        bpu::test::InjectionReport report(c.name);
-        for (const Operation operation : allOperations()) {
-            for (long n = 1;; ++n) {
-                const std::string where =
-                    std::string(c.name) + ", " + std::string(operationName(operation)) + " call " + std::to_string(n);
-                faults().throwOnCall(operation, n);
-                std::optional<std::int32_t> caught;
-                bool result = false;
-                try {
-                    result = c.compare();
-                } catch (const VEK::VEKException_22& failure) {
-                    caught = failure.code();
-                }
-                faults().disarm();
-                EXPECT_EQ(model_->entity("A").count(), heldA) << where;
-                EXPECT_EQ(model_->entity("B").count(), heldB) << where;
-                if (!faults().fired()) {
-                    EXPECT_FALSE(caught.has_value()) << where;
-                    EXPECT_EQ(result, answer) << where;
-                    break;
-                }
-                report.injected(std::string(operationName(operation)));
-                EXPECT_EQ(caught, injectedFailureCode) << where;
+        // Runs one comparison in a world of its own; true when it answered `answer`.
+        const auto compareOnce = [&](const std::function<void(const std::function<void()>&)>& run) {
+            ServiceInstaller services(*model_);
+            const auto a = counted<IEntityInterface>(&model_->entity("A"));
+            const auto b = counted<IEntityInterface>(&model_->entity("B"));
+            const EntityReference refA = a->getEntityReference();
+            const EntityReference refB = b->getEntityReference();
+            const long heldA = model_->entity("A").count();
+            const long heldB = model_->entity("B").count();
+            bool result = false;
+            run([&] { result = c.compare(a, b, refA, refB); });
+            EXPECT_EQ(model_->entity("A").count(), heldA);
+            EXPECT_EQ(model_->entity("B").count(), heldB);
+            return result;
+        };
+        const bool answer = compareOnce([](const std::function<void()>& compare) { compare(); });
+        bpu::test::InjectionLoop(c.name, bpu::test::everyFaultKind()).run([&](bpu::test::Injection& at) {
+            const bool result = compareOnce([&](const std::function<void()>& compare) { at.run(compare); });
+            if (!at.fired()) {
+                EXPECT_EQ(result, answer);
             }
-        }
+        });
     }
 }
 

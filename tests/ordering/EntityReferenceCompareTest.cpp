@@ -1,6 +1,6 @@
 #include "Utilities/EntityReferenceCompare.h"
 
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 //   BPU_PROPERTY_SEED=7 BPU_PROPERTY_COUNT=100000 build/dev/tests/property/property_test
 // A failure names the seed and the model's number, and prints the description.
 #include "component/BasePluginComponent.h"
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
 
 #include <gtest/gtest.h>

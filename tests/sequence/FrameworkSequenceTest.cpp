@@ -1,6 +1,6 @@
 #include "sequence/FrameworkSequence.h"
 
-#include "InjectionReport.h"
+#include "testing/InjectionLoop.h"
 #include "ReplacedNew.h"
 #include "TrackedElement.h"
 #include "kernel/KernelFaults.h"
@@ -164,34 +164,30 @@ TEST(FrameworkSequenceTest, TheLastHandleDestroysEachElementOnceAndReturnsTheBlo
     EXPECT_EQ(outstandingSeqBlocks(), blocks);
 }
 
+bpu::test::FaultKind allocationFault()
+{
+    return bpu::test::FaultKind::allocation([](long n) { bpu::test::failAllocation(n); },
+                                            [] { return bpu::test::allocationFailureFired(); });
+}
+
 // The first default handle of an element type makes the library's empty
 // block. When that allocation fails, nothing is published: the next default
 // handle tries again, and in the end exactly one block exists.
 template <class E>
-void firstUseOfTheEmptyBlockFails(const char* kind, const std::function<void(long)>& arm,
-                                  const std::function<bool()>& fired, bpu::test::InjectionReport& report)
+void firstUseOfTheEmptyBlockFails(const bpu::test::FaultKind& fault)
 {
-    SCOPED_TRACE(kind);
     const long blocks = outstandingSeqBlocks();
-    for (long n = 1;; ++n) {
-        arm(n);
-        bool threw = false;
-        try {
-            FrameworkSequence<E> first;
-            EXPECT_TRUE(first.isShared());
-        } catch (const std::bad_alloc&) {
-            threw = true;
-        }
-        const bool didFire = fired();
-        arm(0);
-        EXPECT_EQ(threw, didFire) << "fault at " << n;
-        if (!didFire) {
-            EXPECT_GT(n, 1) << "the fault never fired";
-            break;
-        }
-        report.injected(kind);
-        EXPECT_EQ(outstandingSeqBlocks(), blocks) << "fault at " << n;
-    }
+    const bpu::test::InjectionSummary summary =
+        bpu::test::InjectionLoop("FrameworkSequence first use", {fault}).run([&](bpu::test::Injection& at) {
+            at.run([] {
+                FrameworkSequence<E> first;
+                EXPECT_TRUE(first.isShared());
+            });
+            if (at.fired()) {
+                EXPECT_EQ(outstandingSeqBlocks(), blocks);
+            }
+        });
+    EXPECT_EQ(summary.firedKinds.count(fault.name), 1u) << fault.name << ": the fault never fired";
     EXPECT_EQ(outstandingSeqBlocks(), blocks + 1);
     EXPECT_TRUE(FrameworkSequence<E>().isSharedWith(FrameworkSequence<E>()));
     EXPECT_EQ(outstandingSeqBlocks(), blocks + 1);
@@ -199,17 +195,9 @@ void firstUseOfTheEmptyBlockFails(const char* kind, const std::function<void(lon
 
 TEST(FrameworkSequenceTest, AFailedFirstUseOfTheEmptyBlockPublishesNothing)
 {
-    bpu::test::InjectionReport report("FrameworkSequence first use");
-    firstUseOfTheEmptyBlockFails<TrackedElement<struct FirstUseAllocationTag>>(
-        "allocation", [](long n) { bpu::test::failAllocation(n); }, [] { return bpu::test::allocationFailureFired(); },
-        report);
+    firstUseOfTheEmptyBlockFails<TrackedElement<struct FirstUseAllocationTag>>(allocationFault());
     firstUseOfTheEmptyBlockFails<TrackedElement<struct FirstUseKernelTag>>(
-        "block from the kernel",
-        [](long n) {
-            if (n > 0) VEK::standin::failKernelCall(VEK::standin::KernelCall::allocSeqData, n);
-            else VEK::standin::disarmKernelFault();
-        },
-        [] { return VEK::standin::kernelFaultFired(); }, report);
+        bpu::test::FaultKind::kernelCall(VEK::standin::KernelCall::allocSeqData));
 }
 
 TEST(FrameworkSequenceTest, AMovedFromHandleHoldsNothingAndCanBeFilledAgain)
@@ -353,66 +341,44 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
          {}},
     };
     struct Fault {
-        const char* kind;
-        std::function<void(long)> arm;
-        std::function<bool()> fired;
+        bpu::test::FaultKind kind;
         bool everyChange; // every change above meets this fault at least once
     };
     const Fault faults[] = {
-        {"allocation", [](long n) { bpu::test::failAllocation(n); }, [] { return bpu::test::allocationFailureFired(); },
-         true},
-        {"element copy", [](long n) { E::failCopy(n); }, [] { return !E::copyFailureArmed(); }, false},
-        {"block from the kernel",
-         [](long n) {
-             if (n > 0) VEK::standin::failKernelCall(VEK::standin::KernelCall::allocSeqData, n);
-             else VEK::standin::disarmKernelFault();
-         },
-         [] { return VEK::standin::kernelFaultFired(); }, false},
+        {allocationFault(), true},
+        {{"element copy", [](long n) { E::failCopy(n); }, [] { return !E::copyFailureArmed(); }, [] { E::failCopy(0); },
+          bpu::test::Arrival::otherException("std::runtime_error")},
+         false},
+        {bpu::test::FaultKind::kernelCall(VEK::standin::KernelCall::allocSeqData), false},
     };
-    bpu::test::InjectionReport report("FrameworkSequence changes");
     Seq{}; // the empty block exists before the first count is taken
     for (const Case& c : cases) {
         for (const Fault& fault : faults) {
-            SCOPED_TRACE(std::string(c.change) + ", failing " + fault.kind);
-            for (long n = 1;; ++n) {
-                const long blocks = outstandingSeqBlocks();
-                bool fired = false;
-                {
-                    auto [changed, other] = c.make();
-                    const std::vector<int> changedBefore = values(changed);
-                    const std::vector<int> otherBefore = values(other);
-                    const long blocksHeld = outstandingSeqBlocks();
+            const bpu::test::InjectionSummary summary =
+                bpu::test::InjectionLoop(std::string("FrameworkSequence, ") + c.change, {fault.kind})
+                    .run([&](bpu::test::Injection& at) {
+                        const long blocks = outstandingSeqBlocks();
+                        {
+                            auto [changed, other] = c.make();
+                            const std::vector<int> changedBefore = values(changed);
+                            const std::vector<int> otherBefore = values(other);
+                            const long blocksHeld = outstandingSeqBlocks();
 
-                    fault.arm(n);
-                    bool threw = false;
-                    try {
-                        c.apply(changed);
-                    } catch (const std::bad_alloc&) {
-                        threw = true;
-                    } catch (const std::runtime_error&) {
-                        threw = true;
-                    }
-                    fired = fault.fired();
-                    fault.arm(0);
-                    if (fired) report.injected(fault.kind);
-                    SCOPED_TRACE("fault at " + std::to_string(n));
-                    EXPECT_EQ(threw, fired);
-                    EXPECT_EQ(values(changed), fired ? changedBefore : c.after);
-                    EXPECT_EQ(values(other), otherBefore);
-                    // Not only the elements: a failed change keeps no block either.
-                    if (fired) {
-                        EXPECT_EQ(outstandingSeqBlocks(), blocksHeld);
-                    }
-                }
-                // Whatever a failure left half made went with the handles.
-                EXPECT_EQ(E::live(), 0);
-                EXPECT_EQ(outstandingSeqBlocks(), blocks);
-                if (!fired) {
-                    if (fault.everyChange) {
-                        EXPECT_GT(n, 1) << "the fault never fired";
-                    }
-                    break;
-                }
+                            at.run([&] { c.apply(changed); });
+                            EXPECT_EQ(values(changed), at.fired() ? changedBefore : c.after);
+                            EXPECT_EQ(values(other), otherBefore);
+                            // Not only the elements: a failed change keeps no block either.
+                            if (at.fired()) {
+                                EXPECT_EQ(outstandingSeqBlocks(), blocksHeld);
+                            }
+                        }
+                        // Whatever a failure left half made went with the handles.
+                        EXPECT_EQ(E::live(), 0);
+                        EXPECT_EQ(outstandingSeqBlocks(), blocks);
+                    });
+            if (fault.everyChange) {
+                EXPECT_EQ(summary.firedKinds.count(fault.kind.name), 1u)
+                    << c.change << ", failing " << fault.kind.name << ": the fault never fired";
             }
         }
     }

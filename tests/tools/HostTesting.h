@@ -3,7 +3,7 @@
 // plus a Utilities object made by the tests' base plug-in component), and a
 // run of a model description reduced to what a reader of the output sees.
 #include "component/BasePluginComponent.h"
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 #include "dressup/MarkerRun.h"
 
 #include <memory>

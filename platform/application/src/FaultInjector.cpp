@@ -46,6 +46,7 @@ void FaultInjector::failQuery(long n, std::int32_t status)
     queryArmed_.store(false, std::memory_order_relaxed);
     fired_.store(false, std::memory_order_relaxed);
     failedQueryObject_.clear();
+    failedQueryInterface_.reset();
     queryStatus_.store(status, std::memory_order_relaxed);
     queryRemaining_.store(n, std::memory_order_relaxed);
     queryArmed_.store(true, std::memory_order_release);
@@ -57,12 +58,15 @@ void FaultInjector::disarm() noexcept
     queryArmed_.store(false, std::memory_order_release);
 }
 
-std::int32_t FaultInjector::enterQuery(std::string_view objectName)
+std::int32_t FaultInjector::enterQuery(std::string_view objectName) { return enterQuery(objectName, nullptr); }
+
+std::int32_t FaultInjector::enterQuery(std::string_view objectName, const VEK::VEKInterfaceId* id)
 {
     if (!queryArmed_.load(std::memory_order_acquire)) return 0;
     if (queryRemaining_.fetch_sub(1, std::memory_order_acq_rel) != 1) return 0;
     queryArmed_.store(false, std::memory_order_relaxed);
     failedQueryObject_ = objectName;
+    failedQueryInterface_ = id ? std::optional<VEK::VEKInterfaceId>(*id) : std::nullopt;
     fired_.store(true, std::memory_order_release);
     return queryStatus_.load(std::memory_order_relaxed);
 }
@@ -70,6 +74,11 @@ std::int32_t FaultInjector::enterQuery(std::string_view objectName)
 std::string FaultInjector::failedQueryObject() const
 {
     return fired_.load(std::memory_order_acquire) ? failedQueryObject_ : std::string();
+}
+
+std::optional<VEK::VEKInterfaceId> FaultInjector::failedQueryInterface() const
+{
+    return fired_.load(std::memory_order_acquire) ? failedQueryInterface_ : std::nullopt;
 }
 
 long FaultInjector::calls(std::string_view operation) const { return calls(knownOperation(operation)); }

@@ -257,7 +257,7 @@ std::int32_t ObjectBase::queryAnswer(const VEK::VEKInterfaceId* id, VEK::VEKFram
 {
     queries_.fetch_add(1, std::memory_order_relaxed);
     if (found) *found = nullptr;
-    if (const std::int32_t injected = faults().enterQuery(nameView())) return injected;
+    if (const std::int32_t injected = faults().enterQuery(nameView(), id)) return injected;
     if (!id || !found) return 1;
     VEK::VEKFrameworkObject* subobject = implementation(*id);
     if (const std::int32_t status = configuredStatus(*id, interfaceIndex(*id)); status != 0) return status;

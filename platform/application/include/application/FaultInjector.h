@@ -9,7 +9,8 @@
 //   faults().failQuery(4);
 //   // the fourth queryInterface after this line, on whatever object, answers
 //   // 1: a strict cast raises its cast failure, a lenient one ends empty
-//   faults().failedQueryObject();   // the object that was asked
+//   faults().failedQueryObject();      // the object that was asked
+//   faults().failedQueryInterface();   // and the interface it was asked for
 //
 // One fault is armed at a time; arming replaces the previous one, of either
 // kind. A raiser chooses what the fault raises (another class of the family,
@@ -28,10 +29,12 @@
 // names are rejected (std::invalid_argument), so a typo cannot make a loop end
 // at once and look like a pass.
 #include "application/Operation.h"
+#include "kernel/VEKFrameworkObject.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,8 +77,12 @@ public:
     // Entry check of every queryInterface: the status to answer when the
     // armed cast failure is due, else 0 (the object answers for itself).
     std::int32_t enterQuery(std::string_view objectName);
+    // The same, told the interface asked for (null when the query named none).
+    std::int32_t enterQuery(std::string_view objectName, const VEK::VEKInterfaceId* id);
     // The object whose query the cast failure armed last answered ("" when none).
     std::string failedQueryObject() const;
+    // The interface that query asked for (nullopt when none fired or it named none).
+    std::optional<VEK::VEKInterfaceId> failedQueryInterface() const;
 
 private:
     [[noreturn]] void raise(Operation operation);
@@ -90,6 +97,8 @@ private:
     std::atomic<long> queryRemaining_{0};
     std::atomic<std::int32_t> queryStatus_{1};
     std::string failedQueryObject_; // written when the cast failure fires, read after the run
+    // Written and read as failedQueryObject_.
+    std::optional<VEK::VEKInterfaceId> failedQueryInterface_;
 };
 
 // The one injector of the process (defined in the application library).

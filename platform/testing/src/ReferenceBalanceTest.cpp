@@ -1,4 +1,4 @@
-#include "ReferenceBalanceTest.h"
+#include "testing/ReferenceBalanceTest.h"
 
 #include "application/FaultInjector.h"
 #include "application/ObjectLedger.h"
