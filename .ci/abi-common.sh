@@ -24,7 +24,7 @@ abi_dump() {
 
 library_of() {
   local library
-  library=$(readlink -f "$1/Utilities/libBasePluginUtilities.so")
+  library=$(readlink -f "$1/lib/libBasePluginUtilities.so")
   [ -f "$library" ] || { echo "$0: no library in $1 (build it first)" >&2; exit 1; }
   echo "$library"
 }

@@ -21,8 +21,23 @@ if(MINGW)
   endforeach()
 endif()
 # They ship with the library: every module that shares C++ objects with it
-# must use the same ones.
-install(FILES ${BPU_RUNTIME_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Library)
+# must use the same ones. Installed stripped (libstdc++-6.dll: 23.7 MB with
+# its debug information, 2.3 MB without); the build folder keeps them whole
+# for debugging.
+set(bpu_stripped_runtime_dlls)
+if(BPU_RUNTIME_DLLS)
+  find_program(BPU_MINGW_STRIP NAMES ${BPU_MINGW_TRIPLET}-strip x86_64-w64-mingw32-strip REQUIRED)
+  foreach(dll IN LISTS BPU_RUNTIME_DLLS)
+    get_filename_component(dll_name ${dll} NAME)
+    set(stripped ${PROJECT_BINARY_DIR}/runtime-dlls/${dll_name})
+    if(NOT EXISTS ${stripped} OR ${dll} IS_NEWER_THAN ${stripped})
+      file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/runtime-dlls)
+      execute_process(COMMAND ${BPU_MINGW_STRIP} --strip-unneeded -o ${stripped} ${dll} COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+    list(APPEND bpu_stripped_runtime_dlls ${stripped})
+  endforeach()
+endif()
+install(FILES ${bpu_stripped_runtime_dlls} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Library)
 
 # ICU's DLLs belong to the platform: the build folder gets them so that the
 # programs run, and the stand-in platform's component installs them.
