@@ -51,6 +51,11 @@ elseif(BPU_DEBIAN_PACKAGES)
   set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # A shlibs file and the ldconfig trigger for the shared library's package.
+  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+  # Debian's synopsis line, the same for the three packages; each has its own
+  # extended description.
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "utilities of a CAE application's base plug-in")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/platform/kernel ${PROJECT_BINARY_DIR}/platform/servicecache)
   set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
   set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
@@ -65,20 +70,23 @@ elseif(BPU_DEBIAN_PACKAGES)
   set(bpu_deb_testing libbasepluginutilities-testing-dev)
   set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME ${bpu_deb_library})
   set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
+  # The loader's cache is refreshed by dpkg's trigger, as policy asks.
+  file(WRITE ${PROJECT_BINARY_DIR}/debian/triggers "activate-noawait ldconfig\n")
+  set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/triggers)
   set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME ${bpu_deb_dev})
   set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libicu-dev")
   set(CPACK_DEBIAN_TESTING_PACKAGE_NAME ${bpu_deb_testing})
-  set(CPACK_COMPONENT_LIBRARY_DESCRIPTION
-      "BasePluginUtilities shared library\n The base plug-in's utilities of a CAE application: dress-up visibility\n markers, model helpers and entity comparators. It loads beside the\n application's platform libraries.")
-  set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
-      "BasePluginUtilities development files\n Headers, CMake package and pkg-config file of the BasePluginUtilities\n library.")
+  set(CPACK_DEBIAN_LIBRARY_DESCRIPTION
+      "The shared library BasePluginUtilities: dress-up visibility markers, model\nhelpers and entity comparators for the modules of a CAE application. It\nloads beside the application's platform libraries.")
+  set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
+      "Headers, CMake package and pkg-config file of the BasePluginUtilities\nlibrary, for modules that build against it.")
   set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS Library)
   set(CPACK_COMPONENT_PLATFORM_GROUP testing)
   set(CPACK_COMPONENT_TESTING_GROUP testing)
   set(CPACK_COMPONENT_PLATFORM_DEPENDS Development)
   set(CPACK_COMPONENT_TESTING_DEPENDS Development)
-  set(CPACK_COMPONENT_GROUP_TESTING_DESCRIPTION
-      "BasePluginUtilities testing kit with the stand-in platform\n The in-memory application, the base plug-in's component and a stand-in\n kernel runtime and service cache, to test a module's own code. The\n stand-ins lie in a private folder, never on the library path.")
+  set(CPACK_DEBIAN_TESTING_DESCRIPTION
+      "The testing kit of BasePluginUtilities: the in-memory application, the\nbase plug-in's component and a stand-in kernel runtime and service cache,\nto test a module's own code. The stand-ins lie in a private folder, never\non the library path.")
   set(CPACK_DEBIAN_TESTING_PACKAGE_NAME ${bpu_deb_testing})
   set(CPACK_DEBIAN_TESTING_PACKAGE_SECTION libdevel)
 
