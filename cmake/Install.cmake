@@ -202,9 +202,11 @@ endforeach()
 # The licence and the changes, with the library. Debian packages want them
 # (as copyright and changelog.gz) in a folder of each package's name: see
 # cmake/Packaging.cmake.
+# The examples (examples/) go with them.
 if(NOT BPU_DEBIAN_PACKAGES)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
           DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Library)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples COMPONENT Library)
 endif()
 
 include(${PROJECT_SOURCE_DIR}/cmake/Packaging.cmake)

@@ -126,6 +126,8 @@ elseif(BPU_DEBIAN_PACKAGES)
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component}
             PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   endforeach()
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${bpu_deb_dev}/examples
+          COMPONENT Development)
 endif()
 
 include(CPack)
