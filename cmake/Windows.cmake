@@ -22,7 +22,7 @@ if(MINGW)
 endif()
 # They ship with the library: every module that shares C++ objects with it
 # must use the same ones. Installed stripped (libstdc++-6.dll: 23.7 MB with
-# its debug information, 2.3 MB without); the build folder keeps them whole
+# its debug information, 2.0 MB without); the build folder keeps them whole
 # for debugging.
 set(bpu_stripped_runtime_dlls)
 if(BPU_RUNTIME_DLLS)
