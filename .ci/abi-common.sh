@@ -53,7 +53,7 @@ build_checked_library() {
     || { cat "$abi_build/configure.log" >&2; abi_error "configuring $abi_build failed"; }
   cmake --build "$abi_build" --target BasePluginUtilities > "$abi_build/build.log" 2>&1 \
     || { cat "$abi_build/build.log" >&2; abi_error "building $abi_build failed"; }
-  checked_library=$(readlink -f "$abi_build/Utilities/libBasePluginUtilities.so")
+  checked_library=$(readlink -f "$abi_build/lib/libBasePluginUtilities.so")
   [ -f "$checked_library" ] || abi_error "no library in $abi_build"
 }
 

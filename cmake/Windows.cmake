@@ -20,9 +20,30 @@ if(MINGW)
     list(APPEND BPU_RUNTIME_DLLS "${path}")
   endforeach()
 endif()
+# bpu_stripped(<out> <dlls...>): copies of the DLLs without their debug
+# information, for the install (libstdc++-6.dll: 23.7 MB with it, 2.0 MB
+# without); the build folder keeps them whole for debugging.
+function(bpu_stripped out)
+  find_program(BPU_MINGW_STRIP NAMES ${BPU_MINGW_TRIPLET}-strip x86_64-w64-mingw32-strip REQUIRED)
+  set(stripped_dlls)
+  foreach(dll IN LISTS ARGN)
+    get_filename_component(dll_name ${dll} NAME)
+    set(stripped ${PROJECT_BINARY_DIR}/stripped-dlls/${dll_name})
+    if(NOT EXISTS ${stripped} OR ${dll} IS_NEWER_THAN ${stripped})
+      file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/stripped-dlls)
+      execute_process(COMMAND ${BPU_MINGW_STRIP} --strip-unneeded -o ${stripped} ${dll} COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+    list(APPEND stripped_dlls ${stripped})
+  endforeach()
+  set(${out} ${stripped_dlls} PARENT_SCOPE)
+endfunction()
+
 # They ship with the library: every module that shares C++ objects with it
 # must use the same ones.
-install(FILES ${BPU_RUNTIME_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Library)
+if(BPU_RUNTIME_DLLS)
+  bpu_stripped(bpu_installed_runtime_dlls ${BPU_RUNTIME_DLLS})
+  install(FILES ${bpu_installed_runtime_dlls} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Library)
+endif()
 
 # ICU's DLLs belong to the platform: the build folder gets them so that the
 # programs run, and the stand-in platform's component installs them.
@@ -33,7 +54,8 @@ foreach(name uc dt)
   list(APPEND bpu_icu_dlls ${BPU_ICU_${name}_DLL})
 endforeach()
 file(COPY ${BPU_RUNTIME_DLLS} ${bpu_icu_dlls} DESTINATION ${BPU_WINDOWS_BIN_DIR})
-install(FILES ${bpu_icu_dlls} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Platform EXCLUDE_FROM_ALL)
+bpu_stripped(bpu_installed_icu_dlls ${bpu_icu_dlls})
+install(FILES ${bpu_installed_icu_dlls} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Platform EXCLUDE_FROM_ALL)
 
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(BPU_WINE NAMES wine REQUIRED)

@@ -28,9 +28,11 @@
 //   model.reset();                              // frees every object
 //   ledger().balanced();  ledger().report();    // no leak, no over-release, disposes paired
 //
-// Tests derive from bpu::test::ReferenceBalanceTest, which does the last two
-// lines (and empties the cache, clears events, resets the injector) after
-// every test; hand it the model with adopt(b.build()).
+// A test fixture does the last two lines after every test (and empties the
+// cache, drops the models' counted state, resets the injector): the
+// project's own tests take theirs from their test support, which is not
+// installed; the example testing-module (examples/ in the sources, and in
+// the installed documentation) shows one written against this kit.
 #include "application/AdapterManager.h"
 #include "application/Arena.h"
 #include "application/CountedPointer.h"
