@@ -1,31 +1,40 @@
 // MarkerScope against the in-memory application: the events it makes the
-// library raise, and its two failure paths.
-#include "BalancedTest.h"
+// library raise, its two failure paths, and every outside failure in turn.
 #include "markers/MarkerScope.h"
 
 #include "application/Application.h"
 #include "component/BasePluginComponent.h"
-#include "kernel/VEKException_22.h"
+#include "kernel/VEKSystemException_22.h"
+#include "testing/FrameworkThrow.h"
+#include "testing/InjectionLoop.h"
+#include "testing/ReferenceBalanceTest.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
 using namespace bpu::app;
 using zel::quill::plugin::baseplugin::BasePluginComponent;
 
-class MarkerScopeTest : public BalancedTest {
+// The fixture fails a test that leaves a framework object held or released
+// once too often, and resets the fault injectors around each test.
+class MarkerScopeTest : public bpu::test::ReferenceBalanceTest {
 protected:
     // An assembly above a part with a concentrated representation, whose
     // mapping files the mapped instance under the key "Key".
-    Model& modelWithMarkers()
+    static std::unique_ptr<Model> makeModelWithMarkers()
     {
         ModelBuilder b;
         InstanceNode& top = b.assembly("Top");
         b.part("Bolt", &top, {concentratedRepresentation});
         b.entry(b.mapping(top), &b.detachedInstance("Key"), {&b.detachedInstance("Mapped")});
-        return adopt(b.build());
+        return b.build();
     }
+    Model& modelWithMarkers() { return adopt(makeModelWithMarkers()); }
 
     static std::vector<int> markerValues(Model& model)
     {
@@ -69,9 +78,31 @@ TEST_F(MarkerScopeTest, AFailedShowMakesNoScopeAndHidesNothing)
     ServiceInstaller services(model);
     auto utilities = BasePluginComponent::makeUtilities();
     faults().throwOnCall("VEKIEventManagerInterface.raiseEvent", 2); // the mapped references' raise
-    EXPECT_THROW(markers::MarkerScope shown(*utilities), VEK::VEKException_22);
+    EXPECT_FRAMEWORK_THROW(markers::MarkerScope shown(*utilities), VEK::VEKSystemException_22, injectedFailureCode,
+                           "Injected failure in VEKIEventManagerInterface.raiseEvent");
     EXPECT_TRUE(faults().fired());
     EXPECT_EQ(markerValues(model), (std::vector<int>{1}));
+}
+
+// Every outside call of showing fails once, of every fault kind (an
+// operation's n-th call, a cast, a kernel call): the loop checks at each point
+// that nothing is left held and that the failure reached the caller (a failed
+// lenient cast only may be swallowed), and ends on the injector's word. The
+// scope goes after the point, with nothing armed: its hiding swallows
+// failures by design, which the test above covers.
+TEST_F(MarkerScopeTest, EveryOutsideFailureLeavesNothingHeld)
+{
+    bpu::test::InjectionLoop("MarkerScope", bpu::test::everyFaultKind()).run([](bpu::test::Injection& at) {
+        std::unique_ptr<Model> model = makeModelWithMarkers();
+        {
+            ServiceInstaller services(*model);
+            const auto utilities = BasePluginComponent::makeUtilities();
+            std::optional<markers::MarkerScope> shown;
+            at.run([&] { shown.emplace(*utilities); });
+            shown.reset();
+        }
+        model->eventManager().clearEvents(); // recorded events hold references
+    });
 }
 
 } // namespace
