@@ -29,10 +29,11 @@
 //   ledger().balanced();  ledger().report();    // no leak, no over-release, disposes paired
 //
 // A test fixture does the last two lines after every test (and empties the
-// cache, drops the models' counted state, resets the injector): the
-// project's own tests take theirs from their test support, which is not
-// installed; the example testing-module (examples/ in the sources, and in
-// the installed documentation) shows one written against this kit.
+// cache, drops the models' counted state, resets the injector): the kit's
+// test support ships it, testing/ReferenceBalanceTest.h (target TestSupport,
+// with the fault-injection driver testing/InjectionLoop.h and the check
+// testing/FrameworkThrow.h); the example testing-module (examples/ in the
+// sources, and in the installed documentation) uses all three.
 #include "application/AdapterManager.h"
 #include "application/Arena.h"
 #include "application/CountedPointer.h"
