@@ -4,8 +4,21 @@ namespace bpu::app {
 
 CallJournal& journal() noexcept
 {
-    static CallJournal journal;
-    return journal;
+    static CallJournal* const journal = new CallJournal;
+    return *journal;
+}
+
+void CallJournal::update() noexcept
+{
+    active_.store(observing_.load(std::memory_order_relaxed) || recording_.load(std::memory_order_relaxed),
+                  std::memory_order_relaxed);
+}
+
+void CallJournal::observe(bool on) noexcept
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    observing_.store(on, std::memory_order_relaxed);
+    update();
 }
 
 void CallJournal::start()
@@ -13,26 +26,87 @@ void CallJournal::start()
     const std::lock_guard<std::mutex> lock(mutex_);
     entries_.clear();
     recording_.store(true, std::memory_order_relaxed);
+    update();
 }
 
-void CallJournal::recordCall(const ObjectBase& object, Operation operation)
+void CallJournal::stop() noexcept
 {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    recording_.store(false, std::memory_order_relaxed);
+    update();
+}
+
+void CallJournal::noteCall(const ObjectBase& object, Operation operation)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (observing_.load(std::memory_order_relaxed)) {
+        ++observed_[&object].calls[static_cast<std::size_t>(operation)];
+        anyObserved_.store(true, std::memory_order_relaxed);
+    }
+    if (!recording_.load(std::memory_order_relaxed)) return;
     JournalEntry entry;
     entry.object = &object;
     entry.operation = operation;
-    const std::lock_guard<std::mutex> lock(mutex_);
     entries_.push_back(entry);
 }
 
-void CallJournal::recordQuery(const ObjectBase& object, const VEK::VEKInterfaceId& interface, std::int32_t status)
+void CallJournal::noteQuery(const ObjectBase& object, const VEK::VEKInterfaceId* interface, std::int32_t status)
 {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (observing_.load(std::memory_order_relaxed)) {
+        ++observed_[&object].queries;
+        anyObserved_.store(true, std::memory_order_relaxed);
+    }
+    if (!recording_.load(std::memory_order_relaxed) || !interface) return;
     JournalEntry entry;
     entry.object = &object;
     entry.isQuery = true;
-    entry.interface = interface;
+    entry.interface = *interface;
     entry.status = status;
-    const std::lock_guard<std::mutex> lock(mutex_);
     entries_.push_back(entry);
+}
+
+void CallJournal::noteQuestion(const ObjectBase& object, const icu::UnicodeString& asked)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!observing_.load(std::memory_order_relaxed)) return;
+    observed_[&object].questions.push_back(asked);
+    anyObserved_.store(true, std::memory_order_relaxed);
+}
+
+void CallJournal::forget(const ObjectBase& object) noexcept
+{
+    if (!anyObserved_.load(std::memory_order_relaxed)) return;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    observed_.erase(&object);
+    anyObserved_.store(!observed_.empty(), std::memory_order_relaxed);
+}
+
+long CallJournal::calls(const ObjectBase& object, Operation operation) const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = observed_.find(&object);
+    return found == observed_.end() ? 0 : found->second.calls[static_cast<std::size_t>(operation)];
+}
+
+long CallJournal::queries(const ObjectBase& object) const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = observed_.find(&object);
+    return found == observed_.end() ? 0 : found->second.queries;
+}
+
+std::vector<icu::UnicodeString> CallJournal::questions(const ObjectBase& object) const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = observed_.find(&object);
+    return found == observed_.end() ? std::vector<icu::UnicodeString>() : found->second.questions;
+}
+
+std::size_t CallJournal::observedObjects() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return observed_.size();
 }
 
 } // namespace bpu::app

@@ -8,8 +8,8 @@ namespace bpu::app {
 
 FaultInjector& faults() noexcept
 {
-    static FaultInjector injector;
-    return injector;
+    static FaultInjector* const injector = new FaultInjector;
+    return *injector;
 }
 
 namespace {
@@ -31,7 +31,10 @@ void FaultInjector::throwOnCall(Operation operation, long n, Raiser raise)
     if (n < 1) throw std::invalid_argument("throwOnCall counts calls from 1");
     queryArmed_.store(false, std::memory_order_relaxed);
     armed_.store(false, std::memory_order_relaxed);
-    raiser_ = std::move(raise);
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        raiser_ = std::move(raise);
+    }
     fired_.store(false, std::memory_order_relaxed);
     target_.store(operation, std::memory_order_relaxed);
     remaining_.store(n, std::memory_order_relaxed);
@@ -45,7 +48,10 @@ void FaultInjector::failQuery(long n, std::int32_t status)
     armed_.store(false, std::memory_order_relaxed);
     queryArmed_.store(false, std::memory_order_relaxed);
     fired_.store(false, std::memory_order_relaxed);
-    failedQueryObject_.clear();
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        failedQueryObject_.clear();
+    }
     queryStatus_.store(status, std::memory_order_relaxed);
     queryRemaining_.store(n, std::memory_order_relaxed);
     queryArmed_.store(true, std::memory_order_release);
@@ -62,14 +68,19 @@ std::int32_t FaultInjector::enterQuery(std::string_view objectName)
     if (!queryArmed_.load(std::memory_order_acquire)) return 0;
     if (queryRemaining_.fetch_sub(1, std::memory_order_acq_rel) != 1) return 0;
     queryArmed_.store(false, std::memory_order_relaxed);
-    failedQueryObject_ = objectName;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        failedQueryObject_ = objectName;
+    }
     fired_.store(true, std::memory_order_release);
     return queryStatus_.load(std::memory_order_relaxed);
 }
 
 std::string FaultInjector::failedQueryObject() const
 {
-    return fired_.load(std::memory_order_acquire) ? failedQueryObject_ : std::string();
+    if (!fired_.load(std::memory_order_acquire)) return {};
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return failedQueryObject_;
 }
 
 long FaultInjector::calls(std::string_view operation) const { return calls(knownOperation(operation)); }
@@ -102,7 +113,12 @@ void FaultInjector::enter(Operation operation)
 
 void FaultInjector::raise(Operation operation)
 {
-    if (raiser_) raiser_(operation);
+    Raiser raiser;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        raiser = raiser_;
+    }
+    if (raiser) raiser(operation);
     VEK::VEKSystemException_22 failure(injectedFailureCode,
                                        "Injected failure in " + std::string(operationName(operation)), false);
     failure.throwit("VEKException");

@@ -46,6 +46,8 @@ void Model::completeIndex() const
     indexed_.store(true, std::memory_order_release);
 }
 
+const icu::UnicodeString& Model::text(const icu::UnicodeString& text) { return *texts_.insert(text).first; }
+
 std::size_t Model::recycle()
 {
     eventManager_->clearEvents();

@@ -33,6 +33,7 @@
 // every test; hand it the model with adopt(b.build()).
 #include "application/AdapterManager.h"
 #include "application/Arena.h"
+#include "application/CallJournal.h"
 #include "application/CountedPointer.h"
 #include "application/EntityList.h"
 #include "application/EntityNode.h"
@@ -51,6 +52,7 @@
 #include "application/ObjectFactory.h"
 #include "application/ObjectLedger.h"
 #include "application/Operation.h"
+#include "application/ProcessWide.h"
 #include "application/Persistence.h"
 #include "application/RecordedEvent.h"
 #include "application/ReferenceRecord.h"

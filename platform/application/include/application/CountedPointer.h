@@ -12,10 +12,7 @@
 #include "handle/VEKSmartPointer.h"
 #include "sequence/FrameworkSequence.h"
 
-#include "application/PointerList.h"
-
-#include <cstddef>
-#include <vector>
+#include <type_traits>
 
 namespace bpu::app {
 
@@ -35,13 +32,8 @@ VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequenceOf(const Objects&
     return sequence;
 }
 
-template <class I>
-VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequence(const std::vector<I*>& objects)
-{
-    return countedSequenceOf<I>(objects);
-}
-template <class I, std::size_t N>
-VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequence(const PointerList<I, N>& objects)
+template <class Objects, class I = std::remove_pointer_t<typename Objects::value_type>>
+VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequence(const Objects& objects)
 {
     return countedSequenceOf<I>(objects);
 }

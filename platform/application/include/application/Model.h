@@ -38,6 +38,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace bpu::app {
@@ -110,6 +111,10 @@ public:
     }
     // Entity ids are unique within the model, from 1 (0 is the empty reference's).
     std::int32_t nextId() noexcept { return ++lastId_; }
+    // The model's one copy of `text` (class names, representations), valid
+    // as long as the model: its objects refer to texts, and a model of a
+    // million parts has a handful of distinct ones.
+    const icu::UnicodeString& text(const icu::UnicodeString& text);
 
 private:
     // Indexes the object made last, once the index is kept: std::invalid_argument for a second name.
@@ -117,7 +122,14 @@ private:
     // Indexes the objects made before the first lookup of a distinctByMaker model.
     void completeIndex() const;
 
-    Arena arena_; // first member: it outlives every pointer below
+    struct TextHash {
+        std::size_t operator()(const icu::UnicodeString& text) const noexcept
+        {
+            return static_cast<std::size_t>(text.hashCode());
+        }
+    };
+    std::unordered_set<icu::UnicodeString, TextHash> texts_; // node-based: a text never moves; outlives the objects
+    Arena arena_;                                            // it outlives every pointer below
     // Mutable: a distinctByMaker model builds it on the first lookup.
     mutable NameIndex names_{arena_};
     // True once names_ holds every object made: from the start when checked

@@ -12,6 +12,7 @@
 //
 // "Balanced" means: no recorded fault, every live object at count 0, every
 // pending object handed out disposed exactly once.
+#include "application/ProcessWide.h"
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -77,8 +78,5 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
-
-// The one ledger of the process (defined in the application library).
-ObjectLedger& ledger();
 
 } // namespace bpu::app

@@ -1,0 +1,147 @@
+#pragma once
+// InlineVector<T, N>: a vector whose first N elements live in the object
+// itself; the in-memory objects keep their short lists in it (sub-instances,
+// representations, a mapping's entries, an entry's mapped instances).
+//
+//   InlineVector<InstanceNode*, 1> subs;
+//   subs.push_back(&a);            // inline, no allocation
+//   subs.push_back(subs[0]);       // an element of its own: copied before it grows
+//   for (InstanceNode* s : subs) ...
+//
+// Why not std::vector: a generated run makes some ten million nodes and
+// almost every list holds none, one or two elements; a vector costs each one
+// an allocation (32 bytes of heap on glibc for one pointer) beside its
+// 24-byte header, 320 MB at 1e7 lists against none here.
+//
+// Guarantees: elements stay in order; push_back gives the strong guarantee;
+// growing moves the elements (pointers into it go stale). Not synchronised.
+// No conversion to or from std::vector: copy with the iterators.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace bpu::app {
+
+template <class T, std::size_t N>
+class InlineVector {
+    static_assert(N >= 1, "at least one element inline");
+
+public:
+    using value_type = T;
+    using iterator = T*;
+    using const_iterator = const T*;
+
+    InlineVector() noexcept = default;
+    InlineVector(const InlineVector& other)
+    {
+        reserve(other.size());
+        for (const T& element : other) push_back(element);
+    }
+    InlineVector(InlineVector&& other) noexcept(std::is_nothrow_move_constructible_v<T>) { take(other); }
+    InlineVector& operator=(InlineVector other) noexcept(std::is_nothrow_move_constructible_v<T>)
+    {
+        clear();
+        release();
+        take(other);
+        return *this;
+    }
+    ~InlineVector()
+    {
+        clear();
+        release();
+    }
+
+    std::size_t size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
+    std::size_t capacity() const noexcept { return capacity_; }
+    T* begin() noexcept { return data_; }
+    T* end() noexcept { return data_ + size_; }
+    const T* begin() const noexcept { return data_; }
+    const T* end() const noexcept { return data_ + size_; }
+    T& operator[](std::size_t i) noexcept { return data_[i]; }
+    const T& operator[](std::size_t i) const noexcept { return data_[i]; }
+    T& back() noexcept { return data_[size_ - 1]; }
+    const T& back() const noexcept { return data_[size_ - 1]; }
+
+    // `element` may be one of this vector's own: it is copied before the
+    // elements move.
+    void push_back(const T& element)
+    {
+        if (size_ < capacity_) {
+            new (data_ + size_) T(element);
+        } else {
+            T copy(element);
+            reserve(2 * capacity_);
+            new (data_ + size_) T(std::move(copy));
+        }
+        ++size_;
+    }
+    void pop_back() noexcept { data_[--size_].~T(); }
+    void clear() noexcept
+    {
+        while (size_ != 0) pop_back();
+    }
+    void reserve(std::size_t wanted)
+    {
+        if (wanted <= capacity_) return;
+        if (wanted > UINT32_MAX) throw std::bad_alloc();
+        std::allocator<T> allocator;
+        T* grown = allocator.allocate(wanted);
+        std::size_t moved = 0;
+        // Owns `grown` until it holds the elements.
+        struct Unused {
+            std::allocator<T>& allocator;
+            T* memory;
+            std::size_t count;
+            std::size_t& moved;
+            ~Unused()
+            {
+                if (!memory) return;
+                for (std::size_t i = 0; i < moved; ++i) memory[i].~T();
+                allocator.deallocate(memory, count);
+            }
+        } unused{allocator, grown, wanted, moved};
+        for (; moved < size_; ++moved) new (grown + moved) T(std::move_if_noexcept(data_[moved]));
+        unused.memory = nullptr;
+        const std::size_t count = size_;
+        clear();
+        release();
+        data_ = grown;
+        size_ = static_cast<std::uint32_t>(count);
+        capacity_ = static_cast<std::uint32_t>(wanted);
+    }
+
+private:
+    bool onHeap() const noexcept { return data_ != inlineData(); }
+    T* inlineData() noexcept { return reinterpret_cast<T*>(inline_); }
+    const T* inlineData() const noexcept { return reinterpret_cast<const T*>(inline_); }
+    // Frees the heap array (the vector holds no element).
+    void release() noexcept
+    {
+        if (onHeap()) std::allocator<T>().deallocate(data_, capacity_);
+        data_ = inlineData();
+        capacity_ = N;
+    }
+    // Takes other's elements; this vector is empty and inline, other ends so.
+    void take(InlineVector& other) noexcept(std::is_nothrow_move_constructible_v<T>)
+    {
+        if (other.onHeap()) {
+            data_ = std::exchange(other.data_, other.inlineData());
+            size_ = std::exchange(other.size_, 0);
+            capacity_ = std::exchange(other.capacity_, static_cast<std::uint32_t>(N));
+            return;
+        }
+        for (T& element : other) new (data_ + size_++) T(std::move(element));
+        other.clear();
+    }
+
+    T* data_ = inlineData();
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = N;
+    alignas(T) unsigned char inline_[N * sizeof(T)];
+};
+
+} // namespace bpu::app
