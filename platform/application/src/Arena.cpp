@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace bpu::app {
 namespace {
@@ -40,23 +42,30 @@ bool Arena::claimConstruction() noexcept { return std::exchange(arenaConstructin
 struct Arena::Blocks {
     static constexpr std::size_t blockSize = 256 * 1024;
     std::vector<std::unique_ptr<std::max_align_t[]>> held;
-    unsigned char* next = nullptr;
-    std::size_t left = 0;
+    // Objects and names fill blocks of their own: a name of odd length
+    // between two objects would cost the next object up to seven bytes of
+    // alignment.
+    struct Cursor {
+        unsigned char* next = nullptr;
+        std::size_t left = 0;
+    };
+    Cursor objects;
+    Cursor names;
 
-    void* take(std::size_t size, std::size_t alignment)
+    void* take(Cursor& cursor, std::size_t size, std::size_t alignment)
     {
-        const std::size_t skip = (alignment - reinterpret_cast<std::uintptr_t>(next) % alignment) % alignment;
-        if (!next || skip + size > left) {
+        const std::size_t skip = (alignment - reinterpret_cast<std::uintptr_t>(cursor.next) % alignment) % alignment;
+        if (!cursor.next || skip + size > cursor.left) {
             const std::size_t units =
                 (std::max(blockSize, size) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
             held.push_back(std::make_unique<std::max_align_t[]>(units));
-            next = reinterpret_cast<unsigned char*>(held.back().get());
-            left = units * sizeof(std::max_align_t);
-            return take(size, alignment);
+            cursor.next = reinterpret_cast<unsigned char*>(held.back().get());
+            cursor.left = units * sizeof(std::max_align_t);
+            return take(cursor, size, alignment);
         }
-        void* taken = next + skip;
-        next += skip + size;
-        left -= skip + size;
+        void* taken = cursor.next + skip;
+        cursor.next += skip + size;
+        cursor.left -= skip + size;
         return taken;
     }
 };
@@ -66,7 +75,7 @@ Arena::Arena() : blocks_(std::make_shared<Blocks>()) { ledger().showArena(this);
 void* Arena::allocate(std::size_t size, std::size_t alignment)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    return blocks_->take(size, alignment);
+    return blocks_->take(blocks_->objects, size, alignment);
 }
 
 void Arena::keepOwned(ObjectBase& object)
@@ -80,8 +89,14 @@ void Arena::keepOwned(ObjectBase& object)
         }
     } unlisted{&object};
     const std::lock_guard<std::mutex> lock(mutex_);
+    const std::string_view name = object.nameView();
+    auto* kept = static_cast<char*>(blocks_->take(blocks_->names, name.size() + 1, 1));
     owned_.push_back(&object);
     unlisted.object = nullptr;
+    std::memcpy(kept, name.data(), name.size() + 1);
+    delete[] object.name_;
+    object.name_ = kept;
+    object.flags_ = static_cast<std::uint8_t>(object.flags_ & ~ObjectBase::ownsName);
 }
 
 void Arena::releaseOwned()

@@ -74,6 +74,15 @@ void CallJournal::noteQuestion(const ObjectBase& object, const icu::UnicodeStrin
     anyObserved_.store(true, std::memory_order_relaxed);
 }
 
+void CallJournal::notePending(const ObjectBase& object, bool handedOut)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!observing_.load(std::memory_order_relaxed)) return;
+    Observed& observed = observed_[&object];
+    ++(handedOut ? observed.pendings : observed.disposals);
+    anyObserved_.store(true, std::memory_order_relaxed);
+}
+
 void CallJournal::forget(const ObjectBase& object) noexcept
 {
     if (!anyObserved_.load(std::memory_order_relaxed)) return;
@@ -94,6 +103,14 @@ long CallJournal::queries(const ObjectBase& object) const
     const std::lock_guard<std::mutex> lock(mutex_);
     const auto found = observed_.find(&object);
     return found == observed_.end() ? 0 : found->second.queries;
+}
+
+long CallJournal::pendings(const ObjectBase& object, bool handedOut) const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = observed_.find(&object);
+    if (found == observed_.end()) return 0;
+    return handedOut ? found->second.pendings : found->second.disposals;
 }
 
 std::vector<icu::UnicodeString> CallJournal::questions(const ObjectBase& object) const

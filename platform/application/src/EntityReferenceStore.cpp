@@ -10,7 +10,7 @@ EntityReferenceStore::EntityReferenceStore(EntityReferenceStore&& other) noexcep
     other.entries_.clear();
 }
 
-void EntityReferenceStore::releaseAll(const std::vector<Entry>& entries) noexcept
+void EntityReferenceStore::releaseAll(const Entries& entries) noexcept
 {
     for (const Entry& entry : entries) {
         if (!entry.object) continue;
@@ -53,7 +53,7 @@ void EntityReferenceStore::append(const EntityReferenceStore& other)
 
 void EntityReferenceStore::clear() noexcept
 {
-    const std::vector<Entry> dropped = std::exchange(entries_, {});
+    const Entries dropped = std::exchange(entries_, {});
     releaseAll(dropped);
 }
 

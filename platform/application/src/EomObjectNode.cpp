@@ -7,22 +7,20 @@ namespace bpu::app {
 icu::UnicodeString unicode(const std::string& text) { return icu::UnicodeString::fromUTF8(text); }
 
 EomObjectNode::EomObjectNode(std::string_view name, std::int32_t id, const icu::UnicodeString* className)
-    : FrameworkObject(name, "EomObjectNode"), className_(className)
+    : FrameworkObject(name, "EomObjectNode")
 {
     identity_.id = id;
+    texts_.push_back(className);
 }
 
-void EomObjectNode::addRepresentation(const icu::UnicodeString* representation)
-{
-    representations_.push_back(representation);
-}
+void EomObjectNode::addRepresentation(const icu::UnicodeString* representation) { texts_.push_back(representation); }
 
 std::vector<icu::UnicodeString> EomObjectNode::representationQueries() const { return journal().questions(*this); }
 
 icu::UnicodeString EomObjectNode::getClassName()
 {
     enter(Operation::getClassName);
-    return *className_;
+    return className();
 }
 
 VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> EomObjectNode::getParent()
@@ -42,8 +40,8 @@ bool EomObjectNode::hasRepresentation(const icu::UnicodeString& representationCl
     enter(Operation::hasRepresentation);
     CallJournal& observer = journal();
     if (observer.observing()) observer.noteQuestion(*this, representationClass);
-    for (const icu::UnicodeString* held : representations_) {
-        if (*held == representationClass) return true;
+    for (std::size_t i = 1; i < texts_.size(); ++i) {
+        if (*texts_[i] == representationClass) return true;
     }
     return false;
 }

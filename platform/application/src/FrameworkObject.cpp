@@ -9,12 +9,23 @@
 
 namespace bpu::app {
 
-ObjectBase::ObjectBase(std::string_view name, const char* type)
-    : name_(new char[name.size() + 1]), type_(type), byArena_(Arena::claimConstruction())
+namespace {
+
+char* copyOf(std::string_view text)
 {
-    std::memcpy(name_.get(), name.data(), name.size());
-    name_[name.size()] = '\0';
-    if (!byArena_) ledger().enrol(this);
+    char* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    return copy;
+}
+
+} // namespace
+
+ObjectBase::ObjectBase(std::string_view name, const char* type)
+    : name_(copyOf(name)), type_(type),
+      flags_(static_cast<std::uint8_t>(ownsName | (Arena::claimConstruction() ? madeByArena : 0)))
+{
+    if (!(flags_ & madeByArena)) ledger().enrol(this);
 }
 
 ObjectBase::~ObjectBase()
@@ -22,9 +33,10 @@ ObjectBase::~ObjectBase()
     const long held = count();
     if (held > 0) ledger().record({ProblemKind::Leak, name(), type(), held});
     if (undisposed() > 0) ledger().record({ProblemKind::MissingDispose, name(), type(), held});
-    if (!byArena_) ledger().withdraw(this);
+    if (!(flags_ & madeByArena)) ledger().withdraw(this);
     // A later object at this address must not inherit what was observed of this one.
     journal().forget(*this);
+    if (flags_ & ownsName) delete[] name_;
 }
 
 void ObjectBase::countUp() noexcept { count_.fetch_add(1, std::memory_order_relaxed); }
@@ -37,14 +49,17 @@ VEK::VEKPendingObjectHandle ObjectBase::countDown() noexcept
         return {};
     }
     if (now > 0) return {};
-    pendings_.fetch_add(1, std::memory_order_acq_rel);
+    undisposed_.fetch_add(1, std::memory_order_acq_rel);
+    CallJournal& observer = journal();
+    if (observer.observing()) observer.notePending(*this, true);
     return {static_cast<VEK::VEKPendingObject*>(this)};
 }
 
 void ObjectBase::dispose()
 {
-    const std::uint32_t disposed = disposals_.fetch_add(1, std::memory_order_acq_rel) + 1;
-    if (static_cast<std::int32_t>(pendings_.load(std::memory_order_acquire) - disposed) < 0) {
+    CallJournal& observer = journal();
+    if (observer.observing()) observer.notePending(*this, false);
+    if (undisposed_.fetch_sub(1, std::memory_order_acq_rel) <= 0) {
         ledger().record({ProblemKind::DoubleDispose, name(), type(), count()});
         return;
     }
@@ -128,5 +143,9 @@ long ObjectBase::calls(std::string_view operation) const
 }
 
 long ObjectBase::queries() const { return journal().queries(*this); }
+
+long ObjectBase::pendingHandedOut() const { return journal().pendings(*this, true); }
+
+long ObjectBase::disposals() const { return journal().pendings(*this, false); }
 
 } // namespace bpu::app

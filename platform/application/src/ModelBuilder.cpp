@@ -13,7 +13,7 @@ InstanceNode& ModelBuilder::unplaced(const std::string& name, const std::optiona
     InstanceNode& node = model_->make<InstanceNode>(name, model_->nextId());
     object = nullptr;
     if (className) {
-        object = &model_->make<EomObjectNode>(name + ".object", model_->nextId(), &model_->text(unicode(*className)));
+        object = &model_->make<EomObjectNode>(name + ".object", model_->nextId(), text(*className));
         object->identity().parent = &node;
         if (*className != partClassName) object->withhold<VEK::EOM::IEOMPartInterface>();
         node.setObject(object);
@@ -38,8 +38,7 @@ InstanceNode& ModelBuilder::part(const std::string& name, InstanceNode* parent,
 {
     EomObjectNode* object = nullptr;
     InstanceNode& node = place(unplaced(name, std::string(partClassName), object), parent);
-    for (const std::string& representation : representations)
-        object->addRepresentation(&model_->text(unicode(representation)));
+    for (const std::string& representation : representations) object->addRepresentation(text(representation));
     return node;
 }
 
@@ -98,6 +97,13 @@ InstanceNode& ModelBuilder::place(InstanceNode& node, InstanceNode* parent)
         node.identity().parent = &model_->assembly();
     }
     return node;
+}
+
+const icu::UnicodeString* ModelBuilder::text(const std::string& utf8)
+{
+    const auto [known, added] = texts_.try_emplace(utf8, nullptr);
+    if (added) known->second = &model_->text(unicode(utf8));
+    return known->second;
 }
 
 std::string ModelBuilder::freshName(const std::string& stem, std::size_t made) const

@@ -3,10 +3,13 @@
 // free an object; the arena does, when it goes or when reclaim() finds a
 // transient object (made at run time: lists, iterators) released and disposed.
 //
-// Objects that live as long as the arena are placed one after another in
-// large blocks of the arena's: a generated run makes some ten million of
-// them, and an allocation each would cost glibc's 16-byte chunk header and
-// the time of ten million calls to malloc and free.
+// Objects that live as long as the arena, and their names, are placed one
+// after another in large blocks of the arena's: a generated run makes some
+// ten million of them, and an allocation each, for the object and for its
+// name, would cost at least 32 bytes of glibc's heap apiece (names are
+// mostly 10 to 24 characters): `dressup-demo --generate --instances
+// 1000000` peaked at 2.19 GB with the names allocated one by one, at 2.02 GB
+// with them here.
 //
 // Destruction order: first every object drops the references it holds on
 // others (dropCountedState), then objects are freed; one that is still
@@ -93,7 +96,8 @@ private:
     void keepTransient(std::unique_ptr<ObjectBase> object);
     // Room for an object in the blocks (never given back before the arena goes).
     void* allocate(std::size_t size, std::size_t alignment);
-    // Lists an object made in the blocks; destroys it when that fails.
+    // Lists an object made in the blocks, and moves its name there;
+    // destroys it when that fails.
     void keepOwned(ObjectBase& object);
     static void release(std::deque<std::unique_ptr<ObjectBase>>& objects);
     void releaseOwned();

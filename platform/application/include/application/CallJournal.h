@@ -3,8 +3,9 @@
 // kept apart from the objects themselves.
 //
 // Observing (on from the start; the host switches it off for large runs):
-// per object, the calls of each operation, the queryInterface calls and the
-// representation classes an object-model object was asked for.
+// per object, the calls of each operation, the queryInterface calls, the
+// pending objects handed out and disposed, and the representation classes
+// an object-model object was asked for.
 //
 //   model.instance("A").calls(Operation::getParent);   // reads the journal
 //   journal().observe(false);                          // a run that needs no counts
@@ -64,6 +65,8 @@ public:
     // What was observed of `object`.
     long calls(const ObjectBase& object, Operation operation) const;
     long queries(const ObjectBase& object) const;
+    // Pending objects the object handed out (true) or had disposed (false).
+    long pendings(const ObjectBase& object, bool handedOut) const;
     std::vector<icu::UnicodeString> questions(const ObjectBase& object) const;
     // Objects with something observed now.
     std::size_t observedObjects() const;
@@ -74,6 +77,7 @@ public:
     void noteCall(const ObjectBase& object, Operation operation);
     void noteQuery(const ObjectBase& object, const VEK::VEKInterfaceId* interface, std::int32_t status);
     void noteQuestion(const ObjectBase& object, const icu::UnicodeString& asked);
+    void notePending(const ObjectBase& object, bool handedOut);
     // The object goes: what was observed of it goes too.
     void forget(const ObjectBase& object) noexcept;
 
@@ -81,6 +85,8 @@ private:
     struct Observed {
         std::array<long, operationCount> calls{};
         long queries = 0;
+        long pendings = 0;
+        long disposals = 0;
         std::vector<icu::UnicodeString> questions;
     };
     void update() noexcept;

@@ -12,15 +12,18 @@
 // An entry owns one reference on its object, as an EntityReference's handle
 // would, but holds only the object pointer and the three parts: 24 bytes
 // where a reference takes 32, and a generated run's lists hold some five
-// million of them.
+// million of them. The first four live in the store: a run makes one list
+// per mapping key, most with a few references (four in a generated model);
+// with a std::vector here and InlineVector one word larger, a 1e6-instance
+// run peaked 117 MB higher (2.31 GB against 2.19 GB).
 //
 // Not synchronised: one thread at a time. The objects' addReference,
 // releaseReference and dispose must not throw (as for every handle).
+#include "application/InlineVector.h"
 #include "persistence/EntityReference.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace bpu::app {
 
@@ -57,9 +60,10 @@ private:
         std::int32_t partB;
         std::int32_t partC;
     };
-    static void releaseAll(const std::vector<Entry>& entries) noexcept;
+    using Entries = InlineVector<Entry, 4>;
+    static void releaseAll(const Entries& entries) noexcept;
 
-    std::vector<Entry> entries_;
+    Entries entries_;
 };
 
 } // namespace bpu::app

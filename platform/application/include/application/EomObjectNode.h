@@ -37,7 +37,7 @@ public:
 
     EntityIdentity& identity() noexcept { return identity_; }
     const EntityIdentity& identity() const noexcept { return identity_; }
-    const icu::UnicodeString& className() const noexcept { return *className_; }
+    const icu::UnicodeString& className() const noexcept { return *texts_[0]; }
     // Configuration, before the object is shared; `representation` must
     // outlive the node.
     void addRepresentation(const icu::UnicodeString* representation);
@@ -55,8 +55,9 @@ public:
 
 private:
     EntityIdentity identity_;
-    const icu::UnicodeString* className_;
-    InlineVector<const icu::UnicodeString*, 1> representations_;
+    // The class name, then the representations: a part has one, and both
+    // fit inline.
+    InlineVector<const icu::UnicodeString*, 2> texts_;
 };
 
 // Four per instance of a generated model.

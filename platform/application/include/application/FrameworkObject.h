@@ -58,23 +58,20 @@ public:
     // pending object is outstanding.
     virtual ~ObjectBase();
 
-    std::string name() const { return name_.get(); }
+    std::string name() const { return name_; }
     // The name without a copy, valid as long as the object.
-    std::string_view nameView() const noexcept { return name_.get(); }
+    std::string_view nameView() const noexcept { return name_; }
     // The kind of object in ledger reports, e.g. "InstanceNode".
     std::string type() const { return type_; }
     long count() const noexcept { return count_.load(std::memory_order_acquire); }
-    // Pending objects handed out and disposes received, over the object's life
-    // (32-bit counters: compare them through undisposed()).
-    long pendingHandedOut() const noexcept { return pendings_.load(std::memory_order_acquire); }
-    long disposals() const noexcept { return disposals_.load(std::memory_order_acquire); }
     // Pending objects handed out and not disposed yet; negative after a
-    // double dispose.
-    long undisposed() const noexcept
-    {
-        return static_cast<std::int32_t>(pendings_.load(std::memory_order_acquire) -
-                                         disposals_.load(std::memory_order_acquire));
-    }
+    // double dispose. (16 bits: a handle disposes each at once, so more than
+    // a few outstanding is already a fault.)
+    long undisposed() const noexcept { return undisposed_.load(std::memory_order_acquire); }
+    // Pending objects handed out and disposes received, as the call journal
+    // observed them.
+    long pendingHandedOut() const;
+    long disposals() const;
 
     // Failure injection for casts: the status queryInterface gives for `id`
     // (0 restores a C++ interface; anything else refuses it). To fail the
@@ -139,6 +136,8 @@ protected:
     static constexpr std::size_t ownInterfaces = 8;
 
 private:
+    friend class Arena;
+
     // The object is its own pending object: releaseReference hands out `this`.
     void dispose() override;
     // What queryInterface answers.
@@ -146,22 +145,26 @@ private:
     // The configured status for `id`, 0 when none.
     std::int32_t configuredStatus(const VEK::VEKInterfaceId& id, int index) const noexcept;
 
-    std::unique_ptr<char[]> name_; // NUL-terminated
+    // NUL-terminated; the object's own allocation, or (ownsName_ false) in
+    // the blocks of the arena the object lives in, which outlive it.
+    const char* name_;
     const char* type_;
-    std::atomic<std::int32_t> count_{0};
-    std::atomic<std::uint32_t> pendings_{0};
-    std::atomic<std::uint32_t> disposals_{0};
-    // Bit i: the own interface of index i answers 1 (withheld).
-    std::uint8_t withheld_ = 0;
-    // Made by an arena, which shows it to the ledger (else it enrolled itself).
-    bool byArena_;
     // Other configured statuses: of own interfaces (neither 0 nor 1) and of
     // ids the object does not implement. Rare: null for almost every object.
     std::unique_ptr<std::vector<std::pair<VEK::VEKInterfaceId, std::int32_t>>> statuses_;
+    std::atomic<std::int32_t> count_{0};
+    std::atomic<std::int16_t> undisposed_{0};
+    // Bit i: the own interface of index i answers 1 (withheld).
+    std::uint8_t withheld_ = 0;
+    // madeByArena: the arena shows it to the ledger (else it enrolled
+    // itself); ownsName: name_ is the object's own allocation.
+    enum : std::uint8_t { madeByArena = 1, ownsName = 2 };
+    std::uint8_t flags_;
 };
 
-// Objects by the ten million: 48 bytes on 64-bit, whatever the compiler.
-static_assert(sizeof(ObjectBase) <= 5 * sizeof(void*) + 4 * sizeof(std::int32_t), "ObjectBase grew");
+// Objects by the ten million (a 1e6-instance run makes 1.1e7): 40 bytes on
+// 64-bit, whatever the compiler; each 8 bytes more cost 88 MB there.
+static_assert(sizeof(ObjectBase) <= 5 * sizeof(void*) + 8, "ObjectBase grew");
 
 // The framework object implementing `Interfaces...`: addReference,
 // releaseReference and queryInterface once for all of them.

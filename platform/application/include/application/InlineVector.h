@@ -11,7 +11,9 @@
 // Why not std::vector: a generated run makes some ten million nodes and
 // almost every list holds none, one or two elements; a vector costs each one
 // an allocation (32 bytes of heap on glibc for one pointer) beside its
-// 24-byte header, 320 MB at 1e7 lists against none here.
+// 24-byte header. Here a list of up to N pointers takes 8 + 8 * N bytes and
+// no allocation: 16 bytes for one pointer. The inline room holds the heap
+// array's address once the elements moved there.
 //
 // Guarantees: elements stay in order; push_back gives the strong guarantee;
 // growing moves the elements (pointers into it go stale). Not synchronised.
@@ -57,29 +59,29 @@ public:
     std::size_t size() const noexcept { return size_; }
     bool empty() const noexcept { return size_ == 0; }
     std::size_t capacity() const noexcept { return capacity_; }
-    T* begin() noexcept { return data_; }
-    T* end() noexcept { return data_ + size_; }
-    const T* begin() const noexcept { return data_; }
-    const T* end() const noexcept { return data_ + size_; }
-    T& operator[](std::size_t i) noexcept { return data_[i]; }
-    const T& operator[](std::size_t i) const noexcept { return data_[i]; }
-    T& back() noexcept { return data_[size_ - 1]; }
-    const T& back() const noexcept { return data_[size_ - 1]; }
+    T* begin() noexcept { return data(); }
+    T* end() noexcept { return data() + size_; }
+    const T* begin() const noexcept { return data(); }
+    const T* end() const noexcept { return data() + size_; }
+    T& operator[](std::size_t i) noexcept { return data()[i]; }
+    const T& operator[](std::size_t i) const noexcept { return data()[i]; }
+    T& back() noexcept { return data()[size_ - 1]; }
+    const T& back() const noexcept { return data()[size_ - 1]; }
 
     // `element` may be one of this vector's own: it is copied before the
     // elements move.
     void push_back(const T& element)
     {
         if (size_ < capacity_) {
-            new (data_ + size_) T(element);
+            new (data() + size_) T(element);
         } else {
             T copy(element);
             reserve(2 * capacity_);
-            new (data_ + size_) T(std::move(copy));
+            new (data() + size_) T(std::move(copy));
         }
         ++size_;
     }
-    void pop_back() noexcept { data_[--size_].~T(); }
+    void pop_back() noexcept { data()[--size_].~T(); }
     void clear() noexcept
     {
         while (size_ != 0) pop_back();
@@ -104,44 +106,43 @@ public:
                 allocator.deallocate(memory, count);
             }
         } unused{allocator, grown, wanted, moved};
-        for (; moved < size_; ++moved) new (grown + moved) T(std::move_if_noexcept(data_[moved]));
+        for (; moved < size_; ++moved) new (grown + moved) T(std::move_if_noexcept(data()[moved]));
         unused.memory = nullptr;
         const std::size_t count = size_;
         clear();
         release();
-        data_ = grown;
+        new (room_) T*(grown);
         size_ = static_cast<std::uint32_t>(count);
         capacity_ = static_cast<std::uint32_t>(wanted);
     }
 
 private:
-    bool onHeap() const noexcept { return data_ != inlineData(); }
-    T* inlineData() noexcept { return reinterpret_cast<T*>(inline_); }
-    const T* inlineData() const noexcept { return reinterpret_cast<const T*>(inline_); }
-    // Frees the heap array (the vector holds no element).
+    bool onHeap() const noexcept { return capacity_ > N; }
+    T* heap() const noexcept { return *std::launder(reinterpret_cast<T* const*>(room_)); }
+    T* data() noexcept { return onHeap() ? heap() : std::launder(reinterpret_cast<T*>(room_)); }
+    const T* data() const noexcept { return onHeap() ? heap() : std::launder(reinterpret_cast<const T*>(room_)); }
+    // Frees the heap array (the vector holds no element) and is inline again.
     void release() noexcept
     {
-        if (onHeap()) std::allocator<T>().deallocate(data_, capacity_);
-        data_ = inlineData();
+        if (onHeap()) std::allocator<T>().deallocate(heap(), capacity_);
         capacity_ = N;
     }
     // Takes other's elements; this vector is empty and inline, other ends so.
     void take(InlineVector& other) noexcept(std::is_nothrow_move_constructible_v<T>)
     {
         if (other.onHeap()) {
-            data_ = std::exchange(other.data_, other.inlineData());
+            new (room_) T*(other.heap());
             size_ = std::exchange(other.size_, 0);
             capacity_ = std::exchange(other.capacity_, static_cast<std::uint32_t>(N));
             return;
         }
-        for (T& element : other) new (data_ + size_++) T(std::move(element));
+        for (T& element : other) new (data() + size_++) T(std::move(element));
         other.clear();
     }
 
-    T* data_ = inlineData();
     std::uint32_t size_ = 0;
-    std::uint32_t capacity_ = N;
-    alignas(T) unsigned char inline_[N * sizeof(T)];
+    std::uint32_t capacity_ = N; // N: the elements are in room_; more: room_ holds the heap array's address
+    alignas(T) alignas(T*) unsigned char room_[N * sizeof(T) < sizeof(T*) ? sizeof(T*) : N * sizeof(T)];
 };
 
 } // namespace bpu::app
