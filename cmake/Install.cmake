@@ -23,6 +23,7 @@ endif()
 set_target_properties(BasePluginUtilities VEKKernelUtil_22_9 ServiceCacheBasePlugin PROPERTIES INSTALL_RPATH ${bpu_origin})
 
 # The exported names are the aliases the build tree offers.
+set_target_properties(BPUKernelApi PROPERTIES EXPORT_NAME KernelApi)
 set_target_properties(BPUSdk PROPERTIES EXPORT_NAME Sdk)
 set_target_properties(BPUFramework PROPERTIES EXPORT_NAME Framework)
 set_target_properties(BPUApplication PROPERTIES EXPORT_NAME Application)
@@ -49,17 +50,19 @@ function(bpu_install_set set)
   export(EXPORT ${set} NAMESPACE BasePluginUtilities:: FILE ${PROJECT_BINARY_DIR}/${set}.cmake)
 endfunction()
 
-# Three sets in dependency order: the platform's declarations, the platform's
-# libraries (stand-ins), the library. The config file reads them in that order
+# Three sets in dependency order: the platform's declarations (with the
+# binding's handles they are written in), the platform's libraries
+# (stand-ins), the library. The config file reads them in that order
 # and finds the real platform's libraries where the stand-ins are not installed.
 bpu_install_set(BasePluginUtilitiesSdkTargets COMPONENT Library
-  TARGETS BPUSdk
-  HEADERS ${PROJECT_SOURCE_DIR}/sdk/include/)
+  TARGETS BPUKernelApi BPUFramework BPUSdk
+  HEADERS ${PROJECT_SOURCE_DIR}/sdk/kernel/include/ ${PROJECT_SOURCE_DIR}/framework/include/
+          ${PROJECT_SOURCE_DIR}/sdk/include/)
 bpu_install_set(BasePluginUtilitiesPlatformTargets COMPONENT Platform EXCLUDE_FROM_ALL
   TARGETS VEKKernelUtil_22_9 ServiceCacheBasePlugin)
 bpu_install_set(BasePluginUtilitiesTargets COMPONENT Library
-  TARGETS BasePluginUtilities BPUFramework
-  HEADERS ${PROJECT_SOURCE_DIR}/framework/include/ ${PROJECT_SOURCE_DIR}/Utilities/include/)
+  TARGETS BasePluginUtilities
+  HEADERS ${PROJECT_SOURCE_DIR}/Utilities/include/)
 bpu_install_set(BasePluginUtilitiesTestingTargets COMPONENT Testing EXCLUDE_FROM_ALL
   TARGETS BPUApplication BPUBasePluginComponent
   HEADERS ${PROJECT_SOURCE_DIR}/platform/kernel/include/ ${PROJECT_SOURCE_DIR}/platform/application/include/
