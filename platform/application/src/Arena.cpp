@@ -40,7 +40,7 @@ Arena::Construction::~Construction() { arenaConstructing = false; }
 bool Arena::claimConstruction() noexcept { return std::exchange(arenaConstructing, false); }
 
 struct Arena::Blocks {
-    static constexpr std::size_t blockSize = 256 * 1024;
+    static constexpr std::size_t blockSize = std::size_t{256} * 1024;
     std::vector<std::unique_ptr<std::max_align_t[]>> held;
     // Objects and names fill blocks of their own: a name of odd length
     // between two objects would cost the next object up to seven bytes of

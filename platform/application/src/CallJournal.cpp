@@ -1,10 +1,14 @@
 #include "application/CallJournal.h"
 
+#include <new>
+
 namespace bpu::app {
 
 CallJournal& journal() noexcept
 {
-    static CallJournal* const journal = new CallJournal;
+    // Made in storage of its own, so that making it cannot fail.
+    alignas(CallJournal) static unsigned char storage[sizeof(CallJournal)];
+    static CallJournal* const journal = new (storage) CallJournal;
     return *journal;
 }
 

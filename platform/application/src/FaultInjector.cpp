@@ -2,13 +2,16 @@
 
 #include "kernel/VEKSystemException_22.h"
 
+#include <new>
 #include <stdexcept>
 
 namespace bpu::app {
 
 FaultInjector& faults() noexcept
 {
-    static FaultInjector* const injector = new FaultInjector;
+    // Made in storage of its own, so that making it cannot fail.
+    alignas(FaultInjector) static unsigned char storage[sizeof(FaultInjector)];
+    static FaultInjector* const injector = new (storage) FaultInjector;
     return *injector;
 }
 

@@ -119,7 +119,7 @@ void ObjectLedger::adoptOrphan(std::unique_ptr<ObjectBase> object)
     state_->orphans.push_back({object.release(), nullptr});
 }
 
-void ObjectLedger::adoptOrphans(std::shared_ptr<void> storage, const std::vector<ObjectBase*>& objects)
+void ObjectLedger::adoptOrphans(const std::shared_ptr<void>& storage, const std::vector<ObjectBase*>& objects)
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
     state_->orphans.reserve(state_->orphans.size() + objects.size());

@@ -3,11 +3,14 @@
 namespace bpu::app {
 namespace {
 
-// Indexed by Operation: the same rows, in the same order.
+// Indexed by Operation: the same rows, in the same order. The name is the
+// row's two words with the dot between them, as one token sequence.
+#define OPERATION_NAME(tokens) #tokens
 constexpr std::string_view operationNames[operationCount] = {
-#define OPERATION(iface, operation) #iface "." #operation,
+#define OPERATION(iface, operation) OPERATION_NAME(iface.operation),
 #include "application/Operations.def"
 };
+#undef OPERATION_NAME
 
 } // namespace
 

@@ -142,7 +142,8 @@ private:
 
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = N; // N: the elements are in room_; more: room_ holds the heap array's address
-    alignas(T) alignas(T*) unsigned char room_[N * sizeof(T) < sizeof(T*) ? sizeof(T*) : N * sizeof(T)];
+    static constexpr std::size_t roomBytes = sizeof(T[N]) < sizeof(void*) ? sizeof(void*) : sizeof(T[N]);
+    alignas(T) alignas(void*) unsigned char room_[roomBytes];
 };
 
 } // namespace bpu::app

@@ -67,7 +67,7 @@ public:
     void adoptOrphan(std::unique_ptr<ObjectBase> object);
     // The same for objects an arena made in its blocks: `storage` keeps the
     // blocks until the last of these orphans is freed (by destruction alone).
-    void adoptOrphans(std::shared_ptr<void> storage, const std::vector<ObjectBase*>& objects);
+    void adoptOrphans(const std::shared_ptr<void>& storage, const std::vector<ObjectBase*>& objects);
 
     ObjectLedger();
     ~ObjectLedger();
