@@ -40,13 +40,17 @@ void CallJournal::stop() noexcept
     update();
 }
 
+CallJournal::Observed* CallJournal::observed(const ObjectBase& object)
+{
+    if (!observing_.load(std::memory_order_relaxed)) return nullptr;
+    anyObserved_.store(true, std::memory_order_relaxed);
+    return &observed_[&object];
+}
+
 void CallJournal::noteCall(const ObjectBase& object, Operation operation)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (observing_.load(std::memory_order_relaxed)) {
-        ++observed_[&object].calls[static_cast<std::size_t>(operation)];
-        anyObserved_.store(true, std::memory_order_relaxed);
-    }
+    if (Observed* seen = observed(object)) ++seen->calls[static_cast<std::size_t>(operation)];
     if (!recording_.load(std::memory_order_relaxed)) return;
     JournalEntry entry;
     entry.object = &object;
@@ -57,10 +61,7 @@ void CallJournal::noteCall(const ObjectBase& object, Operation operation)
 void CallJournal::noteQuery(const ObjectBase& object, const VEK::VEKInterfaceId* interface, std::int32_t status)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (observing_.load(std::memory_order_relaxed)) {
-        ++observed_[&object].queries;
-        anyObserved_.store(true, std::memory_order_relaxed);
-    }
+    if (Observed* seen = observed(object)) ++seen->queries;
     if (!recording_.load(std::memory_order_relaxed) || !interface) return;
     JournalEntry entry;
     entry.object = &object;
@@ -73,18 +74,13 @@ void CallJournal::noteQuery(const ObjectBase& object, const VEK::VEKInterfaceId*
 void CallJournal::noteQuestion(const ObjectBase& object, const icu::UnicodeString& asked)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (!observing_.load(std::memory_order_relaxed)) return;
-    observed_[&object].questions.push_back(asked);
-    anyObserved_.store(true, std::memory_order_relaxed);
+    if (Observed* seen = observed(object)) seen->questions.push_back(asked);
 }
 
 void CallJournal::notePending(const ObjectBase& object, bool handedOut)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (!observing_.load(std::memory_order_relaxed)) return;
-    Observed& observed = observed_[&object];
-    ++(handedOut ? observed.pendings : observed.disposals);
-    anyObserved_.store(true, std::memory_order_relaxed);
+    if (Observed* seen = observed(object)) ++(handedOut ? seen->pendings : seen->disposals);
 }
 
 void CallJournal::forget(const ObjectBase& object) noexcept
@@ -95,33 +91,29 @@ void CallJournal::forget(const ObjectBase& object) noexcept
     anyObserved_.store(!observed_.empty(), std::memory_order_relaxed);
 }
 
-long CallJournal::calls(const ObjectBase& object, Operation operation) const
+CallJournal::Observed CallJournal::observedOf(const ObjectBase& object) const
 {
     const std::lock_guard<std::mutex> lock(mutex_);
     const auto found = observed_.find(&object);
-    return found == observed_.end() ? 0 : found->second.calls[static_cast<std::size_t>(operation)];
+    return found == observed_.end() ? Observed() : found->second;
 }
 
-long CallJournal::queries(const ObjectBase& object) const
+long CallJournal::calls(const ObjectBase& object, Operation operation) const
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    const auto found = observed_.find(&object);
-    return found == observed_.end() ? 0 : found->second.queries;
+    return observedOf(object).calls[static_cast<std::size_t>(operation)];
 }
+
+long CallJournal::queries(const ObjectBase& object) const { return observedOf(object).queries; }
 
 long CallJournal::pendings(const ObjectBase& object, bool handedOut) const
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    const auto found = observed_.find(&object);
-    if (found == observed_.end()) return 0;
-    return handedOut ? found->second.pendings : found->second.disposals;
+    const Observed observed = observedOf(object);
+    return handedOut ? observed.pendings : observed.disposals;
 }
 
 std::vector<icu::UnicodeString> CallJournal::questions(const ObjectBase& object) const
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    const auto found = observed_.find(&object);
-    return found == observed_.end() ? std::vector<icu::UnicodeString>() : found->second.questions;
+    return observedOf(object).questions;
 }
 
 std::size_t CallJournal::observedObjects() const

@@ -90,6 +90,10 @@ private:
         std::vector<icu::UnicodeString> questions;
     };
     void update() noexcept;
+    // The object's record, made when observing (null when not); under mutex_.
+    Observed* observed(const ObjectBase& object);
+    // A copy of what was observed of the object.
+    Observed observedOf(const ObjectBase& object) const;
 
     std::atomic<bool> active_{true};
     std::atomic<bool> observing_{true};

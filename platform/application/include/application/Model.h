@@ -26,7 +26,6 @@
 #include "application/InstanceNode.h"
 #include "application/ModelAssembly.h"
 #include "application/ModelMapping.h"
-#include "application/NameIndex.h"
 #include "application/ObjectFactory.h"
 #include "application/Persistence.h"
 #include "application/SelectionManager.h"
@@ -38,6 +37,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -130,8 +130,9 @@ private:
     };
     std::unordered_set<icu::UnicodeString, TextHash> texts_; // node-based: a text never moves; outlives the objects
     Arena arena_;                                            // it outlives every pointer below
-    // Mutable: a distinctByMaker model builds it on the first lookup.
-    mutable NameIndex names_{arena_};
+    // The objects by name, keyed by the names the objects hold. Mutable: a
+    // distinctByMaker model builds it on the first lookup.
+    mutable std::unordered_map<std::string_view, ObjectBase*> names_;
     // True once names_ holds every object made: from the start when checked
     // at make, from the first lookup when the maker keeps names distinct.
     mutable std::atomic<bool> indexed_;
