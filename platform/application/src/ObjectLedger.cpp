@@ -16,20 +16,8 @@
 namespace bpu::app {
 namespace {
 
-const char* problemKindName(ProblemKind kind) noexcept
-{
-    switch (kind) {
-    case ProblemKind::Leak:
-        return "leak";
-    case ProblemKind::OverRelease:
-        return "over-release";
-    case ProblemKind::MissingDispose:
-        return "missing dispose";
-    case ProblemKind::DoubleDispose:
-        return "double dispose";
-    }
-    return "problem";
-}
+// By ProblemKind, in its order.
+constexpr const char* problemKindNames[] = {"leak", "over-release", "missing dispose", "double dispose"};
 
 // An object whose owner went while it was referenced.
 struct Orphan {
@@ -76,8 +64,8 @@ ObjectLedger& ledger()
 
 std::string Problem::text() const
 {
-    return std::string(problemKindName(kind)) + ": " + type + " \"" + object + "\" (count " + std::to_string(count) +
-           ")";
+    return std::string(problemKindNames[static_cast<std::size_t>(kind)]) + ": " + type + " \"" + object + "\" (count " +
+           std::to_string(count) + ")";
 }
 
 void ObjectLedger::enrol(ObjectBase* object)

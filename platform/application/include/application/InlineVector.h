@@ -30,6 +30,7 @@ namespace bpu::app {
 template <class T, std::size_t N>
 class InlineVector {
     static_assert(N >= 1, "at least one element inline");
+    static_assert(std::is_nothrow_move_constructible_v<T>, "growing moves the elements and must not fail halfway");
 
 public:
     using value_type = T;
@@ -42,8 +43,8 @@ public:
         reserve(other.size());
         for (const T& element : other) push_back(element);
     }
-    InlineVector(InlineVector&& other) noexcept(std::is_nothrow_move_constructible_v<T>) { take(other); }
-    InlineVector& operator=(InlineVector other) noexcept(std::is_nothrow_move_constructible_v<T>)
+    InlineVector(InlineVector&& other) noexcept { take(other); }
+    InlineVector& operator=(InlineVector other) noexcept
     {
         clear();
         release();
@@ -90,29 +91,14 @@ public:
     {
         if (wanted <= capacity_) return;
         if (wanted > UINT32_MAX) throw std::bad_alloc();
-        std::allocator<T> allocator;
-        T* grown = allocator.allocate(wanted);
-        std::size_t moved = 0;
-        // Owns `grown` until it holds the elements.
-        struct Unused {
-            std::allocator<T>& allocator;
-            T* memory;
-            std::size_t count;
-            std::size_t& moved;
-            ~Unused()
-            {
-                if (!memory) return;
-                for (std::size_t i = 0; i < moved; ++i) memory[i].~T();
-                allocator.deallocate(memory, count);
-            }
-        } unused{allocator, grown, wanted, moved};
-        for (; moved < size_; ++moved) new (grown + moved) T(std::move_if_noexcept(data()[moved]));
-        unused.memory = nullptr;
-        const std::size_t count = size_;
+        T* grown = std::allocator<T>().allocate(wanted);
+        // Nothing fails from here: moving an element does not throw.
+        for (std::size_t i = 0; i < size_; ++i) new (grown + i) T(std::move(data()[i]));
+        const std::uint32_t count = size_;
         clear();
         release();
         new (room_) T*(grown);
-        size_ = static_cast<std::uint32_t>(count);
+        size_ = count;
         capacity_ = static_cast<std::uint32_t>(wanted);
     }
 
@@ -128,7 +114,7 @@ private:
         capacity_ = N;
     }
     // Takes other's elements; this vector is empty and inline, other ends so.
-    void take(InlineVector& other) noexcept(std::is_nothrow_move_constructible_v<T>)
+    void take(InlineVector& other) noexcept
     {
         if (other.onHeap()) {
             new (room_) T*(other.heap());
