@@ -24,18 +24,12 @@ VEK::VEKSmartPointer<I> counted(I* object)
     return pointer;
 }
 
-template <class I, class Objects>
-VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequenceOf(const Objects& objects)
+template <class Objects, class I = std::remove_pointer_t<typename Objects::value_type>>
+VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequence(const Objects& objects)
 {
     VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> sequence;
     for (I* object : objects) sequence.push_back(counted(object));
     return sequence;
-}
-
-template <class Objects, class I = std::remove_pointer_t<typename Objects::value_type>>
-VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequence(const Objects& objects)
-{
-    return countedSequenceOf<I>(objects);
 }
 
 } // namespace bpu::app
