@@ -52,7 +52,16 @@ protected:
 };
 
 using Sizes = ::testing::Types<InlineVector<Tracked, 1>, InlineVector<Tracked, 2>, InlineVector<Tracked, 5>>;
-TYPED_TEST_SUITE(InlineVectorTest, Sizes);
+// Names the instantiations by their inline room.
+struct InlineRoom {
+    template <class V>
+    static std::string GetName(int)
+    {
+        V vector;
+        return "Inline" + std::to_string(vector.capacity());
+    }
+};
+TYPED_TEST_SUITE(InlineVectorTest, Sizes, InlineRoom);
 
 TYPED_TEST(InlineVectorTest, KeepsItsElementsInOrderAcrossEveryGrowth)
 {
@@ -116,7 +125,8 @@ TYPED_TEST(InlineVectorTest, CopiesAndMovesKeepTheElementsAndLeaveTheSourceUsabl
         EXPECT_EQ(values(assigned), expected);
         assigned = std::move(moved);
         EXPECT_EQ(values(assigned), expected);
-        assigned = assigned;
+        TypeParam& same = assigned;
+        assigned = same; // assignment to itself
         EXPECT_EQ(values(assigned), expected);
     }
 }
