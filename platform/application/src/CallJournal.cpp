@@ -12,33 +12,26 @@ CallJournal& journal() noexcept
     return *journal;
 }
 
-void CallJournal::update() noexcept
+void CallJournal::set(std::atomic<bool>& flag, bool on) noexcept
 {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    flag.store(on, std::memory_order_relaxed);
     active_.store(observing_.load(std::memory_order_relaxed) || recording_.load(std::memory_order_relaxed),
                   std::memory_order_relaxed);
 }
 
-void CallJournal::observe(bool on) noexcept
-{
-    const std::lock_guard<std::mutex> lock(mutex_);
-    observing_.store(on, std::memory_order_relaxed);
-    update();
-}
+void CallJournal::observe(bool on) noexcept { set(observing_, on); }
 
 void CallJournal::start()
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    entries_.clear();
-    recording_.store(true, std::memory_order_relaxed);
-    update();
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        entries_.clear();
+    }
+    set(recording_, true);
 }
 
-void CallJournal::stop() noexcept
-{
-    const std::lock_guard<std::mutex> lock(mutex_);
-    recording_.store(false, std::memory_order_relaxed);
-    update();
-}
+void CallJournal::stop() noexcept { set(recording_, false); }
 
 CallJournal::Observed* CallJournal::observed(const ObjectBase& object)
 {

@@ -15,17 +15,7 @@ FaultInjector& faults() noexcept
     return *injector;
 }
 
-namespace {
-
-Operation knownOperation(std::string_view name)
-{
-    if (std::optional<Operation> operation = findOperation(name)) return *operation;
-    throw std::invalid_argument("no in-memory operation is named \"" + std::string(name) + "\"");
-}
-
-} // namespace
-
-void FaultInjector::throwOnCall(std::string_view operation, long n) { throwOnCall(knownOperation(operation), n); }
+void FaultInjector::throwOnCall(std::string_view operation, long n) { throwOnCall(operationNamed(operation), n); }
 
 void FaultInjector::throwOnCall(Operation operation, long n) { throwOnCall(operation, n, Raiser()); }
 
@@ -86,7 +76,7 @@ std::string FaultInjector::failedQueryObject() const
     return failedQueryObject_;
 }
 
-long FaultInjector::calls(std::string_view operation) const { return calls(knownOperation(operation)); }
+long FaultInjector::calls(std::string_view operation) const { return calls(operationNamed(operation)); }
 
 long FaultInjector::calls(Operation operation) const noexcept
 {

@@ -5,7 +5,6 @@
 #include "application/ObjectLedger.h"
 
 #include <cstring>
-#include <stdexcept>
 
 namespace bpu::app {
 
@@ -136,11 +135,7 @@ void ObjectBase::enter(Operation operation)
 
 long ObjectBase::calls(Operation operation) const { return journal().calls(*this, operation); }
 
-long ObjectBase::calls(std::string_view operation) const
-{
-    if (std::optional<Operation> known = findOperation(operation)) return calls(*known);
-    throw std::invalid_argument("no in-memory operation is named \"" + std::string(operation) + "\"");
-}
+long ObjectBase::calls(std::string_view operation) const { return calls(operationNamed(operation)); }
 
 long ObjectBase::queries() const { return journal().queries(*this); }
 

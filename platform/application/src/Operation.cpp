@@ -1,5 +1,8 @@
 #include "application/Operation.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace bpu::app {
 namespace {
 
@@ -25,6 +28,12 @@ std::optional<Operation> findOperation(std::string_view name) noexcept
         if (operationNames[i] == name) return static_cast<Operation>(i);
     }
     return std::nullopt;
+}
+
+Operation operationNamed(std::string_view name)
+{
+    if (std::optional<Operation> operation = findOperation(name)) return *operation;
+    throw std::invalid_argument("no in-memory operation is named \"" + std::string(name) + "\"");
 }
 
 } // namespace bpu::app

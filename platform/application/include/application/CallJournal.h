@@ -89,7 +89,8 @@ private:
         long disposals = 0;
         std::vector<icu::UnicodeString> questions;
     };
-    void update() noexcept;
+    // Sets a switch, and whether the objects call in at all.
+    void set(std::atomic<bool>& flag, bool on) noexcept;
     // The object's record, made when observing (null when not); under mutex_.
     Observed* observed(const ObjectBase& object);
     // A copy of what was observed of the object.
