@@ -3,6 +3,7 @@
 // stays quick, and a final check that the benchmarks released every reference
 // they took (a run that leaked measured something else).
 #include "BenchOptions.h"
+#include "application/CallJournal.h"
 #include "application/ObjectLedger.h"
 
 #include <benchmark/benchmark.h>
@@ -88,6 +89,8 @@ int main(int argc, char** argv)
     args.push_back(nullptr);
     int count = static_cast<int>(args.size()) - 1;
 
+    // The benchmarks read the fault injector's counters only.
+    bpu::app::journal().observe(false);
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     for (const auto& late : bpu::bench::lateRegistrations()) late.registrar();

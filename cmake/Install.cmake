@@ -65,6 +65,8 @@ endif()
 option(BPU_INSTALL_RPATH "Keep the installed libraries' run path \$ORIGIN (off for system prefixes)" ${bpu_rpath_default})
 
 # The exported names are the aliases the build tree offers.
+set_target_properties(BPUKernelApi PROPERTIES EXPORT_NAME KernelApi)
+set_target_properties(BPUKernelApi PROPERTIES EXPORT_NAME KernelApi)
 set_target_properties(BPUSdk PROPERTIES EXPORT_NAME Sdk)
 set_target_properties(BPUFramework PROPERTIES EXPORT_NAME Framework)
 set_target_properties(BPUApplication PROPERTIES EXPORT_NAME Application)
@@ -143,17 +145,19 @@ set(bpu_config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/BasePluginUtilities)
 set(bpu_platform_config_dir ${BPU_STANDIN_LIBDIR}/cmake/BasePluginUtilitiesPlatform)
 set(bpu_testing_config_dir ${BPU_STANDIN_LIBDIR}/cmake/BasePluginUtilitiesTesting)
 
-# Three sets of the library's package in dependency order (the platform's
-# declarations, the library), and one package for each of the two other
-# components. The library's config file reads them in that order and finds
-# the real platform's libraries where the stand-ins are not installed.
+# Two sets of the library's package in dependency order (the platform's
+# declarations with the binding's handles they are written in, the library),
+# and one package for each of the two other components. The library's config
+# file reads them in that order and finds the real platform's libraries where
+# the stand-ins are not installed.
 bpu_install_set(BasePluginUtilitiesSdkTargets COMPONENT ${bpu_dev_component} DESTINATION ${bpu_config_dir}
-  TARGETS BPUSdk
-  HEADERS ${PROJECT_SOURCE_DIR}/sdk/include/)
+  TARGETS BPUKernelApi BPUFramework BPUSdk
+  HEADERS ${PROJECT_SOURCE_DIR}/sdk/kernel/include/ ${PROJECT_SOURCE_DIR}/framework/include/
+          ${PROJECT_SOURCE_DIR}/sdk/include/)
 bpu_install_set(BasePluginUtilitiesTargets COMPONENT Library DEV_COMPONENT ${bpu_dev_component}
   DESTINATION ${bpu_config_dir}
-  TARGETS BasePluginUtilities BPUFramework
-  HEADERS ${PROJECT_SOURCE_DIR}/framework/include/ ${PROJECT_SOURCE_DIR}/Utilities/include/)
+  TARGETS BasePluginUtilities
+  HEADERS ${PROJECT_SOURCE_DIR}/Utilities/include/)
 install(FILES ${BPU_VERSION_HEADER_DIR}/BasePluginUtilitiesVersion.h DESTINATION ${BPU_INSTALL_INCLUDEDIR}
         COMPONENT ${bpu_dev_component})
 bpu_install_package(BasePluginUtilities COMPONENT ${bpu_dev_component} DESTINATION ${bpu_config_dir}

@@ -1,9 +1,8 @@
 // The in-memory application's own bookkeeping, which every other test reads:
 // call counts per object, objects by name, the live list of the ledger, the
-// records a released list keeps, mappings per instance and shared texts.
+// copies a list keeps, mappings per instance and a model's texts.
 #include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
-#include "application/InternedText.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +160,7 @@ TEST_F(BookkeepingTest, TheLedgerFollowsObjectsLeavingFromEveryPlaceOfItsList)
     }
 }
 
-TEST_F(BookkeepingTest, AReleasedListKeepsTheNamesOfWhatWasAddedInOrder)
+TEST_F(BookkeepingTest, AListAppendsItsOwnCopiesOnceAndReleasingItDropsThem)
 {
     ModelBuilder b;
     b.entity("A");
@@ -177,21 +176,14 @@ TEST_F(BookkeepingTest, AReleasedListKeepsTheNamesOfWhatWasAddedInOrder)
     EntityReferenceList& first = *selection.lists()[0];
     EXPECT_EQ(first.names(), added);
     EXPECT_EQ(model.entity("A").count(), 2);
+    EXPECT_EQ(itself->getCount(), 4);
 
     itself = VEKSmartPointer<IEntityReferenceConstListInterface>();
-    list = decltype(list)(); // disposed: the copies go, their names stay
+    list = decltype(list)(); // disposed: the copies go
     EXPECT_EQ(model.entity("A").count(), 0);
-    EXPECT_EQ(first.names(), added);
-    EXPECT_EQ(counted<IEntityReferenceConstListInterface>(&first)->getCount(), 4);
-
-    // Appending a released list adds its names and no counts.
-    auto later = selection.createEntityReferenceList();
-    later->addEntityReferences(counted<IEntityReferenceConstListInterface>(&first), {});
-    later->addEntityReference(counted<IEntityInterface>(&model.entity("B"))->getEntityReference());
-    EXPECT_EQ(selection.lists()[1]->names(), (std::vector<std::string>{"A", "B", "A", "B", "B"}));
-    EXPECT_EQ(VEKSmartPointer<IEntityReferenceConstListInterface>(later)->getCount(), 5);
-    EXPECT_EQ(model.entity("A").count(), 0);
-    EXPECT_EQ(model.entity("B").count(), 1);
+    EXPECT_EQ(model.entity("B").count(), 0);
+    EXPECT_TRUE(first.names().empty());
+    EXPECT_EQ(counted<IEntityReferenceConstListInterface>(&first)->getCount(), 0);
 }
 
 TEST_F(BookkeepingTest, MappingsAreAnsweredPerInstanceInTheOrderTheyWereRegistered)
@@ -219,21 +211,26 @@ TEST_F(BookkeepingTest, MappingsAreAnsweredPerInstanceInTheOrderTheyWereRegister
     EXPECT_EQ(mappingsOf(second).size(), 2u);
 }
 
-TEST_F(BookkeepingTest, EqualTextsShareOneCopyFromEveryThread)
+TEST_F(BookkeepingTest, AModelKeepsOneCopyOfEachTextForItsObjects)
 {
-    const icu::UnicodeString* part = interned(unicode(partClassName));
-    EXPECT_EQ(interned(unicode("Part::Part")), part);
-    EXPECT_NE(interned(unicode("Part::Part ")), part);
-    EXPECT_NE(interned(unicode("part::part")), part);
-    EXPECT_TRUE(*part == unicode(partClassName));
+    ModelBuilder b;
+    b.part("P1", nullptr, {concentratedRepresentation});
+    b.part("P2", nullptr, {concentratedRepresentation, computationalRepresentation});
+    Model& model = adopt(b.build());
+    const icu::UnicodeString& part = model.text(unicode(partClassName));
+    EXPECT_EQ(&model.text(unicode("Part::Part")), &part);
+    EXPECT_NE(&model.text(unicode("Part::Part ")), &part);
+    EXPECT_NE(&model.text(unicode("part::part")), &part);
+    EXPECT_TRUE(part == unicode(partClassName));
+    // The builder's objects refer to the model's copies.
+    EXPECT_EQ(&model.objectOf("P1").className(), &part);
+    EXPECT_EQ(&model.objectOf("P2").className(), &part);
 
-    std::vector<const icu::UnicodeString*> seen(8);
-    std::vector<std::thread> threads;
-    for (std::size_t t = 0; t < seen.size(); ++t) {
-        threads.emplace_back([&seen, t] { seen[t] = interned(unicode("a text first asked on many threads")); });
-    }
-    for (std::thread& thread : threads) thread.join();
-    for (const icu::UnicodeString* copy : seen) EXPECT_EQ(copy, seen[0]);
+    ModelBuilder other;
+    other.part("P1");
+    const std::unique_ptr<Model> second = other.build();
+    EXPECT_NE(&second->objectOf("P1").className(), &part) << "each model keeps its own texts";
+    EXPECT_TRUE(second->objectOf("P1").className() == part);
 }
 
 } // namespace

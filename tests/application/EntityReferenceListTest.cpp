@@ -1,6 +1,6 @@
-// The storage of entity-reference lists: counted copies in order across the
-// inline room and the chunks, appending a list to itself, and the names a
-// released list keeps, whether they fit the emptied inline room or not.
+// The storage of entity-reference lists: counted copies in order at every
+// size and across growth, appending a list to itself, and what releasing a
+// list or a failed call leaves.
 #include "testing/FrameworkThrow.h"
 #include "testing/ReferenceBalanceTest.h"
 #include "application/Application.h"
@@ -55,7 +55,7 @@ EntityReference numbered(const EntityReference& of, std::size_t i)
     return reference;
 }
 
-TEST_F(EntityReferenceListTest, AStoreKeepsCountedCopiesInOrderAroundTheInlineRoomAndChunkBoundaries)
+TEST_F(EntityReferenceListTest, AStoreKeepsCountedCopiesInOrderAtEverySizeAndAcrossGrowth)
 {
     const std::vector<std::string> entities{"e0", "e1", "e2"};
     Model& model = modelWith(entities);
@@ -86,26 +86,8 @@ TEST_F(EntityReferenceListTest, AStoreKeepsCountedCopiesInOrderAroundTheInlineRo
         return -1;
     };
 
-    constexpr std::size_t inlineRoom = EntityReferenceStore::inlineCapacity;
-    constexpr std::size_t chunk = EntityReferenceStore::chunkCapacity;
-    const std::size_t sizes[] = {0,
-                                 1,
-                                 inlineRoom - 1,
-                                 inlineRoom,
-                                 inlineRoom + 1,
-                                 7,
-                                 8,
-                                 9,
-                                 15,
-                                 16,
-                                 17,
-                                 chunk - 1,
-                                 chunk,
-                                 chunk + 1,
-                                 2 * chunk - 1,
-                                 2 * chunk,
-                                 2 * chunk + 1,
-                                 3 * chunk + 5};
+    // Around the growth steps of a vector (powers of two) and beyond.
+    const std::size_t sizes[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 1023, 1024, 1025, 4096, 12293};
     for (const std::size_t n : sizes) {
         SCOPED_TRACE(n);
         {
@@ -151,128 +133,6 @@ TEST_F(EntityReferenceListTest, ClearingAStoreReleasesEveryCopyAndItCanBeFilledA
     for (int i = 0; i < 6; ++i) store.push_back(a);
     EXPECT_EQ(store.size(), 6u);
     EXPECT_EQ(model.entity("A").count(), 7);
-}
-
-// One list's life: references added, perhaps itself appended, released (its
-// names stay), perhaps itself appended again while released, one more added.
-struct LifeCase {
-    const char* what;
-    std::vector<std::string> added;
-    bool selfAppendBefore;
-    bool selfAppendAfter;
-};
-
-std::vector<std::string> twice(std::vector<std::string> names)
-{
-    const std::vector<std::string> once = names;
-    names.insert(names.end(), once.begin(), once.end());
-    return names;
-}
-
-std::string repeated(char c, std::size_t n) { return std::string(n, c); }
-
-std::vector<std::string> cycle(std::size_t n)
-{
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < n; ++i) names.push_back("n" + std::to_string(i % 10));
-    return names;
-}
-
-TEST_F(EntityReferenceListTest, AReleasedListKeepsTheNamesOfItsCopiesWhereverTheyAreKept)
-{
-    // The inline room of a released list takes 80 bytes of names, each after
-    // a one-byte length up to 127 characters; more go to pages of up to 64 KiB.
-    const LifeCase cases[] = {
-        {"two short names", {"A", "B"}, false, false},
-        {"a full inline room of references", {"A", "B", "C", "D"}, false, true},
-        {"names of exactly the spare room", {repeated('x', 26), repeated('y', 26), repeated('z', 25)}, false, true},
-        {"one byte beyond the spare room", {repeated('x', 26), repeated('y', 26), repeated('z', 26)}, false, false},
-        {"long names of a small list", {repeated('p', 40), repeated('q', 40), repeated('r', 40)}, true, true},
-        {"a name whose length takes two bytes", {"A", repeated('w', 300), "B"}, false, true},
-        {"the empty name", {"", "A"}, true, true},
-        {"a list in chunks", cycle(5000), true, true},
-        {"a name longer than a page of names", {"A", repeated('v', 70000), "B"}, true, true},
-        {"no references", {}, false, true},
-    };
-    for (const LifeCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<std::string> entities = c.added;
-        entities.push_back("tail");
-        std::vector<std::string> nonEmpty;
-        for (const std::string& name : entities) {
-            if (!name.empty()) nonEmpty.push_back(name);
-        }
-        Model& model = modelWith(nonEmpty);
-        SelectionManager& selection = model.selectionManager();
-        VEKSmartPointer<IEntityReferenceListInterface> list = selection.createEntityReferenceList();
-        EntityReferenceList& raw = *selection.lists().back();
-        std::vector<std::string> expected;
-        for (const std::string& name : c.added) {
-            // The empty name stands for a reference with an empty handle.
-            list->addEntityReference(name.empty() ? EntityReference() : referenceTo(model, name));
-            expected.push_back(name);
-        }
-        if (c.selfAppendBefore) {
-            list->addEntityReferences(VEKSmartPointer<IEntityReferenceConstListInterface>(list), {});
-            expected = twice(expected);
-        }
-        EXPECT_EQ(raw.names(), expected);
-
-        list = VEKSmartPointer<IEntityReferenceListInterface>();
-        for (const std::string& name : nonEmpty) EXPECT_EQ(model.entity(name).count(), 0) << name;
-        EXPECT_EQ(raw.names(), expected);
-
-        list = counted<IEntityReferenceListInterface>(&raw);
-        if (c.selfAppendAfter) {
-            list->addEntityReferences(VEKSmartPointer<IEntityReferenceConstListInterface>(list), {});
-            expected = twice(expected);
-            EXPECT_EQ(raw.names(), expected);
-        }
-        list->addEntityReference(referenceTo(model, "tail"));
-        expected.push_back("tail");
-        EXPECT_EQ(raw.names(), expected);
-        EXPECT_EQ(VEKSmartPointer<IEntityReferenceConstListInterface>(list)->getCount(),
-                  static_cast<std::int64_t>(expected.size()));
-        EXPECT_EQ(model.entity("tail").count(), 1);
-
-        // Released again: the names of both lives, in order.
-        list = VEKSmartPointer<IEntityReferenceListInterface>();
-        EXPECT_EQ(model.entity("tail").count(), 0);
-        EXPECT_EQ(raw.names(), expected);
-        destroyModels();
-        EXPECT_TRUE(ledger().balanced()) << ledger().report();
-    }
-}
-
-TEST_F(EntityReferenceListTest, AppendingAReleasedListAddsItsNamesBeforeTheCopiesOfTheTarget)
-{
-    Model& model = modelWith({"A", "B", "C"});
-    SelectionManager& selection = model.selectionManager();
-    VEKSmartPointer<IEntityReferenceListInterface> released = selection.createEntityReferenceList();
-    released->addEntityReference(referenceTo(model, "A"));
-    EntityReferenceList& source = *selection.lists().back();
-    released = VEKSmartPointer<IEntityReferenceListInterface>();
-
-    // A target that holds copies: the released names go before them.
-    VEKSmartPointer<IEntityReferenceListInterface> holding = selection.createEntityReferenceList();
-    EntityReferenceList& target = *selection.lists().back();
-    holding->addEntityReference(referenceTo(model, "B"));
-    holding->addEntityReferences(counted<IEntityReferenceConstListInterface>(&source), {});
-    holding->addEntityReference(referenceTo(model, "C"));
-    EXPECT_EQ(target.names(), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(VEKSmartPointer<IEntityReferenceConstListInterface>(holding)->getCount(), 3);
-    EXPECT_EQ(model.entity("A").count(), 0);
-    EXPECT_EQ(model.entity("B").count(), 1);
-
-    // An empty target keeps them in its spare room, then copies after them.
-    VEKSmartPointer<IEntityReferenceListInterface> empty = selection.createEntityReferenceList();
-    EntityReferenceList& fresh = *selection.lists().back();
-    empty->addEntityReferences(counted<IEntityReferenceConstListInterface>(&source), {});
-    EXPECT_EQ(fresh.names(), (std::vector<std::string>{"A"}));
-    empty->addEntityReferences(VEKSmartPointer<IEntityReferenceConstListInterface>(holding), {});
-    EXPECT_EQ(fresh.names(), (std::vector<std::string>{"A", "A", "B", "C"}));
-    EXPECT_EQ(model.entity("B").count(), 2);
-    EXPECT_EQ(VEKSmartPointer<IEntityReferenceConstListInterface>(empty)->getCount(), 4);
 }
 
 // A constant list that is not one of the in-memory application's.

@@ -108,7 +108,7 @@ TEST_F(FrameworkObjectTest, StrictAndLenientCastsSeeTheConfiguredAnswer)
 
 // An instance node counts four operations inline; these claim them, so that
 // every call of isRootAssembly afterwards is counted in the rare state.
-void claimInlineCounters(InstanceNode& node)
+void callFourOperations(InstanceNode& node)
 {
     static_cast<void>(node.getObject());
     static_cast<void>(node.getSubInstances());
@@ -116,19 +116,18 @@ void claimInlineCounters(InstanceNode& node)
     static_cast<void>(node.getEntityReference());
 }
 
-// Every kind of state an object keeps outside itself: a status other than 0
-// and 1 for an own interface, an answer for a foreign id, calls beyond the
-// inline counters.
-void giveRareState(InstanceNode& node)
+// Configured answers other than "withheld" (kept beside the object's bits)
+// and calls the journal observes.
+void giveState(InstanceNode& node)
 {
     node.answerQuery<IEntityInterface>(20005);
     node.answerQuery<IEOMPartInterface>(7);
-    claimInlineCounters(node);
+    callFourOperations(node);
     static_cast<void>(node.isRootAssembly());
     static_cast<void>(node.isRootAssembly());
 }
 
-bool hasRareState(const InstanceNode& node)
+bool hasState(const InstanceNode& node)
 {
     return node.queryStatus<IEntityInterface>() == 20005 && node.queryStatus<IEOMPartInterface>() == 7 &&
            node.calls(Operation::isRootAssembly) == 2;
@@ -159,16 +158,16 @@ private:
     InstanceNode* node_ = nullptr;
 };
 
-TEST_F(FrameworkObjectTest, AnObjectMadeWhereOneWithRareStateWasDestroyedStartsClean)
+TEST_F(FrameworkObjectTest, AnObjectMadeWhereAnotherWasDestroyedStartsClean)
 {
-    const std::size_t before = ObjectBase::objectsWithRareState();
+    const std::size_t before = journal().observedObjects();
     NodeSlot slot;
     InstanceNode& first = slot.make("first");
-    giveRareState(first);
-    ASSERT_TRUE(hasRareState(first));
-    EXPECT_EQ(ObjectBase::objectsWithRareState(), before + 1);
+    giveState(first);
+    ASSERT_TRUE(hasState(first));
+    EXPECT_EQ(journal().observedObjects(), before + 1);
     slot.destroy();
-    EXPECT_EQ(ObjectBase::objectsWithRareState(), before);
+    EXPECT_EQ(journal().observedObjects(), before);
 
     InstanceNode& second = slot.make("second");
     ASSERT_EQ(&second, &first);
@@ -176,12 +175,12 @@ TEST_F(FrameworkObjectTest, AnObjectMadeWhereOneWithRareStateWasDestroyedStartsC
     EXPECT_EQ(second.queryStatus<IEOMPartInterface>(), 1);
     for (const Operation operation : allOperations()) EXPECT_EQ(second.calls(operation), 0) << operationName(operation);
 
-    // Rare state of its own: the first object's must not show through it.
-    claimInlineCounters(second);
+    // State of its own: the first object's must not show through it.
+    callFourOperations(second);
     static_cast<void>(second.isRootAssembly());
     second.answerQuery<IEOMInstanceInterface>(-3);
     second.answerQuery<IEOMModelInterface>(9);
-    EXPECT_EQ(ObjectBase::objectsWithRareState(), before + 1);
+    EXPECT_EQ(journal().observedObjects(), before + 1);
     EXPECT_EQ(second.calls(Operation::isRootAssembly), 1);
     EXPECT_EQ(second.calls(Operation::getParent), 1);
     EXPECT_EQ(second.queryStatus<IEOMInstanceInterface>(), -3);
@@ -195,12 +194,12 @@ TEST_F(FrameworkObjectTest, AnObjectMadeWhereOneWithRareStateWasDestroyedStartsC
 
 struct EndCase {
     const char* name;
-    // Makes one object with rare state and ends it the case's way; `alive`
+    // Makes one object with state and ends it the case's way; `alive`
     // is called while the object still lives.
     std::function<void(const std::function<void(InstanceNode&)>& alive)> makeAndEnd;
 };
 
-TEST_F(FrameworkObjectTest, RareStateGoesWithItsObjectHoweverTheObjectIsFreed)
+TEST_F(FrameworkObjectTest, WhatIsObservedOfAnObjectGoesWithItHoweverTheObjectIsFreed)
 {
     const EndCase cases[] = {
         {"with its arena",
@@ -235,7 +234,7 @@ TEST_F(FrameworkObjectTest, RareStateGoesWithItsObjectHoweverTheObjectIsFreed)
                  alive(node);
              }
              // Still alive as an orphan: its state is too.
-             EXPECT_TRUE(hasRareState(static_cast<InstanceNode&>(*stale)));
+             EXPECT_TRUE(hasState(static_cast<InstanceNode&>(*stale)));
              stale = VEK::VEKSmartPointer<IEntityInterface>();
              ledger().reset();
          }},
@@ -248,43 +247,42 @@ TEST_F(FrameworkObjectTest, RareStateGoesWithItsObjectHoweverTheObjectIsFreed)
                  stale = counted<IEntityInterface>(&node);
                  alive(node);
              }
-             EXPECT_TRUE(hasRareState(static_cast<InstanceNode&>(*stale)));
+             EXPECT_TRUE(hasState(static_cast<InstanceNode&>(*stale)));
              stale = VEK::VEKSmartPointer<IEntityInterface>();
              ledger().reset();
          }},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::size_t before = ObjectBase::objectsWithRareState();
+        const std::size_t before = journal().observedObjects();
         bool reached = false;
         c.makeAndEnd([&](InstanceNode& node) {
-            giveRareState(node);
-            EXPECT_TRUE(hasRareState(node));
-            EXPECT_EQ(ObjectBase::objectsWithRareState(), before + 1);
+            giveState(node);
+            EXPECT_TRUE(hasState(node));
+            EXPECT_EQ(journal().observedObjects(), before + 1);
             reached = true;
         });
         EXPECT_TRUE(reached);
-        EXPECT_EQ(ObjectBase::objectsWithRareState(), before);
+        EXPECT_EQ(journal().observedObjects(), before);
         EXPECT_TRUE(ledger().balanced()) << ledger().report();
     }
 }
 
-TEST_F(FrameworkObjectTest, RareStateNeededByManyThreadsAtOnceIsMadeOnce)
+TEST_F(FrameworkObjectTest, CallsFromManyThreadsAreAllObservedOnTheirObjects)
 {
-    // Every thread's first call of isRootAssembly on each node needs the
-    // node's rare state; they start together and walk the nodes in the same
-    // order, so they meet on its making.
+    // The threads start together and walk the nodes in the same order, so
+    // they meet on each node's first observation.
     constexpr int threadCount = 8;
     constexpr long rounds = 20;
     constexpr std::size_t nodeCount = 200;
-    const std::size_t before = ObjectBase::objectsWithRareState();
+    const std::size_t before = journal().observedObjects();
     Arena arena;
     std::vector<InstanceNode*> nodes;
     for (std::size_t i = 0; i < nodeCount; ++i) {
         nodes.push_back(&arena.make<InstanceNode>("n" + std::to_string(i), static_cast<std::int32_t>(i)));
-        claimInlineCounters(*nodes.back());
+        callFourOperations(*nodes.back());
     }
-    ASSERT_EQ(ObjectBase::objectsWithRareState(), before);
+    ASSERT_EQ(journal().observedObjects(), before + nodeCount);
 
     std::atomic<int> waiting{threadCount};
     std::vector<std::thread> threads;
@@ -301,7 +299,6 @@ TEST_F(FrameworkObjectTest, RareStateNeededByManyThreadsAtOnceIsMadeOnce)
     }
     for (std::thread& thread : threads) thread.join();
 
-    EXPECT_EQ(ObjectBase::objectsWithRareState(), before + nodeCount);
     for (const InstanceNode* node : nodes) {
         ASSERT_EQ(node->calls(Operation::isRootAssembly), threadCount * rounds) << node->name();
         EXPECT_EQ(node->calls(Operation::getParent), 1) << node->name();

@@ -171,9 +171,9 @@ TEST_F(ModelTest, SelectionListsAppendCopiesAndCanLackTheConstInterface)
     EXPECT_EQ(selection.lists()[1]->names(), (std::vector<std::string>{"Nut", "Note", "Nut", "Note"}));
     EXPECT_EQ(VEKSmartPointer<IEntityReferenceConstListInterface>(second)->getCount(), 4);
     EXPECT_EQ(model_->instance("Nut").count(), 3);
-    second = decltype(second)(); // dispose drops the copies, the record stays
+    second = decltype(second)(); // dispose drops the copies
     EXPECT_EQ(model_->instance("Nut").count(), 1);
-    EXPECT_EQ(selection.lists()[1]->names().size(), 4u);
+    EXPECT_TRUE(selection.lists()[1]->names().empty());
 
     selection.setListsAnswerConstInterface(false);
     const auto bare = selection.createEntityReferenceList();

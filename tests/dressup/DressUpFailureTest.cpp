@@ -231,8 +231,8 @@ std::unique_ptr<app::Model> failureModel()
     std::unique_ptr<app::Model> model = sampleModel();
     app::InstanceNode& inner = model->instance("A.inner");
     app::InstanceNode& leaf = model->make<app::InstanceNode>("A.leaf", model->nextId());
-    leaf.setObject(
-        &model->make<app::EomObjectNode>("A.leaf.object", model->nextId(), app::unicode(app::assemblyClassName)));
+    leaf.setObject(&model->make<app::EomObjectNode>("A.leaf.object", model->nextId(),
+                                                    &model->text(app::unicode(app::assemblyClassName))));
     model->objectOf("A.leaf").withhold<VEK::EOM::IEOMPartInterface>();
     leaf.identity().parent = &inner;
     inner.addSubInstance(&leaf);

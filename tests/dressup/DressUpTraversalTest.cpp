@@ -78,7 +78,7 @@ const TraversalCase traversalCases[] = {
     {"PartClassNameInAnotherCase",
      [](ModelBuilder& b) {
          b.instance("P", std::string("part::Part"), &b.assembly("A"));
-         b.model().objectOf("P").addRepresentation(app::unicode(concentrated));
+         b.model().objectOf("P").addRepresentation(&b.model().text(app::unicode(concentrated)));
          b.model().objectOf("P").answerNormally<VEK::EOM::IEOMPartInterface>();
      },
      {},
@@ -87,7 +87,7 @@ const TraversalCase traversalCases[] = {
     {"PartClassNameWithTrailingBlank",
      [](ModelBuilder& b) {
          b.instance("P", std::string("Part::Part "), &b.assembly("A"));
-         b.model().objectOf("P").addRepresentation(app::unicode(concentrated));
+         b.model().objectOf("P").addRepresentation(&b.model().text(app::unicode(concentrated)));
          b.model().objectOf("P").answerNormally<VEK::EOM::IEOMPartInterface>();
      },
      {},

@@ -395,7 +395,7 @@ std::unique_ptr<app::Model> build(ModelDesc& m, Draw& draw)
         n.id = node.identity().id;
         if (n.className) {
             app::EomObjectNode& object = b.model().objectOf(n.name);
-            for (const std::string& r : n.representations) object.addRepresentation(app::unicode(r));
+            for (const std::string& r : n.representations) object.addRepresentation(&b.model().text(app::unicode(r)));
             if (!n.objectIsEntity) object.withhold<zel::quill::appfw::IEntityInterface>();
         }
         if (!n.instance) node.withhold<VEK::EOM::IEOMInstanceInterface>();

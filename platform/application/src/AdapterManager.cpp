@@ -10,7 +10,7 @@ bool referenceAscending(const VEK::PersistenceFW::CAEData::EntityReference& firs
     return std::tie(first.partA, first.partB, first.partC) < std::tie(second.partA, second.partB, second.partC);
 }
 
-AdapterManager::AdapterManager(std::string name) : FrameworkObject(std::move(name), "AdapterManager") {}
+AdapterManager::AdapterManager(std::string_view name) : FrameworkObject(name, "AdapterManager") {}
 
 bool AdapterManager::isEntityReferenceLess(const VEK::PersistenceFW::CAEData::EntityReference& first,
                                            const VEK::PersistenceFW::CAEData::EntityReference& second)

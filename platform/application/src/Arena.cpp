@@ -3,10 +3,8 @@
 #include "application/ObjectLedger.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <string_view>
 
 namespace bpu::app {
@@ -14,12 +12,10 @@ namespace {
 
 bool settled(const ObjectBase& object) noexcept { return object.count() == 0 && object.undisposed() == 0; }
 
-// Makes room for one more element, doubling (so that pushing it cannot fail).
-template <class Vector>
-void growForOne(Vector& vector)
-{
-    if (vector.size() == vector.capacity()) vector.reserve(2 * vector.size() + 16);
-}
+// Set while an arena constructs an object on this thread, until the object's
+// ObjectBase constructor claims it. Constant-initialised and trivially
+// destroyed: it pins no library.
+thread_local bool arenaConstructing = false;
 
 } // namespace
 
@@ -33,73 +29,28 @@ void Arena::release(std::deque<std::unique_ptr<ObjectBase>>& objects)
         const long held = object->count();
         if (held != 0) {
             if (held > 0) ledger().record({ProblemKind::Leak, object->name(), object->type(), held});
-            // The arena's text blocks go with it; the orphan keeps a name of its own.
-            object->ownName();
             ledger().adoptOrphan(std::move(object));
         }
     }
 }
 
-namespace {
+Arena::Construction::Construction() noexcept { arenaConstructing = true; }
+Arena::Construction::~Construction() { arenaConstructing = false; }
 
-// Set while an arena constructs an object on this thread, until the object's
-// ObjectBase constructor claims it (the first one to run, so an object made
-// inside that constructor is not mistaken for the arena's).
-thread_local Arena::Claim arenaConstructing;
-
-} // namespace
-
-Arena::Construction::Construction(Arena* keepsName) noexcept { arenaConstructing = {true, keepsName}; }
-Arena::Construction::~Construction() { arenaConstructing = {}; }
-
-Arena::Claim Arena::claimConstruction() noexcept
-{
-    const Claim claimed = arenaConstructing;
-    arenaConstructing = {};
-    return claimed;
-}
+bool Arena::claimConstruction() noexcept { return std::exchange(arenaConstructing, false); }
 
 struct Arena::Blocks {
-    static constexpr std::size_t blockSize = 256 * 1024;
+    static constexpr std::size_t blockSize = std::size_t{256} * 1024;
     std::vector<std::unique_ptr<std::max_align_t[]>> held;
-    // Objects and texts fill blocks of their own: a name of odd length between
-    // two objects would cost the next object up to seven bytes of alignment.
+    // Objects and names fill blocks of their own: a name of odd length
+    // between two objects would cost the next object up to seven bytes of
+    // alignment.
     struct Cursor {
         unsigned char* next = nullptr;
         std::size_t left = 0;
     };
     Cursor objects;
-    Cursor texts;
-    // The text stored last, which the next name may share: names come in
-    // families made one after another ("X", "X.object"; "X.mapping1",
-    // "X.mapping1.entry1"). Texts are not NUL-terminated, so a name is any
-    // run of bytes it matches.
-    std::string_view lastText;
-
-    // A name that is a prefix of the last text reads its bytes; one that the
-    // last text is a prefix of appends the rest in place when it fits the
-    // block; any other is a copy. Only names take from `texts`, so the last
-    // text always ends its block's used part.
-    const char* keepText(std::string_view name)
-    {
-        const std::size_t shared = std::min(name.size(), lastText.size());
-        if (lastText.data() && name.compare(0, shared, lastText.substr(0, shared)) == 0) {
-            if (name.size() <= lastText.size()) return lastText.data();
-            assert(texts.next == reinterpret_cast<const unsigned char*>(lastText.data() + lastText.size()));
-            const std::size_t rest = name.size() - lastText.size();
-            if (rest <= texts.left) {
-                std::memcpy(texts.next, name.data() + lastText.size(), rest);
-                texts.next += rest;
-                texts.left -= rest;
-                lastText = std::string_view(lastText.data(), name.size());
-                return lastText.data();
-            }
-        }
-        char* stored = static_cast<char*>(take(texts, name.size(), 1));
-        std::memcpy(stored, name.data(), name.size());
-        lastText = std::string_view(stored, name.size());
-        return stored;
-    }
+    Cursor names;
 
     void* take(Cursor& cursor, std::size_t size, std::size_t alignment)
     {
@@ -138,41 +89,30 @@ void Arena::keepOwned(ObjectBase& object)
         }
     } unlisted{&object};
     const std::lock_guard<std::mutex> lock(mutex_);
-    const auto address = reinterpret_cast<std::uintptr_t>(&object);
-    // Below the base, the difference wraps around and does not fit either.
-    const std::uintptr_t above = segments_.empty() ? 1 : address - segments_.back().base;
-    const bool fits = (above & ((std::uintptr_t{1} << offsetShift) - 1)) == 0 &&
-                      (above >> offsetShift) <= std::numeric_limits<std::uint16_t>::max();
-    const std::size_t position = ownedCount_;
-    // Room first: nothing fails once the object is listed.
-    if (!fits) growForOne(segments_);
-    std::unique_ptr<std::uint16_t[]> run;
-    if ((position & runMask) == 0) {
-        growForOne(runs_);
-        run.reset(new std::uint16_t[runMask + 1]);
-    }
-    if (!fits) segments_.push_back({address, position});
-    if (run) runs_.push_back({std::move(run), segments_.size() - 1});
-    runs_.back().offsets[position & runMask] = fits ? static_cast<std::uint16_t>(above >> offsetShift) : 0;
-    ownedCount_ = position + 1;
+    const std::string_view name = object.nameView();
+    auto* kept = static_cast<char*>(blocks_->take(blocks_->names, name.size() + 1, 1));
+    owned_.push_back(&object);
     unlisted.object = nullptr;
+    std::memcpy(kept, name.data(), name.size() + 1);
+    delete[] object.name_;
+    object.name_ = kept;
+    object.flags_ = static_cast<std::uint8_t>(object.flags_ & ~ObjectBase::ownsName);
 }
 
 void Arena::releaseOwned()
 {
     std::vector<ObjectBase*> orphans;
-    forEachOwnedNewestFirst([&orphans](ObjectBase& object) {
+    for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) {
+        ObjectBase& object = **it;
         const long held = object.count();
         if (held == 0) {
             object.~ObjectBase();
-            return;
+            continue;
         }
         if (held > 0) ledger().record({ProblemKind::Leak, object.name(), object.type(), held});
         orphans.push_back(&object);
-    });
-    ownedCount_ = 0;
-    runs_.clear();
-    segments_.clear();
+    }
+    owned_.clear();
     if (!orphans.empty()) ledger().adoptOrphans(blocks_, orphans);
 }
 
@@ -192,31 +132,15 @@ void Arena::keepTransient(std::unique_ptr<ObjectBase> object)
     transient_.push_back(std::move(object));
 }
 
-const char* Arena::keepName(std::string_view name)
-{
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return blocks_->keepText(name);
-}
-
 std::size_t Arena::size() const
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    return ownedCount_ + transient_.size();
+    return owned_.size() + transient_.size();
 }
 
 void Arena::dropCountedState()
 {
-    std::size_t segment = 0;
-    std::size_t next = 0; // the first position of the segment after `segment`
-    std::uintptr_t base = 0;
-    for (std::size_t position = 0; position < ownedCount_; ++position) {
-        if (position == next) {
-            base = segments_[segment].base;
-            ++segment;
-            next = segment < segments_.size() ? segments_[segment].first : ownedCount_;
-        }
-        at(base, offsetAt(position)).dropCountedState();
-    }
+    for (ObjectBase* object : owned_) object->dropCountedState();
     for (const std::unique_ptr<ObjectBase>& object : transient_) object->dropCountedState();
 }
 

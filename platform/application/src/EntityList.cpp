@@ -5,8 +5,8 @@
 
 namespace bpu::app {
 
-EntityIterator::EntityIterator(std::string name, std::vector<zel::quill::appfw::IEntityInterface*> entities)
-    : FrameworkObject(std::move(name), "EntityIterator"), entities_(std::move(entities))
+EntityIterator::EntityIterator(std::string_view name, std::vector<zel::quill::appfw::IEntityInterface*> entities)
+    : FrameworkObject(name, "EntityIterator"), entities_(std::move(entities))
 {
 }
 
@@ -19,9 +19,7 @@ bool EntityIterator::nextEntity(VEK::VEKSmartPointer<zel::quill::appfw::IEntityI
     return true;
 }
 
-EntityList::EntityList(std::string name, Arena& arena) : FrameworkObject(std::move(name), "EntityList"), arena_(arena)
-{
-}
+EntityList::EntityList(std::string_view name, Arena& arena) : FrameworkObject(name, "EntityList"), arena_(arena) {}
 
 VEK::VEKSmartPointer<zel::quill::appfw::IEntityIteratorInterface> EntityList::getIterator()
 {

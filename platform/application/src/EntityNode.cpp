@@ -2,7 +2,7 @@
 
 namespace bpu::app {
 
-EntityNode::EntityNode(std::string name, std::int32_t id) : FrameworkObject(std::move(name), "EntityNode")
+EntityNode::EntityNode(std::string_view name, std::int32_t id) : FrameworkObject(name, "EntityNode")
 {
     identity_.id = id;
 }

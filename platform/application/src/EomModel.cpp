@@ -7,7 +7,7 @@
 
 namespace bpu::app {
 
-EomModel::EomModel(std::string name) : FrameworkObject(std::move(name), "EomModel") {}
+EomModel::EomModel(std::string_view name) : FrameworkObject(name, "EomModel") {}
 
 void EomModel::addMapping(const VEK::EOM::IEOMInstanceInterface* instance, VEK::EOM::IEOMModelMappingInterface* mapping)
 {

@@ -28,7 +28,7 @@ void snapshotTarget(RecordedEvent& event)
 
 } // namespace
 
-EventManager::EventManager(std::string name) : FrameworkObject(std::move(name), "EventManager") {}
+EventManager::EventManager(std::string_view name) : FrameworkObject(name, "EventManager") {}
 
 void EventManager::answer(const std::string& domain, DomainAnswer answer)
 {

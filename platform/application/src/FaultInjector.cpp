@@ -2,27 +2,20 @@
 
 #include "kernel/VEKSystemException_22.h"
 
+#include <new>
 #include <stdexcept>
 
 namespace bpu::app {
 
 FaultInjector& faults() noexcept
 {
-    static FaultInjector injector;
-    return injector;
+    // Made in storage of its own, so that making it cannot fail.
+    alignas(FaultInjector) static unsigned char storage[sizeof(FaultInjector)];
+    static FaultInjector* const injector = new (storage) FaultInjector;
+    return *injector;
 }
 
-namespace {
-
-Operation knownOperation(std::string_view name)
-{
-    if (std::optional<Operation> operation = findOperation(name)) return *operation;
-    throw std::invalid_argument("no in-memory operation is named \"" + std::string(name) + "\"");
-}
-
-} // namespace
-
-void FaultInjector::throwOnCall(std::string_view operation, long n) { throwOnCall(knownOperation(operation), n); }
+void FaultInjector::throwOnCall(std::string_view operation, long n) { throwOnCall(operationNamed(operation), n); }
 
 void FaultInjector::throwOnCall(Operation operation, long n) { throwOnCall(operation, n, Raiser()); }
 
@@ -31,7 +24,10 @@ void FaultInjector::throwOnCall(Operation operation, long n, Raiser raise)
     if (n < 1) throw std::invalid_argument("throwOnCall counts calls from 1");
     queryArmed_.store(false, std::memory_order_relaxed);
     armed_.store(false, std::memory_order_relaxed);
-    raiser_ = std::move(raise);
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        raiser_ = std::move(raise);
+    }
     fired_.store(false, std::memory_order_relaxed);
     target_.store(operation, std::memory_order_relaxed);
     remaining_.store(n, std::memory_order_relaxed);
@@ -45,8 +41,11 @@ void FaultInjector::failQuery(long n, std::int32_t status)
     armed_.store(false, std::memory_order_relaxed);
     queryArmed_.store(false, std::memory_order_relaxed);
     fired_.store(false, std::memory_order_relaxed);
-    failedQueryObject_.clear();
-    failedQueryInterface_.reset();
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        failedQueryObject_.clear();
+        failedQueryInterface_.reset();
+    }
     queryStatus_.store(status, std::memory_order_relaxed);
     queryRemaining_.store(n, std::memory_order_relaxed);
     queryArmed_.store(true, std::memory_order_release);
@@ -65,23 +64,30 @@ std::int32_t FaultInjector::enterQuery(std::string_view objectName, const VEK::V
     if (!queryArmed_.load(std::memory_order_acquire)) return 0;
     if (queryRemaining_.fetch_sub(1, std::memory_order_acq_rel) != 1) return 0;
     queryArmed_.store(false, std::memory_order_relaxed);
-    failedQueryObject_ = objectName;
-    failedQueryInterface_ = id ? std::optional<VEK::VEKInterfaceId>(*id) : std::nullopt;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        failedQueryObject_ = objectName;
+        failedQueryInterface_ = id ? std::optional<VEK::VEKInterfaceId>(*id) : std::nullopt;
+    }
     fired_.store(true, std::memory_order_release);
     return queryStatus_.load(std::memory_order_relaxed);
 }
 
 std::string FaultInjector::failedQueryObject() const
 {
-    return fired_.load(std::memory_order_acquire) ? failedQueryObject_ : std::string();
+    if (!fired_.load(std::memory_order_acquire)) return {};
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return failedQueryObject_;
 }
 
 std::optional<VEK::VEKInterfaceId> FaultInjector::failedQueryInterface() const
 {
-    return fired_.load(std::memory_order_acquire) ? failedQueryInterface_ : std::nullopt;
+    if (!fired_.load(std::memory_order_acquire)) return std::nullopt;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return failedQueryInterface_;
 }
 
-long FaultInjector::calls(std::string_view operation) const { return calls(knownOperation(operation)); }
+long FaultInjector::calls(std::string_view operation) const { return calls(operationNamed(operation)); }
 
 long FaultInjector::calls(Operation operation) const noexcept
 {
@@ -111,7 +117,12 @@ void FaultInjector::enter(Operation operation)
 
 void FaultInjector::raise(Operation operation)
 {
-    if (raiser_) raiser_(operation);
+    Raiser raiser;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        raiser = raiser_;
+    }
+    if (raiser) raiser(operation);
     VEK::VEKSystemException_22 failure(injectedFailureCode,
                                        "Injected failure in " + std::string(operationName(operation)), false);
     failure.throwit("VEKException");

@@ -6,7 +6,7 @@
 
 namespace bpu::app {
 
-InstanceNode::InstanceNode(std::string name, std::int32_t id) : FrameworkObject(std::move(name), "InstanceNode")
+InstanceNode::InstanceNode(std::string_view name, std::int32_t id) : FrameworkObject(name, "InstanceNode")
 {
     identity().id = id;
 }

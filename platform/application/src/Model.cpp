@@ -26,7 +26,8 @@ Model::~Model() = default;
 ObjectBase* Model::find(std::string_view name) const
 {
     if (!indexed_.load(std::memory_order_acquire)) completeIndex();
-    return names_.find(name);
+    const auto found = names_.find(name);
+    return found == names_.end() ? nullptr : found->second;
 }
 
 void Model::completeIndex() const
@@ -38,13 +39,15 @@ void Model::completeIndex() const
     // Objects go in in order of making, so the index's size is where a lookup
     // after a refused one resumes (and meets the same duplicate again).
     for (std::size_t position = names_.size(); position < made; ++position) {
-        if (!names_.insert(position)) {
-            throw std::logic_error("the model's maker made two objects named \"" + arena_.owned(position).name() +
-                                   "\"");
+        ObjectBase& object = arena_.owned(position);
+        if (!names_.emplace(object.nameView(), &object).second) {
+            throw std::logic_error("the model's maker made two objects named \"" + object.name() + "\"");
         }
     }
     indexed_.store(true, std::memory_order_release);
 }
+
+const icu::UnicodeString& Model::text(const icu::UnicodeString& text) { return *texts_.insert(text).first; }
 
 std::size_t Model::recycle()
 {
@@ -56,7 +59,7 @@ std::size_t Model::recycle()
 void Model::remember(ObjectBase& object)
 {
     if (!indexed_.load(std::memory_order_relaxed)) return;
-    if (!names_.insert(arena_.ownedCount() - 1)) {
+    if (!names_.emplace(object.nameView(), &object).second) {
         throw std::invalid_argument("the model has an object named \"" + object.name() + "\" already");
     }
 }

@@ -4,7 +4,7 @@
 
 namespace bpu::app {
 
-ModelAssembly::ModelAssembly(std::string name, std::int32_t id) : FrameworkObject(std::move(name), "ModelAssembly")
+ModelAssembly::ModelAssembly(std::string_view name, std::int32_t id) : FrameworkObject(name, "ModelAssembly")
 {
     identity_.id = id;
 }

@@ -13,7 +13,7 @@ InstanceNode& ModelBuilder::unplaced(const std::string& name, const std::optiona
     InstanceNode& node = model_->make<InstanceNode>(name, model_->nextId());
     object = nullptr;
     if (className) {
-        object = &model_->make<EomObjectNode>(name + ".object", model_->nextId(), unicode(*className));
+        object = &model_->make<EomObjectNode>(name + ".object", model_->nextId(), text(*className));
         object->identity().parent = &node;
         if (*className != partClassName) object->withhold<VEK::EOM::IEOMPartInterface>();
         node.setObject(object);
@@ -38,7 +38,7 @@ InstanceNode& ModelBuilder::part(const std::string& name, InstanceNode* parent,
 {
     EomObjectNode* object = nullptr;
     InstanceNode& node = place(unplaced(name, std::string(partClassName), object), parent);
-    for (const std::string& representation : representations) object->addRepresentation(unicode(representation));
+    for (const std::string& representation : representations) object->addRepresentation(text(representation));
     return node;
 }
 
@@ -71,17 +71,17 @@ MappingEntry& ModelBuilder::entry(ModelMapping& mapping, InstanceNode* key, cons
     for (InstanceNode* node : mapped) instances.push_back(node);
     // Listed before it is made: an entry made and then not listed would leave
     // its number to the next one. Unlisted again when making fails.
-    PointerList<VEK::EOM::IEOMModelMappingEntryInterface, 2>& entries = mapping.entries();
+    InlineVector<VEK::EOM::IEOMModelMappingEntryInterface*, 2>& entries = mapping.entries();
     entries.push_back(nullptr);
     struct Unlisted {
-        PointerList<VEK::EOM::IEOMModelMappingEntryInterface, 2>* entries;
+        InlineVector<VEK::EOM::IEOMModelMappingEntryInterface*, 2>* entries;
         ~Unlisted()
         {
             if (entries) entries->pop_back();
         }
     } unlisted{&entries};
     MappingEntry& entry =
-        model_->make<MappingEntry>(freshName(mapping.name() + ".entry", entries.size() - 1), key, std::move(instances));
+        model_->make<MappingEntry>(freshName(mapping.name() + ".entry", entries.size() - 1), key, instances);
     entries.back() = &entry;
     unlisted.entries = nullptr;
     return entry;
@@ -97,6 +97,13 @@ InstanceNode& ModelBuilder::place(InstanceNode& node, InstanceNode* parent)
         node.identity().parent = &model_->assembly();
     }
     return node;
+}
+
+const icu::UnicodeString* ModelBuilder::text(const std::string& utf8)
+{
+    const auto [known, added] = texts_.try_emplace(utf8, nullptr);
+    if (added) known->second = &model_->text(unicode(utf8));
+    return known->second;
 }
 
 std::string ModelBuilder::freshName(const std::string& stem, std::size_t made) const

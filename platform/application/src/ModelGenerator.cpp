@@ -48,13 +48,15 @@ double generatedObjects(const ModelShape& shape) noexcept
 double estimatedRunBytes(const ModelShape& shape) noexcept
 {
     // Fitted to peaks measured on shapes that vary each size (64-bit Linux,
-    // glibc, 2e5 and 1e6 instances): these costs overestimate every one of
-    // them by a seventh or more, and none by more than half. An object with
+    // glibc, 2e5 and 1e6 instances): these costs overestimated every one of
+    // them by a seventh or more, and none by more than half. Re-measured on
+    // the default shape after the nodes were laid out flat: 399 MB and
+    // 1.96 GB, overestimated by 23% and 15%. An object with
     // its name and its place in its arena; a reference taken from a mapping
     // with its copies in the lists and the library's map; an entry costs
     // nothing beyond its object and its references. The rest is the process
     // itself.
-    constexpr double perObject = 125;
+    constexpr double perObject = 145;
     constexpr double perReference = 120;
     constexpr double base = 48.0 * 1024 * 1024;
     const double entries = static_cast<double>(shape.instances) * static_cast<double>(shape.mappingsPerInstance) *

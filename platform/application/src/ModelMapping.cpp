@@ -4,10 +4,12 @@
 
 namespace bpu::app {
 
-MappingEntry::MappingEntry(std::string name, VEK::EOM::IEOMInstanceInterface* key,
-                           std::vector<VEK::EOM::IEOMInstanceInterface*> mapped)
-    : FrameworkObject(std::move(name), "MappingEntry"), key_(key), mapped_(std::move(mapped))
+MappingEntry::MappingEntry(std::string_view name, VEK::EOM::IEOMInstanceInterface* key,
+                           const std::vector<VEK::EOM::IEOMInstanceInterface*>& mapped)
+    : FrameworkObject(name, "MappingEntry"), key_(key)
 {
+    mapped_.reserve(mapped.size());
+    for (VEK::EOM::IEOMInstanceInterface* instance : mapped) mapped_.push_back(instance);
 }
 
 bool MappingEntry::firstEntryCondition()
@@ -34,7 +36,7 @@ VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>> Ma
     return countedSequence(mapped_);
 }
 
-ModelMapping::ModelMapping(std::string name) : FrameworkObject(std::move(name), "ModelMapping") {}
+ModelMapping::ModelMapping(std::string_view name) : FrameworkObject(name, "ModelMapping") {}
 
 bool ModelMapping::firstMappingCondition()
 {

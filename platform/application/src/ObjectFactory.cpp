@@ -4,7 +4,7 @@
 
 namespace bpu::app {
 
-ObjectFactory::ObjectFactory(std::string name) : FrameworkObject(std::move(name), "ObjectFactory") {}
+ObjectFactory::ObjectFactory(std::string_view name) : FrameworkObject(name, "ObjectFactory") {}
 
 VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface> ObjectFactory::getEOMObject(
     const VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IModelInterface>& /*model*/)

@@ -16,20 +16,8 @@
 namespace bpu::app {
 namespace {
 
-const char* problemKindName(ProblemKind kind) noexcept
-{
-    switch (kind) {
-    case ProblemKind::Leak:
-        return "leak";
-    case ProblemKind::OverRelease:
-        return "over-release";
-    case ProblemKind::MissingDispose:
-        return "missing dispose";
-    case ProblemKind::DoubleDispose:
-        return "double dispose";
-    }
-    return "problem";
-}
+// By ProblemKind, in its order.
+constexpr const char* problemKindNames[] = {"leak", "over-release", "missing dispose", "double dispose"};
 
 // An object whose owner went while it was referenced.
 struct Orphan {
@@ -76,8 +64,8 @@ ObjectLedger& ledger()
 
 std::string Problem::text() const
 {
-    return std::string(problemKindName(kind)) + ": " + type + " \"" + object + "\" (count " + std::to_string(count) +
-           ")";
+    return std::string(problemKindNames[static_cast<std::size_t>(kind)]) + ": " + type + " \"" + object + "\" (count " +
+           std::to_string(count) + ")";
 }
 
 void ObjectLedger::enrol(ObjectBase* object)
@@ -119,7 +107,7 @@ void ObjectLedger::adoptOrphan(std::unique_ptr<ObjectBase> object)
     state_->orphans.push_back({object.release(), nullptr});
 }
 
-void ObjectLedger::adoptOrphans(std::shared_ptr<void> storage, const std::vector<ObjectBase*>& objects)
+void ObjectLedger::adoptOrphans(const std::shared_ptr<void>& storage, const std::vector<ObjectBase*>& objects)
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
     state_->orphans.reserve(state_->orphans.size() + objects.size());

@@ -7,9 +7,9 @@ namespace bpu::app {
 
 VEK::VEKResult_22_9 makeResult(std::int32_t code) { return VEK::standin::makeResultWithData(code); }
 
-PersistenceModel::PersistenceModel(std::string name) : FrameworkObject(std::move(name), "PersistenceModel") {}
+PersistenceModel::PersistenceModel(std::string_view name) : FrameworkObject(name, "PersistenceModel") {}
 
-PersistenceSession::PersistenceSession(std::string name) : FrameworkObject(std::move(name), "PersistenceSession") {}
+PersistenceSession::PersistenceSession(std::string_view name) : FrameworkObject(name, "PersistenceSession") {}
 
 VEK::VEKResult_22_9 PersistenceSession::getModel(
     VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IModelInterface>& model)
@@ -19,9 +19,7 @@ VEK::VEKResult_22_9 PersistenceSession::getModel(
     return makeResult(resultCode_);
 }
 
-PersistenceFramework::PersistenceFramework(std::string name) : FrameworkObject(std::move(name), "PersistenceFramework")
-{
-}
+PersistenceFramework::PersistenceFramework(std::string_view name) : FrameworkObject(name, "PersistenceFramework") {}
 
 VEK::VEKResult_22_9 PersistenceFramework::getCurrentSession(
     VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IPersistenceSessionInterface>& session)
@@ -31,7 +29,7 @@ VEK::VEKResult_22_9 PersistenceFramework::getCurrentSession(
     return makeResult(resultCode_);
 }
 
-FrameworkAccess::FrameworkAccess(std::string name) : FrameworkObject(std::move(name), "FrameworkAccess") {}
+FrameworkAccess::FrameworkAccess(std::string_view name) : FrameworkObject(name, "FrameworkAccess") {}
 
 VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IPFWInterface> FrameworkAccess::getPersistenceFramework()
 {

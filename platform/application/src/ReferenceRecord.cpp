@@ -16,13 +16,11 @@ std::string entityName(const VEK::PersistenceFW::CAEData::EntityReference& refer
     return entityName(reference.handle.heldObject());
 }
 
-std::string entityName(const VEK::VEKFrameworkObject* object) { return std::string(entityNameView(object)); }
-
-std::string_view entityNameView(const VEK::VEKFrameworkObject* object) noexcept
+std::string entityName(const VEK::VEKFrameworkObject* object)
 {
     if (!object) return {};
     const ObjectBase* behind = objectBehind(object);
-    return behind ? behind->nameView() : std::string_view("<foreign>");
+    return behind ? behind->name() : std::string("<foreign>");
 }
 
 std::vector<std::string> entityNames(const std::vector<VEK::PersistenceFW::CAEData::EntityReference>& references)

@@ -5,8 +5,8 @@
 
 namespace bpu::app {
 
-SelectionManager::SelectionManager(std::string name, Arena& arena)
-    : FrameworkObject(std::move(name), "SelectionManager"), arena_(arena)
+SelectionManager::SelectionManager(std::string_view name, Arena& arena)
+    : FrameworkObject(name, "SelectionManager"), arena_(arena)
 {
 }
 

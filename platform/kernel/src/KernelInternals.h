@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 // Kernel-internal services shared between the kernel's translation units.
 // Nothing here is exported.
 #include "kernel/KernelFaults.h"
@@ -8,6 +9,17 @@
 #include <string>
 
 namespace VEK::kernel {
+
+// Keeps a record of calls bounded: once it holds twice `recentEntries`, the
+// oldest go, so that it always holds at least the most recent ones and a
+// process that loads and unloads a library over and over does not grow.
+inline constexpr std::size_t recentEntries = 4096;
+template <class Record>
+void keepRecent(Record& record)
+{
+    if (record.size() > 2 * recentEntries)
+        record.erase(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(record.size() - recentEntries));
+}
 
 // Error number of a type-code lookup that finds no registered type.
 inline constexpr std::int32_t unknownTypeErrorNumber = 2020000001;

@@ -32,6 +32,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         calls_.push_back({true, typeName, creator});
+        kernel::keepRecent(calls_);
         registrations_.push_back({std::move(typeName), creator});
     }
 
@@ -41,6 +42,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         calls_.push_back({false, typeName, creator});
+        kernel::keepRecent(calls_);
         const auto match = std::find_if(registrations_.rbegin(), registrations_.rend(), [&](const Registration& r) {
             return r.creator == creator && r.typeName == typeName;
         });
@@ -75,6 +77,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         policies_.push_back(policy);
+        kernel::keepRecent(policies_);
     }
     std::vector<std::string> policies()
     {

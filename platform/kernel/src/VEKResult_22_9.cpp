@@ -36,6 +36,7 @@ VEKResult_22_9::VEKResult_22_9(const VEKResult_22_9& other) noexcept : code_(oth
 
 VEKResult_22_9& VEKResult_22_9::operator=(const VEKResult_22_9& other) noexcept
 {
+    if (this == &other) return *this;
     code_ = other.code_;
     if (data_ != other.data_) {
         if (data_ != nullptr) releaseDataReference();

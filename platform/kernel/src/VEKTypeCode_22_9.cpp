@@ -86,7 +86,9 @@ public:
         if (found == nullptr && create) found = describe(name);
         if (found != nullptr && logLookup) {
             lookups_.push_back(found->name);
+            kernel::keepRecent(lookups_);
             if (create) registeringLookups_.push_back(found->name);
+            kernel::keepRecent(registeringLookups_);
         }
         return found;
     }
@@ -97,6 +99,7 @@ public:
         const auto it = byId_.find(id);
         if (it == byId_.end()) return nullptr;
         lookups_.push_back(it->second->name);
+        kernel::keepRecent(lookups_);
         return it->second;
     }
 

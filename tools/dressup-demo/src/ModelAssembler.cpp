@@ -42,7 +42,8 @@ private:
         node.setRootAssembly(described.isRootAssembly);
         if (!described.className) return;
         app::EomObjectNode& object = model_.objectOf(described.name);
-        for (const std::string& rep : described.representations) object.addRepresentation(app::unicode(rep));
+        for (const std::string& rep : described.representations)
+            object.addRepresentation(&model_.text(app::unicode(rep)));
         if (!described.objectIsEntity) object.withhold<zel::quill::appfw::IEntityInterface>();
         if (described.objectIsPart) {
             if (*described.objectIsPart) object.answerNormally<VEK::EOM::IEOMPartInterface>();

@@ -2,6 +2,7 @@
 // so that a user sees what BasePluginUtilities does with a model.
 #include "component/BasePluginComponent.h"
 #include "Options.h"
+#include "application/CallJournal.h"
 #include "application/ModelGenerator.h"
 #include "dressup/DotGraph.h"
 #include "dressup/EventPrinter.h"
@@ -165,6 +166,8 @@ int checkedOutput(int status)
 
 int main(int argc, char** argv)
 {
+    // The host reads no per-object counts: its runs cost no observation.
+    bpu::app::journal().observe(false);
     try {
         return checkedOutput(run(argc, argv));
     } catch (const bpu::demo::UsageError& error) {

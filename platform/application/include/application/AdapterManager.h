@@ -25,7 +25,7 @@ public:
     using Predicate = std::function<bool(const VEK::PersistenceFW::CAEData::EntityReference&,
                                          const VEK::PersistenceFW::CAEData::EntityReference&)>;
 
-    explicit AdapterManager(std::string name);
+    explicit AdapterManager(std::string_view name);
 
     void setOrder(ReferenceOrder order) noexcept { order_ = order; }
     void setOrder(Predicate custom) { custom_ = std::move(custom), order_ = ReferenceOrder::Custom; }

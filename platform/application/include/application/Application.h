@@ -36,6 +36,7 @@
 // sources, and in the installed documentation) uses all three.
 #include "application/AdapterManager.h"
 #include "application/Arena.h"
+#include "application/CallJournal.h"
 #include "application/CountedPointer.h"
 #include "application/EntityList.h"
 #include "application/EntityNode.h"
@@ -54,6 +55,7 @@
 #include "application/ObjectFactory.h"
 #include "application/ObjectLedger.h"
 #include "application/Operation.h"
+#include "application/ProcessWide.h"
 #include "application/Persistence.h"
 #include "application/RecordedEvent.h"
 #include "application/ReferenceRecord.h"

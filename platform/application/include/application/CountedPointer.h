@@ -12,10 +12,7 @@
 #include "handle/VEKSmartPointer.h"
 #include "sequence/FrameworkSequence.h"
 
-#include "application/PointerList.h"
-
-#include <cstddef>
-#include <vector>
+#include <type_traits>
 
 namespace bpu::app {
 
@@ -27,23 +24,12 @@ VEK::VEKSmartPointer<I> counted(I* object)
     return pointer;
 }
 
-template <class I, class Objects>
-VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequenceOf(const Objects& objects)
+template <class Objects, class I = std::remove_pointer_t<typename Objects::value_type>>
+VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequence(const Objects& objects)
 {
     VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> sequence;
     for (I* object : objects) sequence.push_back(counted(object));
     return sequence;
-}
-
-template <class I>
-VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequence(const std::vector<I*>& objects)
-{
-    return countedSequenceOf<I>(objects);
-}
-template <class I, std::size_t N>
-VEK::FrameworkSequence<VEK::VEKSmartPointer<I>> countedSequence(const PointerList<I, N>& objects)
-{
-    return countedSequenceOf<I>(objects);
 }
 
 } // namespace bpu::app

@@ -19,7 +19,7 @@ class Arena;
 
 class EntityIterator : public FrameworkObject<zel::quill::appfw::IEntityIteratorInterface> {
 public:
-    EntityIterator(std::string name, std::vector<zel::quill::appfw::IEntityInterface*> entities);
+    EntityIterator(std::string_view name, std::vector<zel::quill::appfw::IEntityInterface*> entities);
 
     bool nextEntity(VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface>& entity) override;
 
@@ -30,7 +30,7 @@ private:
 
 class EntityList : public FrameworkObject<zel::quill::appfw::IEntityListInterface> {
 public:
-    EntityList(std::string name, Arena& arena);
+    EntityList(std::string_view name, Arena& arena);
 
     // Not counted; may hold null.
     std::vector<zel::quill::appfw::IEntityInterface*>& entities() noexcept { return entities_; }

@@ -10,7 +10,7 @@ namespace bpu::app {
 
 class EntityNode : public FrameworkObject<zel::quill::appfw::IEntityInterface> {
 public:
-    EntityNode(std::string name, std::int32_t id);
+    EntityNode(std::string_view name, std::int32_t id);
 
     EntityIdentity& identity() noexcept { return identity_; }
     const EntityIdentity& identity() const noexcept { return identity_; }

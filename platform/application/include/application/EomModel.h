@@ -15,7 +15,7 @@ namespace bpu::app {
 
 class EomModel : public FrameworkObject<VEK::EOM::IEOMObjectInterface, VEK::EOM::IEOMModelInterface> {
 public:
-    explicit EomModel(std::string name);
+    explicit EomModel(std::string_view name);
 
     // Not counted; null: getModelAssembly gives an empty pointer.
     void setAssembly(VEK::EOM::IEOMAssemblyInterface* assembly) noexcept { assembly_ = assembly; }

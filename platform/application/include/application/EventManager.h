@@ -43,7 +43,7 @@ inline constexpr const char* entityDomainName = "zel.quill.appfw.Entity";
 
 class EventManager : public FrameworkObject<VEK::Framework::VEKIEventManagerInterface> {
 public:
-    explicit EventManager(std::string name);
+    explicit EventManager(std::string_view name);
 
     void answer(const std::string& domain, DomainAnswer answer);
     // Answers that change: the k-th lookup of `domain` gets answers[k - 1],

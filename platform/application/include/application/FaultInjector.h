@@ -24,16 +24,19 @@
 //       ...check what the failure left behind...
 //   }
 //
-// Every in-memory operation enters through enter(): it is counted here (and on
-// its object) and it raises when the armed fault is due. Unknown operation
+// Every in-memory operation enters through enter(): it is counted here (one
+// counter per operation, for the whole process) and it raises when the armed
+// fault is due. Every member may be called from any thread. Unknown operation
 // names are rejected (std::invalid_argument), so a typo cannot make a loop end
 // at once and look like a pass.
+#include "application/ProcessWide.h"
 #include "application/Operation.h"
 #include "kernel/VEKFrameworkObject.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,17 +94,14 @@ private:
     std::atomic<bool> fired_{false};
     std::atomic<long> remaining_{0};
     std::atomic<Operation> target_{Operation::getParent};
-    Raiser raiser_; // set only while disarmed
+    mutable std::mutex mutex_; // guards raiser_ and the failed query's object and interface
+    Raiser raiser_;
     std::atomic<long> calls_[operationCount] = {};
     std::atomic<bool> queryArmed_{false};
     std::atomic<long> queryRemaining_{0};
     std::atomic<std::int32_t> queryStatus_{1};
-    std::string failedQueryObject_; // written when the cast failure fires, read after the run
-    // Written and read as failedQueryObject_.
-    std::optional<VEK::VEKInterfaceId> failedQueryInterface_;
+    std::string failedQueryObject_;                       // guarded by mutex_
+    std::optional<VEK::VEKInterfaceId> failedQueryInterface_; // guarded by mutex_
 };
-
-// The one injector of the process (defined in the application library).
-FaultInjector& faults() noexcept;
 
 } // namespace bpu::app

@@ -10,7 +10,7 @@
 //   p.answerQuery<IEOMInstanceInterface>(20005);   // and 20005 for this one
 //   // h goes: count 0, releaseReference hands back the object's pending
 //   // object (the object itself), the handle disposes it; it is NOT deleted (its owner,
-//   // usually an Arena, frees it)
+//   // usually a Model's Arena, frees it)
 //
 // A GoogleMock object keeps this counting and mocks only the operations:
 //   class MockEntity : public FrameworkObject<IEntityInterface> {
@@ -30,9 +30,12 @@
 // An id the object does not implement never answers 0 (it answers 1 unless
 // another status was configured for it).
 //
-// Threads: counting, queries, dispose and the operations' bookkeeping may run
-// on any thread; the configuration (answers, the object's wiring) is set up
-// before the object is shared.
+// Threads: counting, queries, dispose and the operations may run on any
+// thread; the configuration (answers, the object's wiring) is set up before
+// the object is shared.
+//
+// The object holds its state only: what tests observe of it (calls made,
+// queries, questions asked) is kept by the call journal.
 #include "application/FaultInjector.h"
 #include "application/Operation.h"
 #include "kernel/VEKFrameworkObject.h"
@@ -43,10 +46,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <utility>
 
 namespace bpu::app {
-
-class Arena;
 
 class ObjectBase : private VEK::VEKPendingObject {
 public:
@@ -56,26 +58,20 @@ public:
     // pending object is outstanding.
     virtual ~ObjectBase();
 
-    std::string name() const { return std::string(nameView()); }
+    std::string name() const { return name_; }
     // The name without a copy, valid as long as the object.
-    std::string_view nameView() const noexcept
-    {
-        return nameLength_ == longName ? std::string_view(name_) : std::string_view(name_, nameLength_);
-    }
+    std::string_view nameView() const noexcept { return name_; }
     // The kind of object in ledger reports, e.g. "InstanceNode".
-    std::string type() const;
+    std::string type() const { return type_; }
     long count() const noexcept { return count_.load(std::memory_order_acquire); }
-    // Pending objects handed out and disposes received, over the object's life
-    // (32-bit counters: compare them through undisposed()).
-    long pendingHandedOut() const noexcept { return pendings_.load(std::memory_order_acquire); }
-    long disposals() const noexcept { return disposals_.load(std::memory_order_acquire); }
     // Pending objects handed out and not disposed yet; negative after a
-    // double dispose.
-    long undisposed() const noexcept
-    {
-        return static_cast<std::int32_t>(pendings_.load(std::memory_order_acquire) -
-                                         disposals_.load(std::memory_order_acquire));
-    }
+    // double dispose. (16 bits: a handle disposes each at once, so more than
+    // a few outstanding is already a fault.)
+    long undisposed() const noexcept { return undisposed_.load(std::memory_order_acquire); }
+    // Pending objects handed out and disposes received, as the call journal
+    // observed them.
+    long pendingHandedOut() const;
+    long disposals() const;
 
     // Failure injection for casts: the status queryInterface gives for `id`
     // (0 restores a C++ interface; anything else refuses it). To fail the
@@ -93,7 +89,7 @@ public:
         answerQuery(I::defaultInterfaceId(), 1);
     }
     // Back to the C++ answer for I.
-    void answerNormally(const VEK::VEKInterfaceId& id);
+    void answerNormally(const VEK::VEKInterfaceId& id) { answerQuery(id, 0); }
     template <class I>
     void answerNormally()
     {
@@ -107,35 +103,28 @@ public:
     }
     std::int32_t statusFor(const VEK::VEKInterfaceId& id) const;
 
-    // Calls of an operation on this object.
-    long calls(Operation operation) const noexcept;
+    // What the call journal observed of this object (see CallJournal): calls
+    // of an operation, and queryInterface calls.
+    long calls(Operation operation) const;
     long calls(std::string_view operation) const;
-    // queryInterface calls on this object.
-    long queries() const noexcept { return queries_.load(std::memory_order_relaxed); }
+    long queries() const;
 
     // Drops references this object holds on others (contents of lists,
     // recorded events). Called by the owner before objects are freed, so that
     // mutual references do not look like leaks.
     virtual void dropCountedState() {}
 
-    // Objects of the process that hold rare state now (configured statuses
-    // other than 0 and 1, answers for foreign ids, calls beyond the inline
-    // counters); an object's goes with it, however it is freed.
-    static std::size_t objectsWithRareState() noexcept;
-
 protected:
     // `type` names the kind of object; it must outlive the object (a literal).
     ObjectBase(std::string_view name, const char* type);
 
-    // Entry of every operation: counts it and lets the fault injector raise.
+    // Entry of every operation: lets the fault injector raise, tells the journal.
     void enter(Operation operation);
 
     // The reference-counting and query core for FrameworkObject<...>.
     void countUp() noexcept;
     VEK::VEKPendingObjectHandle countDown() noexcept;
     std::int32_t query(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found);
-    // What query answers, before the call journal sees it.
-    std::int32_t queryAnswer(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found);
     // The C++ subobject for `id`, null when the object does not implement it.
     virtual VEK::VEKFrameworkObject* implementation(const VEK::VEKInterfaceId& id) noexcept = 0;
     // The position of `id` among the object's C++ interfaces, -1 when it is none.
@@ -143,59 +132,39 @@ protected:
     // Called by the pending object's dispose(); the default drops counted state.
     virtual void disposed() { dropCountedState(); }
 
-    // Own interfaces an object can configure answers for inline.
-    static constexpr std::size_t inlineInterfaces = 3;
+    // Own interfaces an object can withhold by a bit of its own.
+    static constexpr std::size_t ownInterfaces = 8;
 
 private:
-    friend class ObjectLedger;
     friend class Arena;
-    struct Rare;
 
     // The object is its own pending object: releaseReference hands out `this`.
     void dispose() override;
+    // What queryInterface answers.
+    std::int32_t answer(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found);
     // The configured status for `id`, 0 when none.
     std::int32_t configuredStatus(const VEK::VEKInterfaceId& id, int index) const noexcept;
-    // The rarely needed state, made on first use; null when memory is out.
-    // Kept in a process-wide table keyed by the object's address, which only
-    // objects that have some ever touch.
-    Rare* rare() noexcept;
-    // The rare state made so far, null when none.
-    Rare* existingRare() const noexcept;
-    void countCall(Operation operation) noexcept;
 
-    // For the arena, when the object outlives it: the name, lent by the
-    // arena's text blocks since construction (nameLength_ bytes, not
-    // NUL-terminated: other names may share them), moves to memory of the
-    // object's own.
-    void ownName();
-
-    // Objects by the million: every member is packed into 48 bytes on 64-bit
-    // (with the vtable pointer), and what almost every object leaves at its
-    // default (answers beyond "withheld", call counts beyond the inline slots,
-    // answers for foreign ids) lives outside the object, in rare(); a bit of
-    // `flags_` says whether the object has any.
-    // The name: the object's own (NUL-terminated) unless lent by its arena;
-    // read it through nameView(). A longName is always the object's own.
+    // NUL-terminated; the object's own allocation, or (ownsName_ false) in
+    // the blocks of the arena the object lives in, which outlive it.
     const char* name_;
+    const char* type_;
+    // Other configured statuses: of own interfaces (neither 0 nor 1) and of
+    // ids the object does not implement. Rare: null for almost every object.
+    std::unique_ptr<std::vector<std::pair<VEK::VEKInterfaceId, std::int32_t>>> statuses_;
     std::atomic<std::int32_t> count_{0};
-    std::atomic<std::uint32_t> queries_{0};
-    std::atomic<std::uint32_t> pendings_{0};
-    std::atomic<std::uint32_t> disposals_{0};
-    // Configured answers of the object's own interfaces, by interfaceIndex:
-    // answerDefault, answerWithheld (status 1) or answerElsewhere (in rare()).
-    std::atomic<std::uint8_t> answers_[inlineInterfaces] = {};
-    std::atomic<std::uint8_t> flags_{0};
-    std::uint16_t type_; // index into the registry of type names
-    static constexpr std::uint16_t longName = 0xffff;
-    std::uint16_t nameLength_; // longName: measure it
-    // Call counts: four 16-bit slots, each (operation + 1) << 10 | count,
-    // claimed by the first operation that lands in it; a slot that is full or
-    // missing sends the calls to rare()'s table.
-    std::atomic<std::uint64_t> callSlots_{0};
+    std::atomic<std::int16_t> undisposed_{0};
+    // Bit i: the own interface of index i answers 1 (withheld).
+    std::uint8_t withheld_ = 0;
+    // madeByArena: the arena shows it to the ledger (else it enrolled
+    // itself); ownsName: name_ is the object's own allocation.
+    enum : std::uint8_t { madeByArena = 1, ownsName = 2 };
+    std::uint8_t flags_;
 };
 
-// Eight bytes more per object is some 90 MB in a run of a million instances.
-static_assert(sizeof(void*) != 8 || sizeof(ObjectBase) == 48, "ObjectBase grew: keep it packed");
+// Objects by the ten million (a 1e6-instance run makes 1.1e7): 40 bytes on
+// 64-bit, whatever the compiler; each 8 bytes more cost 88 MB there.
+static_assert(sizeof(ObjectBase) <= 5 * sizeof(void*) + 8, "ObjectBase grew");
 
 // The framework object implementing `Interfaces...`: addReference,
 // releaseReference and queryInterface once for all of them.
@@ -234,7 +203,7 @@ protected:
         return index;
     }
 
-    static_assert(sizeof...(Interfaces) <= inlineInterfaces, "raise ObjectBase::inlineInterfaces");
+    static_assert(sizeof...(Interfaces) <= ownInterfaces, "raise ObjectBase::ownInterfaces");
 };
 
 } // namespace bpu::app

@@ -7,34 +7,29 @@
 // getSubInstances builds a fresh sequence of counted pointers on every call.
 #include "application/EntityIdentity.h"
 #include "application/FrameworkObject.h"
-#include "application/PointerList.h"
+#include "application/InlineVector.h"
 #include "eom/IEOMAssemblyInterface.h"
 #include "eom/IEOMInstanceInterface.h"
 
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace bpu::app {
 
-// The identity is a base rather than a member so that the root flag can sit
-// in the identity's tail padding (a member's padding is never reused): nodes
-// are made by the million.
 class InstanceNode : public FrameworkObject<VEK::EOM::IEOMInstanceInterface, zel::quill::appfw::IEntityInterface,
-                                            VEK::EOM::IEOMAssemblyInterface>,
-                     private EntityIdentity {
+                                            VEK::EOM::IEOMAssemblyInterface> {
 public:
-    InstanceNode(std::string name, std::int32_t id);
+    InstanceNode(std::string_view name, std::int32_t id);
 
-    EntityIdentity& identity() noexcept { return *this; }
-    const EntityIdentity& identity() const noexcept { return *this; }
+    EntityIdentity& identity() noexcept { return identity_; }
+    const EntityIdentity& identity() const noexcept { return identity_; }
 
     // Not counted; null: getObject gives an empty pointer.
     void setObject(VEK::EOM::IEOMObjectInterface* object) noexcept { object_ = object; }
     VEK::EOM::IEOMObjectInterface* object() const noexcept { return object_; }
     // Appends; null elements are not allowed (the walk calls every sub-instance).
     void addSubInstance(VEK::EOM::IEOMInstanceInterface* instance);
-    PointerList<VEK::EOM::IEOMInstanceInterface>& subInstances() noexcept { return subInstances_; }
-    const PointerList<VEK::EOM::IEOMInstanceInterface>& subInstances() const noexcept { return subInstances_; }
+    InlineVector<VEK::EOM::IEOMInstanceInterface*, 1>& subInstances() noexcept { return subInstances_; }
+    const InlineVector<VEK::EOM::IEOMInstanceInterface*, 1>& subInstances() const noexcept { return subInstances_; }
     void setRootAssembly(bool root) noexcept { root_ = root; }
 
     // IEOMInstanceInterface
@@ -47,9 +42,13 @@ public:
     bool isRootAssembly() override;
 
 private:
-    bool root_ = false; // first: it fills the identity's padding
+    EntityIdentity identity_;
+    bool root_ = false;
     VEK::EOM::IEOMObjectInterface* object_ = nullptr;
-    PointerList<VEK::EOM::IEOMInstanceInterface> subInstances_;
+    InlineVector<VEK::EOM::IEOMInstanceInterface*, 1> subInstances_;
 };
+
+// Two per level of a generated model's instances.
+static_assert(sizeof(InstanceNode) <= sizeof(ObjectBase) + 10 * sizeof(void*) + 8, "InstanceNode grew");
 
 } // namespace bpu::app

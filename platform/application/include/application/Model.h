@@ -26,7 +26,6 @@
 #include "application/InstanceNode.h"
 #include "application/ModelAssembly.h"
 #include "application/ModelMapping.h"
-#include "application/NameIndex.h"
 #include "application/ObjectFactory.h"
 #include "application/Persistence.h"
 #include "application/SelectionManager.h"
@@ -38,6 +37,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace bpu::app {
@@ -110,6 +111,10 @@ public:
     }
     // Entity ids are unique within the model, from 1 (0 is the empty reference's).
     std::int32_t nextId() noexcept { return ++lastId_; }
+    // The model's one copy of `text` (class names, representations), valid
+    // as long as the model: its objects refer to texts, and a model of a
+    // million parts has a handful of distinct ones.
+    const icu::UnicodeString& text(const icu::UnicodeString& text);
 
 private:
     // Indexes the object made last, once the index is kept: std::invalid_argument for a second name.
@@ -117,9 +122,17 @@ private:
     // Indexes the objects made before the first lookup of a distinctByMaker model.
     void completeIndex() const;
 
-    Arena arena_; // first member: it outlives every pointer below
-    // Mutable: a distinctByMaker model builds it on the first lookup.
-    mutable NameIndex names_{arena_};
+    struct TextHash {
+        std::size_t operator()(const icu::UnicodeString& text) const noexcept
+        {
+            return static_cast<std::size_t>(text.hashCode());
+        }
+    };
+    std::unordered_set<icu::UnicodeString, TextHash> texts_; // node-based: a text never moves; outlives the objects
+    Arena arena_;                                            // it outlives every pointer below
+    // The objects by name, keyed by the names the objects hold. Mutable: a
+    // distinctByMaker model builds it on the first lookup.
+    mutable std::unordered_map<std::string_view, ObjectBase*> names_;
     // True once names_ holds every object made: from the start when checked
     // at make, from the first lookup when the maker keeps names distinct.
     mutable std::atomic<bool> indexed_;

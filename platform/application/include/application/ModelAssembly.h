@@ -17,7 +17,7 @@ class ModelAssembly
     : public FrameworkObject<VEK::EOM::IEOMAssemblyInterface, zel::quill::plugin::baseplugin::IAssemblyInterface,
                              zel::quill::appfw::IEntityInterface> {
 public:
-    ModelAssembly(std::string name, std::int32_t id);
+    ModelAssembly(std::string_view name, std::int32_t id);
 
     EntityIdentity& identity() noexcept { return identity_; }
     // Not counted; null: getEntityList gives an empty pointer.

@@ -68,11 +68,15 @@ private:
 
     // `stem` + n: the first free name, or (distinctByMaker) n = made + 1.
     std::string freshName(const std::string& stem, std::size_t made) const;
+    // The model's copy of the UTF-8 `text`: converted once per builder, not
+    // once per object (a conversion and a lookup took a fifth of building).
+    const icu::UnicodeString* text(const std::string& utf8);
 
     std::unique_ptr<Model> model_;
     const bool probeNames_;
     // distinctByMaker: mappings made per owner, which number the next one.
     std::unordered_map<const InstanceNode*, std::size_t> mappingsMade_;
+    std::unordered_map<std::string, const icu::UnicodeString*> texts_;
 };
 
 } // namespace bpu::app

@@ -2,25 +2,25 @@
 // Model mappings and their entries. Conditions default to true; keys, entries
 // and mapped instances are plain pointers and may be null (an empty element).
 #include "application/FrameworkObject.h"
-#include "application/PointerList.h"
+#include "application/InlineVector.h"
 #include "eom/IEOMModelMappingEntryInterface.h"
 #include "eom/IEOMModelMappingInterface.h"
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace bpu::app {
 
 class MappingEntry : public FrameworkObject<VEK::EOM::IEOMModelMappingEntryInterface> {
 public:
-    MappingEntry(std::string name, VEK::EOM::IEOMInstanceInterface* key,
-                 std::vector<VEK::EOM::IEOMInstanceInterface*> mapped);
+    MappingEntry(std::string_view name, VEK::EOM::IEOMInstanceInterface* key,
+                 const std::vector<VEK::EOM::IEOMInstanceInterface*>& mapped);
 
     void setConditions(bool first, bool second) noexcept { first_ = first, second_ = second; }
     void setKey(VEK::EOM::IEOMInstanceInterface* key) noexcept { key_ = key; }
     VEK::EOM::IEOMInstanceInterface* key() const noexcept { return key_; }
-    PointerList<VEK::EOM::IEOMInstanceInterface, 2>& mapped() noexcept { return mapped_; }
-    const PointerList<VEK::EOM::IEOMInstanceInterface, 2>& mapped() const noexcept { return mapped_; }
+    InlineVector<VEK::EOM::IEOMInstanceInterface*, 2>& mapped() noexcept { return mapped_; }
+    const InlineVector<VEK::EOM::IEOMInstanceInterface*, 2>& mapped() const noexcept { return mapped_; }
 
     bool firstEntryCondition() override;
     bool secondEntryCondition() override;
@@ -30,21 +30,21 @@ public:
 private:
     VEK::EOM::IEOMInstanceInterface* key_;
     // Two inline: entries commonly map an instance or two.
-    PointerList<VEK::EOM::IEOMInstanceInterface, 2> mapped_;
+    InlineVector<VEK::EOM::IEOMInstanceInterface*, 2> mapped_;
     bool first_ = true;
     bool second_ = true;
 };
 
 class ModelMapping : public FrameworkObject<VEK::EOM::IEOMModelMappingInterface> {
 public:
-    explicit ModelMapping(std::string name);
+    explicit ModelMapping(std::string_view name);
 
     void setConditions(bool first, bool second, bool third) noexcept
     {
         first_ = first, second_ = second, third_ = third;
     }
-    PointerList<VEK::EOM::IEOMModelMappingEntryInterface, 2>& entries() noexcept { return entries_; }
-    const PointerList<VEK::EOM::IEOMModelMappingEntryInterface, 2>& entries() const noexcept { return entries_; }
+    InlineVector<VEK::EOM::IEOMModelMappingEntryInterface*, 2>& entries() noexcept { return entries_; }
+    const InlineVector<VEK::EOM::IEOMModelMappingEntryInterface*, 2>& entries() const noexcept { return entries_; }
 
     bool firstMappingCondition() override;
     bool secondMappingCondition() override;
@@ -52,7 +52,7 @@ public:
     VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingEntryInterface>> getMappingEntries() override;
 
 private:
-    PointerList<VEK::EOM::IEOMModelMappingEntryInterface, 2> entries_;
+    InlineVector<VEK::EOM::IEOMModelMappingEntryInterface*, 2> entries_;
     bool first_ = true;
     bool second_ = true;
     bool third_ = true;

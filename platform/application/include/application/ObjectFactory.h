@@ -10,7 +10,7 @@ namespace bpu::app {
 
 class ObjectFactory : public FrameworkObject<VEK::EOM::IEOMObjectFactoryInterface> {
 public:
-    explicit ObjectFactory(std::string name);
+    explicit ObjectFactory(std::string_view name);
 
     void setEomObject(VEK::EOM::IEOMObjectInterface* object) noexcept { object_ = object; }
 

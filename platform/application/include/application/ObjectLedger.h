@@ -12,6 +12,7 @@
 //
 // "Balanced" means: no recorded fault, every live object at count 0, every
 // pending object handed out disposed exactly once.
+#include "application/ProcessWide.h"
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -66,7 +67,7 @@ public:
     void adoptOrphan(std::unique_ptr<ObjectBase> object);
     // The same for objects an arena made in its blocks: `storage` keeps the
     // blocks until the last of these orphans is freed (by destruction alone).
-    void adoptOrphans(std::shared_ptr<void> storage, const std::vector<ObjectBase*>& objects);
+    void adoptOrphans(const std::shared_ptr<void>& storage, const std::vector<ObjectBase*>& objects);
 
     ObjectLedger();
     ~ObjectLedger();
@@ -77,8 +78,5 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
-
-// The one ledger of the process (defined in the application library).
-ObjectLedger& ledger();
 
 } // namespace bpu::app

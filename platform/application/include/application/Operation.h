@@ -26,6 +26,8 @@ inline constexpr std::size_t operationCount = 0
 std::string_view operationName(Operation operation) noexcept;
 // The operation of a full name; nullopt for a name that no in-memory object has.
 std::optional<Operation> findOperation(std::string_view name) noexcept;
+// The same, std::invalid_argument for a name that no in-memory object has.
+Operation operationNamed(std::string_view name);
 
 // Every operation, in declaration order (drives loops over all error paths).
 constexpr std::array<Operation, operationCount> allOperations() noexcept

@@ -19,12 +19,12 @@ namespace bpu::app {
 
 class PersistenceModel : public FrameworkObject<VEK::PersistenceFW::CAEData::IModelInterface> {
 public:
-    explicit PersistenceModel(std::string name);
+    explicit PersistenceModel(std::string_view name);
 };
 
 class PersistenceSession : public FrameworkObject<VEK::PersistenceFW::CAEData::IPersistenceSessionInterface> {
 public:
-    explicit PersistenceSession(std::string name);
+    explicit PersistenceSession(std::string_view name);
 
     void setModel(VEK::PersistenceFW::CAEData::IModelInterface* model) noexcept { model_ = model; }
     void setModelAnswer(std::int32_t resultCode, bool fillsModel) noexcept
@@ -42,7 +42,7 @@ private:
 
 class PersistenceFramework : public FrameworkObject<VEK::PersistenceFW::CAEData::IPFWInterface> {
 public:
-    explicit PersistenceFramework(std::string name);
+    explicit PersistenceFramework(std::string_view name);
 
     void setSession(VEK::PersistenceFW::CAEData::IPersistenceSessionInterface* session) noexcept { session_ = session; }
     void setSessionAnswer(std::int32_t resultCode, bool fillsSession) noexcept
@@ -61,7 +61,7 @@ private:
 
 class FrameworkAccess : public FrameworkObject<zel::quill::appfw::IFrameworkAccessInterface> {
 public:
-    explicit FrameworkAccess(std::string name);
+    explicit FrameworkAccess(std::string_view name);
 
     // Not counted; null: getPersistenceFramework gives an empty pointer.
     void setPersistenceFramework(VEK::PersistenceFW::CAEData::IPFWInterface* framework) noexcept

@@ -30,8 +30,6 @@ struct ReferenceRecord {
 std::string entityName(const VEK::PersistenceFW::CAEData::EntityReference& reference);
 // The same for a handle's object (null for an empty handle).
 std::string entityName(const VEK::VEKFrameworkObject* object);
-// The same without a copy, valid as long as the object.
-std::string_view entityNameView(const VEK::VEKFrameworkObject* object) noexcept;
 std::vector<std::string> entityNames(const std::vector<VEK::PersistenceFW::CAEData::EntityReference>& references);
 ReferenceRecord recordOf(const VEK::PersistenceFW::CAEData::EntityReference& reference);
 

@@ -19,7 +19,7 @@ class Arena;
 
 class SelectionManager : public FrameworkObject<zel::quill::appfw::ISelectionManagerInterface> {
 public:
-    SelectionManager(std::string name, Arena& arena);
+    SelectionManager(std::string_view name, Arena& arena);
 
     void setYieldsList(bool yields) noexcept { yieldsList_ = yields; }
     void setListsAnswerConstInterface(bool answer) noexcept { constInterface_ = answer; }

@@ -1,6 +1,10 @@
 #pragma once
 // What the stand-in kernel records of what the framework would see. For tests
 // and the host program only; the library never includes this header.
+//
+// The records of calls (creator calls, applied policies, type-code lookups)
+// keep at least the 4096 most recent entries, at most twice as many: a
+// process that loads and unloads the library over and over stays bounded.
 #include "kernel/VEKAny_22_9.h"
 #include "kernel/VEKException_22.h"
 #include "kernel/VEKFrameworkObject.h"

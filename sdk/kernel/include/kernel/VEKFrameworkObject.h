@@ -26,9 +26,9 @@ struct VEKInterfaceId {
     static constexpr VEKInterfaceId fromHalves(std::uint64_t first, std::uint64_t second) noexcept
     {
         VEKInterfaceId id;
-        for (int i = 0; i < 8; ++i) {
-            id.bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(first >> (8 * i));
-            id.bytes[static_cast<std::size_t>(8 + i)] = static_cast<std::uint8_t>(second >> (8 * i));
+        for (std::size_t i = 0; i < 8; ++i) {
+            id.bytes[i] = static_cast<std::uint8_t>(first >> (8 * i));
+            id.bytes[8 + i] = static_cast<std::uint8_t>(second >> (8 * i));
         }
         return id;
     }
