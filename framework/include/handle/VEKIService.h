@@ -20,6 +20,7 @@
 #include "kernel/VEKFrameworkObject.h"
 
 #include <atomic>
+#include <cassert>
 
 namespace VEK {
 
@@ -36,10 +37,12 @@ public:
     virtual ~VEKIService() { release(); }
 
     // Makes the handle refer to `object`, adding a reference when not null. It
-    // overwrites without releasing: callers empty the handle first. The typed
+    // overwrites without releasing: the handle must be empty (a held object
+    // would keep a reference nobody drops; debug builds stop there). The typed
     // pointer overrides this with the checked cast.
     virtual void attach(VEKFrameworkObject* object, bool throwOnFailure)
     {
+        assertEmptyForAttach();
         static_cast<void>(throwOnFailure);
         object_.store(object, std::memory_order_release);
         if (object) object->addReference();
@@ -61,6 +64,12 @@ public:
     explicit operator bool() const noexcept { return !isEmpty(); }
 
 protected:
+    // attach's precondition, checked in debug builds.
+    void assertEmptyForAttach() const noexcept
+    {
+        assert(isEmpty() && "attach on a handle that is not empty: release it first (assign does)");
+    }
+
     // Drops the reference; reports nothing.
     void release() noexcept
     {
