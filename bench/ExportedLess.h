@@ -7,13 +7,13 @@
 #include <unicode/unistr.h>
 
 #if defined(_WIN32)
-#if defined(BPU_BENCH_EXPORTED_BUILD)
-#define BPU_BENCH_EXPORTED __declspec(dllexport)
+#  if defined(BPU_BENCH_EXPORTED_BUILD)
+#    define BPU_BENCH_EXPORTED __declspec(dllexport)
+#  else
+#    define BPU_BENCH_EXPORTED __declspec(dllimport)
+#  endif
 #else
-#define BPU_BENCH_EXPORTED __declspec(dllimport)
-#endif
-#else
-#define BPU_BENCH_EXPORTED __attribute__((visibility("default")))
+#  define BPU_BENCH_EXPORTED __attribute__((visibility("default")))
 #endif
 
 namespace bpu::bench {

@@ -214,9 +214,15 @@ BENCHMARK(BM_UStringCompare_Library)->Arg(256);
 void BM_UStringCompare_Baseline(benchmark::State& state) { compareNeighbours(state, bpu::bench::icuCodeUnitLess); }
 BENCHMARK(BM_UStringCompare_Baseline)->Arg(256);
 
-// The same, exported from a shared library: the linkage hop the library's
-// comparator pays too.
-void BM_UStringCompare_Exported(benchmark::State& state) { compareNeighbours(state, bpu::bench::exportedCodeUnitLess); }
+// The same, exported from a shared library and called by name, so that the
+// call goes through the linkage table as the library comparator's does (a
+// function pointer would hold the function's own address and skip it).
+void BM_UStringCompare_Exported(benchmark::State& state)
+{
+    compareNeighbours(state, [](const icu::UnicodeString& a, const icu::UnicodeString& b) {
+        return bpu::bench::exportedCodeUnitLess(a, b);
+    });
+}
 BENCHMARK(BM_UStringCompare_Exported)->Arg(256);
 
 } // namespace

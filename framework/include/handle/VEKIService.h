@@ -28,13 +28,14 @@ class VEKIService {
 public:
     VEKIService() noexcept = default;
     // Shares other's object: one more reference, no cast.
-    VEKIService(const VEKIService& other) noexcept : object_(other.heldObject())
-    {
-        if (VEKFrameworkObject* object = heldObject()) object->addReference();
-    }
+    VEKIService(const VEKIService& other) noexcept : VEKIService(other.heldObject(), Share{}) {}
     // Takes other's reference over; other ends empty in the same atomic step.
     VEKIService(VEKIService&& other) noexcept : object_(other.object_.exchange(nullptr, std::memory_order_acq_rel)) {}
-    virtual ~VEKIService() { release(); }
+    // As release(), without emptying a handle that ends here.
+    virtual ~VEKIService()
+    {
+        if (VEKFrameworkObject* object = heldObject()) drop(object);
+    }
 
     // Makes the handle refer to `object`, adding a reference when not null. It
     // overwrites without releasing: the handle must be empty (a held object
@@ -75,12 +76,27 @@ protected:
     {
         VEKFrameworkObject* object = heldObject();
         if (!object) return;
-        VEKPendingObjectHandle pending = object->releaseReference();
-        if (pending.object) pending.object->dispose();
+        drop(object);
         object_.store(nullptr, std::memory_order_release);
     }
 
     std::atomic<VEKFrameworkObject*> object_{nullptr};
+
+private:
+    // The copy: `object` is the pointer just read from the source, so the
+    // count is taken on it without reading the atomic back (a copy is the
+    // handle's most frequent operation: 2 instructions of about 30).
+    struct Share {};
+    VEKIService(VEKFrameworkObject* object, Share) noexcept : object_(object)
+    {
+        if (object) object->addReference();
+    }
+
+    static void drop(VEKFrameworkObject* object) noexcept
+    {
+        VEKPendingObjectHandle pending = object->releaseReference();
+        if (pending.object) pending.object->dispose();
+    }
 };
 
 } // namespace VEK

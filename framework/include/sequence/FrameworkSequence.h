@@ -220,8 +220,11 @@ private:
     // shared block is left only after the copy, so `value`, even when it is
     // one of its elements, stays alive while it is read. A handle that holds
     // nothing (moved from) takes its fresh block the same way, so a failure
-    // leaves it holding nothing still.
-    void appendSlowly(const T& value)
+    // leaves it holding nothing still. Kept out of line: inlined into a
+    // caller's append loop it took the registers the loop needed, and each
+    // append paid about 12 instructions more than with the call kept apart
+    // (counted with callgrind, sequence_bench's append of 1e4 elements).
+    [[gnu::noinline]] void appendSlowly(const T& value)
     {
         const std::size_t count = size();
         if (needsDetach()) {
