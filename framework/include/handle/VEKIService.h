@@ -84,8 +84,10 @@ protected:
 
 private:
     // The copy: `object` is the pointer just read from the source, so the
-    // count is taken on it without reading the atomic back (a copy is the
-    // handle's most frequent operation: 2 instructions of about 30).
+    // count is taken on it without reading the atomic back. With the
+    // destructor's skipped emptying store, 2 of the 32 instructions a typed
+    // pointer's copy and destruction took (counted with callgrind,
+    // handle_bench's copy).
     struct Share {};
     VEKIService(VEKFrameworkObject* object, Share) noexcept : object_(object)
     {
