@@ -7,15 +7,17 @@
 //
 // GrowingArray<T, SharedCount::changed>: the floor the sharing contract sets,
 // the same array plus the atomic changes a default sequence makes to the
-// count of the shared empty block: one increment when it is made, one load
-// and one decrement when its first append leaves the block (or when it goes
-// without one).
+// count of the shared empty block (one increment when it is made, one load
+// and one decrement when its first append leaves the block, or when it goes
+// without one) and the test of its own block's count before every append
+// (a block of its own is never shared here, so the test always passes).
 #include "kernel/VEKSequenceStorage.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 
@@ -49,6 +51,9 @@ public:
 
     void push_back(const T& value)
     {
+        if constexpr (shared == SharedCount::changed) {
+            if (block_ && block_->refCount.load(std::memory_order_acquire) > 1) std::abort();
+        }
         if (!block_) {
             block_ = ::new (VEK::Sequence::allocSeqData_22_9()) SeqData{nullptr, nullptr, nullptr, {1}};
             leaveSharedCount();

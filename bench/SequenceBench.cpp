@@ -149,7 +149,7 @@ void smallSizes(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(1)->
 
 BENCHMARK_TEMPLATE(BM_Append, Sequence)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_Append, Array)->Apply(sizes);
-BENCHMARK_TEMPLATE(BM_Append, CountedArray)->Arg(1);
+BENCHMARK_TEMPLATE(BM_Append, CountedArray)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_Append, Vector)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_Iterate, Sequence)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_Iterate, Vector)->Apply(sizes);
