@@ -12,11 +12,12 @@ EntityReferenceCompare& EntityReferenceCompare::operator=(const EntityReferenceC
 EntityReferenceCompare& EntityReferenceCompare::operator=(EntityReferenceCompare&&) noexcept = default;
 
 // The arguments go through as they came: no copy, no count change. The
-// service's pointer is read once: the handle's load is atomic, so a second
-// read (one for the test, one for the call) is a second load the compiler may
-// not merge, on the path that runs once for every comparison of a map (7
-// instructions of the comparison's 260 in the dress-up operation, counted
-// with callgrind).
+// service's pointer is read once: the handle's load is atomic, so a read for
+// the test and another for the call are two loads the compiler may not merge,
+// on a path that runs for every comparison of the dress-up operation's map.
+// With the library's own calls bound inside it (-Bsymbolic-functions), this
+// took the operation from 1,111 to 800 instructions per instance more than
+// dressup-raw at 1e4 instances (callgrind, bench/ratios --instructions).
 bool EntityReferenceCompare::operator()(const EntityReference& a, const EntityReference& b) const
 {
     auto* const adapterManager = ServiceCacheBasePlugin::adapterManager_.get();
