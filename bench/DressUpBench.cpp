@@ -11,9 +11,10 @@
 // the same outside calls in the same order, with raw pointers for every cast
 // and a plain map with the same comparator calls. Both sides run on the same
 // generated model, made once per size outside the timing, and both are first
-// run once untimed and must call each in-memory operation as often and raise
-// the same events. The `false` case is the
-// fixed part: the current-model chain and one event.
+// run once untimed and must make as many casts, end as many references and
+// compare as often, call each in-memory operation as often and raise the same
+// events. The `false` case is the fixed part: the current-model chain and one
+// event.
 //
 // Between iterations, untimed, the model recycles what the operation left
 // (recorded events, lists, transient objects), so memory does not grow with
@@ -67,6 +68,32 @@ struct EventSummary {
     }
 };
 
+// What one run did to the model's objects, summed over all of them (the ones
+// it made included): the casts they answered, and how often a reference taken
+// on one was its last to go (its count back at zero, the object's pending
+// object handed out). Every reference taken and released one by one is
+// compared under callgrind (bench/ratios --instructions), which sees each
+// call; the objects keep only these totals.
+struct ObjectTraffic {
+    unsigned long long casts = 0;
+    unsigned long long lastReleases = 0;
+
+    static ObjectTraffic of(bpu::app::Model& model)
+    {
+        ObjectTraffic traffic;
+        model.arena().visit([&traffic](const bpu::app::ObjectBase& object) {
+            traffic.casts += static_cast<unsigned long long>(object.queries());
+            traffic.lastReleases += static_cast<unsigned long long>(object.pendingHandedOut());
+        });
+        return traffic;
+    }
+
+    ObjectTraffic since(const ObjectTraffic& before) const
+    {
+        return {casts - before.casts, lastReleases - before.lastReleases};
+    }
+};
+
 // A generated model with its services installed, a Utilities object and the
 // baseline. Declaration order is release order in reverse: the baseline and
 // Utilities, then the cache, then the model.
@@ -85,19 +112,37 @@ struct Session {
           utilities(BasePluginComponent::makeUtilities()), raw(std::make_unique<RawDressUp>())
     {
         bpu::app::faults().reset();
+        const ObjectTraffic beforeLibrary = ObjectTraffic::of(*model);
         utilities->showDressUpVisibilityControlMarker(true);
+        const ObjectTraffic libraryTraffic = ObjectTraffic::of(*model).since(beforeLibrary);
         const std::vector<EventSummary> library = recorded();
         const std::vector<long> libraryCalls = callCounts();
+        const long libraryComparisons = comparisons();
         model->recycle();
         bpu::app::faults().reset();
+        const ObjectTraffic beforeBaseline = ObjectTraffic::of(*model);
         raw->showMarkers();
+        const ObjectTraffic baselineTraffic = ObjectTraffic::of(*model).since(beforeBaseline);
         const std::vector<EventSummary> baseline = recorded();
         const std::vector<long> baselineCalls = callCounts();
+        const long baselineComparisons = comparisons();
         model->recycle();
         if (library.size() != 2) mismatch = "the operation did not raise its two events";
         else if (!(library == baseline)) mismatch = "dressup-raw raised other events than the operation";
-        else if (libraryCalls != baselineCalls) mismatch = "dressup-raw made other outside calls than the operation";
+        else if (libraryTraffic.casts != baselineTraffic.casts)
+            mismatch = "dressup-raw made other casts than the operation";
+        else if (libraryTraffic.lastReleases != baselineTraffic.lastReleases) {
+            mismatch = "dressup-raw released other references than the operation";
+        } else if (libraryComparisons != baselineComparisons) {
+            mismatch = "dressup-raw compared other times than the operation";
+        } else if (libraryCalls != baselineCalls) {
+            mismatch = "dressup-raw made other outside calls than the operation";
+        }
     }
+
+    // Adapter-manager comparisons since the last reset: one per comparison of
+    // the working map, on either side.
+    static long comparisons() { return bpu::app::faults().calls(bpu::app::Operation::isEntityReferenceLess); }
 
     // How often each in-memory operation was called since the last reset.
     static std::vector<long> callCounts()

@@ -11,10 +11,14 @@
 //
 // UStringLessCompare is a call into the library around ICU's code-unit
 // compare; its baseline is that compare behind a call of the bench's own
-// (OutOfLine.h), so both sides pay one call and the same comparison.
+// (OutOfLine.h), so both sides pay one call and the same comparison. A second
+// baseline exports the same function from a shared library (ExportedLess.h),
+// so it pays the call through the linkage table that a call into the library
+// pays too.
 //
 // The in-memory adapter manager counts its calls (as every in-memory operation
 // does), so its numbers include that bookkeeping.
+#include "ExportedLess.h"
 #include "OutOfLine.h"
 #include "Utilities/EntityCompare.h"
 #include "Utilities/EntityReferenceCompare.h"
@@ -209,5 +213,16 @@ BENCHMARK(BM_UStringCompare_Library)->Arg(256);
 // ICU's compare behind a call of the bench's own that cannot be inlined.
 void BM_UStringCompare_Baseline(benchmark::State& state) { compareNeighbours(state, bpu::bench::icuCodeUnitLess); }
 BENCHMARK(BM_UStringCompare_Baseline)->Arg(256);
+
+// The same, exported from a shared library and called by name, so that the
+// call goes through the linkage table as the library comparator's does (a
+// function pointer would hold the function's own address and skip it).
+void BM_UStringCompare_Exported(benchmark::State& state)
+{
+    compareNeighbours(state, [](const icu::UnicodeString& a, const icu::UnicodeString& b) {
+        return bpu::bench::exportedCodeUnitLess(a, b);
+    });
+}
+BENCHMARK(BM_UStringCompare_Exported)->Arg(256);
 
 } // namespace

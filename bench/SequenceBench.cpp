@@ -8,6 +8,12 @@
 // the policy itself costs: the sequence must copy where a vector moves).
 // Iteration is measured against std::vector. Copy and copy-then-append show
 // what sharing saves and what the first change after it pays.
+//
+// Two floors carry the work the sequence's contract requires, where that work
+// is most of a small case: the append of one element against the array plus
+// the same atomic changes of a shared count (CountedArray), and the iteration
+// of 1 and 10 elements against the array, a handle of one pointer too, whose
+// loop reloads its block and tests it for null as the sequence's does.
 #include "BenchObject.h"
 #include "GrowingArray.h"
 #include "handle/VEKIService.h"
@@ -133,17 +139,21 @@ void BM_CopyThenAppend(benchmark::State& state)
 
 using Sequence = FrameworkSequence<Element>;
 using Array = GrowingArray<Element>;
+using CountedArray = GrowingArray<Element, bpu::bench::SharedCount::changed>;
 using Vector = std::vector<Element>;
 
 // One element (a typical sub-instance list) to a million (a very large mapping).
 void sizes(benchmark::internal::Benchmark* benchmark) { benchmark->RangeMultiplier(10)->Range(1, 1000000); }
 void copySizes(benchmark::internal::Benchmark* benchmark) { benchmark->RangeMultiplier(100)->Range(1, 10000); }
+void smallSizes(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(1)->Arg(10); }
 
 BENCHMARK_TEMPLATE(BM_Append, Sequence)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_Append, Array)->Apply(sizes);
+BENCHMARK_TEMPLATE(BM_Append, CountedArray)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_Append, Vector)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_Iterate, Sequence)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_Iterate, Vector)->Apply(sizes);
+BENCHMARK_TEMPLATE(BM_Iterate, Array)->Apply(smallSizes);
 BENCHMARK_TEMPLATE(BM_Copy, Sequence)->Apply(copySizes);
 BENCHMARK_TEMPLATE(BM_Copy, Vector)->Apply(copySizes);
 BENCHMARK_TEMPLATE(BM_CopyThenAppend, Sequence)->Apply(copySizes);

@@ -1,6 +1,6 @@
 #include "Utilities/Utilities.h"
 
-#include "PayloadTypeCodes.h"
+#include "MarkerEventTypeCodes.h"
 #include "eventmanager/DomainEvent.h"
 #include "kernel/VEKAny_22_9.h"
 #include "kernel/VEKMarshaller_22_9.h"

@@ -4,16 +4,13 @@
 // uses, some of them again), and at unload as many unregistrations in exactly
 // the reverse order.
 //
-// One registration is one element of a static array: its constructor
-// registers and its destructor unregisters. Array elements are built in index
-// order and destroyed in the reverse order, which gives the framework the
-// order it expects.
+// One static object does both: its constructor registers the table's rows in
+// order, its destructor unregisters them from the last row back.
 #include "exceptions/FrameworkExceptions.h"
 
 #include <cstddef>
 #include <iterator>
 #include <string>
-#include <utility>
 
 namespace VEK {
 namespace {
@@ -72,31 +69,27 @@ constexpr ExceptionClass registrationOrder[] = {
 // Both run in the loader's initialisation and teardown, where a failure has no
 // caller to go to: it ends the process (noexcept) rather than unwinding
 // through the loader.
-class CreatorRegistration {
+class CreatorRegistrations {
 public:
-    explicit CreatorRegistration(ExceptionClass registered) noexcept
-        : creator_(creators[static_cast<std::size_t>(registered)])
+    CreatorRegistrations() noexcept
     {
-        VEKException_22::registerCreator(std::string(creator_.typeName), creator_.create);
+        for (const ExceptionClass row : registrationOrder) {
+            const Creator& creator = creators[static_cast<std::size_t>(row)];
+            VEKException_22::registerCreator(std::string(creator.typeName), creator.create);
+        }
     }
-    CreatorRegistration(const CreatorRegistration&) = delete;
-    CreatorRegistration& operator=(const CreatorRegistration&) = delete;
-    ~CreatorRegistration() { VEKException_22::unregisterCreator(std::string(creator_.typeName), creator_.create); }
-
-private:
-    const Creator creator_;
+    CreatorRegistrations(const CreatorRegistrations&) = delete;
+    CreatorRegistrations& operator=(const CreatorRegistrations&) = delete;
+    ~CreatorRegistrations()
+    {
+        for (auto row = std::rbegin(registrationOrder); row != std::rend(registrationOrder); ++row) {
+            const Creator& creator = creators[static_cast<std::size_t>(*row)];
+            VEKException_22::unregisterCreator(std::string(creator.typeName), creator.create);
+        }
+    }
 };
 
-template <std::size_t... Row>
-class Registrations {
-public:
-    explicit Registrations(std::index_sequence<Row...>) : rows_{CreatorRegistration(registrationOrder[Row])...} {}
-
-private:
-    const CreatorRegistration rows_[sizeof...(Row)];
-};
-
-const Registrations registrations(std::make_index_sequence<std::size(registrationOrder)>{});
+const CreatorRegistrations registrations;
 
 } // namespace
 } // namespace VEK

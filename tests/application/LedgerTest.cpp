@@ -27,11 +27,13 @@ class LedgerTest : public test::ReferenceBalanceTest {};
 TEST_F(LedgerTest, CatchesEveryKindOfMisuseThroughHandles)
 {
     const FaultCase cases[] = {
-        {"a handle attached twice releases once", ProblemKind::Leak,
+        // (Attaching twice to one handle leaked the same way; debug builds now
+        // stop at the second attach, see DebugAssertionTest.)
+        {"a reference taken behind the handles' back and never dropped", ProblemKind::Leak,
          [](VEK::VEKFrameworkObject* object) {
              VEK::VEKIService handle;
              handle.attach(object, false);
-             handle.attach(object, false); // overwrites without releasing
+             object->addReference();
          },
          [](VEK::VEKFrameworkObject* object) {
              VEK::VEKPendingObjectHandle pending = object->releaseReference();

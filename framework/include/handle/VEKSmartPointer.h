@@ -83,9 +83,11 @@ public:
         attach(source.heldObject(), throwOnFailure);
     }
 
-    /// The checked cast. Overwrites without releasing, like the base.
+    /// The checked cast. Overwrites without releasing, like the base: the
+    /// pointer must be empty (checked in debug builds).
     void attach(VEKFrameworkObject* object, bool throwOnFailure) override
     {
+        assertEmptyForAttach();
         if (!object) {
             object_.store(nullptr, std::memory_order_release);
             return;

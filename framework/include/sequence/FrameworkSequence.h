@@ -15,6 +15,10 @@
 /// handle that holds it alone; the last handle destroys the elements once and
 /// returns the block to the kernel. Counts change atomically, so handles of one
 /// block may be released on different threads; one handle serves one thread.
+/// Where the code sets or stores a count plainly (a fresh block, the last
+/// handle's release), no other handle of the block exists, so no other thread
+/// can change the count between the load and the store: every interleaving
+/// ends with the value the atomic step would have left.
 ///
 /// Across modules: a block and its element buffer travel between modules (a
 /// framework operation fills a sequence in one, the caller drops it in
@@ -71,6 +75,12 @@ public:
     ///@{
     std::size_t size() const noexcept { return block_ ? static_cast<std::size_t>(last() - first()) : 0; }
     bool empty() const noexcept { return size() == 0; }
+    // A loop reads `end` once, at its start, where re-reading it at every step
+    // would give the same pointer on every path: nothing changes a block while
+    // it is walked. A shared block is never changed, and a block of the
+    // handle's own changes only through a non-const member of that handle,
+    // which a walk does not call (an append would also move the elements the
+    // loop points into, as with any growing array).
     const T* begin() const noexcept { return block_ ? first() : nullptr; }
     const T* end() const noexcept { return block_ ? last() : nullptr; }
     ///@}
@@ -89,7 +99,7 @@ public:
         // The common case stays small enough to inline: a block of its own
         // with room left. Everything else (shared, moved from, full) is the
         // slow path.
-        if (block_ && !isShared() && last() != capacityEnd()) {
+        if (!needsDetach() && last() != capacityEnd()) {
             ::new (static_cast<void*>(last())) T(value);
             block_->end = last() + 1;
             return;
@@ -98,15 +108,16 @@ public:
     }
 
     /// Leaves the sequence empty: a shared block is left to its other handles
-    /// (a fresh block is taken), a block of its own has its elements destroyed.
+    /// (a fresh block is taken), a block of its own has its elements destroyed;
+    /// a handle that holds nothing (moved from) stays so.
     void clear()
     {
-        if (isShared()) {
+        if (!block_) return;
+        if (needsDetach()) {
             SeqData* fresh = newBlock();
             releaseBlock(std::exchange(block_, fresh));
             return;
         }
-        if (!block_) return;
         destroyElements(block_);
     }
 
@@ -133,6 +144,11 @@ private:
         ~EmptyBlockShare() { releaseBlock(block.exchange(nullptr, std::memory_order_acq_rel)); }
     };
     static EmptyBlockShare emptyBlock_;
+
+    // Whether a change must first give this handle a block of its own: the
+    // block is shared (a shared block never changes), or there is none (moved
+    // from). Every change asks this one question; const access never does.
+    bool needsDetach() const noexcept { return !block_ || isShared(); }
 
     T* first() const noexcept { return static_cast<T*>(block_->begin); }
     T* last() const noexcept { return static_cast<T*>(block_->end); }
@@ -174,9 +190,12 @@ private:
     {
         if (!block) return;
         // A count of 1 is this handle alone: no other handle exists to copy or
-        // release the block meanwhile, so the atomic decrement becomes a plain
-        // store of the 0 it would have left. The acquire load still sees
-        // everything the handles released before did.
+        // release the block meanwhile (a copy is made from a handle, and this
+        // one serves this thread), so between the load and the store no thread
+        // can change the count, and the plain store leaves the 0 the atomic
+        // decrement would have left on every path. The acquire load still sees
+        // everything the handles released before did (their decrements
+        // release).
         if (block->refCount.load(std::memory_order_acquire) == 1) {
             block->refCount.store(0, std::memory_order_relaxed);
         } else {
@@ -227,11 +246,14 @@ private:
     /// shared block is left only after the copy, so `value`, even when it is
     /// one of its elements, stays alive while it is read. A handle that holds
     /// nothing (moved from) takes its fresh block the same way, so a failure
-    /// leaves it holding nothing still.
-    void appendSlowly(const T& value)
+    /// leaves it holding nothing still. Kept out of line: inlined into a
+    /// caller's append loop it took the registers the loop needed, and each
+    /// append paid about 12 instructions more than with the call kept apart
+    /// (counted with callgrind, sequence_bench's append of 1e4 elements).
+    [[gnu::noinline]] void appendSlowly(const T& value)
     {
         const std::size_t count = size();
-        if (!block_ || isShared()) {
+        if (needsDetach()) {
             // Owns the fresh block from the start: a failure releases it.
             FrameworkSequence fresh(Adopt{}, newBlock());
             const std::size_t capacity = grownCapacity(count, count);

@@ -1,6 +1,7 @@
 #pragma once
-// The library's type codes of the two framework data types that the marker
-// events carry. Each is fetched from the kernel on its first use and held until
+// The type codes of the two framework data types a marker event's payload is
+// written in: the payload record and the element of its property sequence.
+// Only the marker notice writes them. Each is fetched from the kernel on its first use and held until
 // the library unloads; a code never used is never fetched (and so never
 // released). Safe to call from several threads without a lock: racing first
 // uses all get the one code that is kept.

@@ -1,9 +1,9 @@
-// Library-wide type-code caches.
+// The marker events' payload type codes, cached for the library's lifetime.
 //
 // They live at namespace scope of this one unit, with internal linkage: a
 // function-local static or an inline variable would become a unique symbol
 // under g++ and keep the library loaded after dlclose.
-#include "PayloadTypeCodes.h"
+#include "MarkerEventTypeCodes.h"
 
 #include <atomic>
 #include <cstdint>
