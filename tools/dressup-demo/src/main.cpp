@@ -8,6 +8,7 @@
 #include "dressup/Explanation.h"
 #include "dressup/MarkerRun.h"
 #include "dressup/ModelReader.h"
+#include "dressup/ReplacedFile.h"
 #include "dressup/SampleModel.h"
 #include "dressup/ShownText.h"
 #include "kernel/KernelInspection.h"
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -66,6 +66,14 @@ int run(int argc, const char* const* argv)
         std::cout << demo::versionText();
         return done;
     }
+    // Refused before anything is read or written: the graph would take the
+    // description's place (also through a link, or /dev/stdin read from it).
+    if (options.source == demo::ModelSource::File && !options.dotFile.empty() &&
+        demo::sameFile(options.dotFile, options.modelFile)) {
+        std::cerr << "dressup-demo: --dot " << demo::shownText(options.dotFile) << " is the model file "
+                  << demo::shownText(options.modelFile) << " itself; the graph would overwrite the description\n";
+        return badModel;
+    }
     const long resultDataBefore = VEK::standin::liveResultData();
 
     demo::LoadedModel loaded;
@@ -114,10 +122,13 @@ int run(int argc, const char* const* argv)
         (options.json ? demo::printRunJson : demo::printRunText)(std::cout, events, markers);
     }
     if (!options.dotFile.empty()) {
-        std::ofstream dot(options.dotFile);
-        demo::printDot(dot, *loaded.model, loaded.instanceNames, loaded.otherEntityNames, markers);
-        if (!dot.flush()) {
-            std::cerr << "dressup-demo: cannot write the graph to " << demo::shownText(options.dotFile) << '\n';
+        try {
+            demo::ReplacedFile dot(options.dotFile);
+            demo::printDot(dot.stream(), *loaded.model, loaded.instanceNames, loaded.otherEntityNames, markers);
+            dot.commit();
+        } catch (const demo::OutputError& error) {
+            std::cerr << "dressup-demo: cannot write the graph to " << demo::shownText(options.dotFile) << ": "
+                      << demo::shownText(error.what()) << '\n';
             return otherFailure;
         }
     }
