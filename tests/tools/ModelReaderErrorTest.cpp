@@ -31,6 +31,11 @@ const Malformed malformedCases[] = {
     {"truncated", R"({"instances": [)", "line 1, column 16", "not valid JSON"},
     {"empty text", "", "line 1, column 1", "not valid JSON"},
     {"trailing comma", R"({"instances": [],})", "line 1, column 18", "not valid JSON"},
+    // A line feed is reported on the line it ends, at its own column.
+    {"line feed inside a string", "{\"description\": \"a\nb\"}", "line 1, column 19",
+     "control character U+000A (LF) must be escaped"},
+    {"line feed inside a string on a later line", "{\n  \"comment\": \"\n\"}", "line 2, column 15",
+     "control character U+000A (LF)"},
     {"document is an array", "[]", "(document)", "expected an object, found array"},
     {"key twice", R"({"instances": [{"name": "A", "class": null, "name": "B"}]})", "/instances/0",
      "the key \"name\" occurs twice"},

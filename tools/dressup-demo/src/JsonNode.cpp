@@ -97,6 +97,18 @@ std::int64_t JsonNode::integer() const
 
 namespace {
 
+// "line L, column C" of the byte at `at` (both counted from 1; the column in
+// bytes). A line feed belongs to the line it ends.
+std::string textPosition(std::string_view text, std::size_t at)
+{
+    at = std::min(at, text.size());
+    const std::size_t lineStart = at == 0 ? std::string_view::npos : text.rfind('\n', at - 1);
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    const std::size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 // Follows a parse of the document and stops at the first problem that the
 // tree would hide: a key twice in one object (nlohmann keeps one silently), an
 // integer literal beyond 64 bits (nlohmann turns it into a double), or a
@@ -105,6 +117,8 @@ namespace {
 // the depth.
 class DocumentWatch final : public nlohmann::json_sax<Json> {
 public:
+    explicit DocumentWatch(std::string_view text) : text_(text) {}
+
     bool null() override { return value(); }
     bool boolean(bool) override { return value(); }
     bool number_integer(number_integer_t) override { return value(); }
@@ -132,7 +146,7 @@ public:
         return false;
     }
 
-    bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& error) override
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) override
     {
         // 406: a number literal whose value no double holds (1e400).
         if (error.id == 406) {
@@ -140,7 +154,8 @@ public:
                                       "the number " + token + " is too large for a double");
             return false;
         }
-        problem_ = parseProblem(error.what());
+        // `position` counts the bytes read, the offending one included.
+        problem_ = parseProblem(error.what(), textPosition(text_, position == 0 ? 0 : position - 1));
         return false;
     }
 
@@ -150,13 +165,15 @@ private:
     static std::string shownPath(const std::string& path) { return path.empty() ? "(document)" : path; }
 
     // "[json.exception.parse_error.101] parse error at line 3, column 5:
-    // syntax error ..." becomes where "line 3, column 5" and the text after it.
-    static ModelFileError parseProblem(const std::string& text)
+    // syntax error ..." becomes the text after the position, at `where`
+    // worked out from the byte (nlohmann puts a line feed at column 0 of the
+    // next line).
+    static ModelFileError parseProblem(const std::string& text, const std::string& where)
     {
         const std::size_t at = text.find(" at line ");
         const std::size_t colon = at == std::string::npos ? std::string::npos : text.find(": ", at);
-        if (colon == std::string::npos) return ModelFileError("(document)", "not valid JSON: " + text);
-        return ModelFileError(text.substr(at + 4, colon - at - 4), "not valid JSON: " + text.substr(colon + 2));
+        if (colon == std::string::npos) return ModelFileError(where, "not valid JSON: " + text);
+        return ModelFileError(where, "not valid JSON: " + text.substr(colon + 2));
     }
 
     bool value()
@@ -206,6 +223,7 @@ private:
         return path;
     }
 
+    std::string_view text_;
     std::vector<Frame> frames_;
     std::optional<ModelFileError> problem_;
 };
@@ -216,11 +234,7 @@ void refuseNul(std::string_view text)
 {
     const std::size_t at = text.find('\0');
     if (at == std::string_view::npos) return;
-    const std::size_t lineStart = text.rfind('\n', at);
-    const std::size_t line =
-        1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-    const std::size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-    throw ModelFileError("line " + std::to_string(line) + ", column " + std::to_string(column),
+    throw ModelFileError(textPosition(text, at),
                          "a NUL byte (byte " + std::to_string(at + 1) + "); a model description is text");
 }
 
@@ -232,7 +246,7 @@ Json parseDocument(std::string_view text)
     // The watch first: it sees what the tree would hide. A pass of its own,
     // since a parser callback makes nlohmann scan an array at the end of each
     // object in it, which made large descriptions quadratic.
-    DocumentWatch watch;
+    DocumentWatch watch(text);
     Json::sax_parse(text.begin(), text.end(), &watch);
     if (watch.problem()) throw *watch.problem();
     return Json::parse(text.begin(), text.end());
