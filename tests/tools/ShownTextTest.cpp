@@ -37,8 +37,15 @@ const Shown shownCases[] = {
      "fdp.exe",
      "abc\\u202efdp.exe"},
     {"bidi isolate", "\xe2\x81\xa6x\xe2\x81\xa9", "\\u2066x\\u2069"},
-    {"line and paragraph separators", "a\xe2\x80\xa8" "b\xe2\x80\xa9", "a\\u2028b\\u2029"},
-    {"bidi marks", "\xe2\x80\x8e" "a\xe2\x80\x8f" "b\xd8\x9c", "\\u200ea\\u200fb\\u061c"},
+    {"line and paragraph separators",
+     "a\xe2\x80\xa8"
+     "b\xe2\x80\xa9",
+     "a\\u2028b\\u2029"},
+    {"bidi marks",
+     "\xe2\x80\x8e"
+     "a\xe2\x80\x8f"
+     "b\xd8\x9c",
+     "\\u200ea\\u200fb\\u061c"},
     {"neighbours of the escaped points stay", "\xe2\x80\x8d\xe2\x80\xa7\xe2\x80\xaf\xd8\x9b",
      "\xe2\x80\x8d\xe2\x80\xa7\xe2\x80\xaf\xd8\x9b"},
     {"a byte that starts no UTF-8 sequence",
@@ -92,8 +99,7 @@ TEST_F(ShownNamesTest, ALineSeparatorInANameDoesNotReachTheOutputRaw)
     for (const char* raw : {"\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\x8f"}) {
         EXPECT_EQ(printed.find(raw), std::string::npos) << printed;
     }
-    EXPECT_NE(printed.find("instances with dress-up content: T\\u2028event 9: forged\n"), std::string::npos)
-        << printed;
+    EXPECT_NE(printed.find("instances with dress-up content: T\\u2028event 9: forged\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("1 reference: K\\u2029\\u200f\n"), std::string::npos) << printed;
 }
 

@@ -142,8 +142,8 @@ int run(int argc, const char* const* argv)
         }
     }
     if (loaded.fault && !markers.faultFired) {
-        std::cerr << "dressup-demo: note: the description's fault never fired: it is due at call "
-                  << loaded.fault->call << " of " << app::operationName(loaded.fault->operation) << ", and the run made "
+        std::cerr << "dressup-demo: note: the description's fault never fired: it is due at call " << loaded.fault->call
+                  << " of " << app::operationName(loaded.fault->operation) << ", and the run made "
                   << counted(static_cast<std::size_t>(markers.faultOperationCalls), "such call", "such calls") << '\n';
     }
     if (options.json) {

@@ -45,7 +45,7 @@ public:
     void commit();
 
 private:
-    std::string target_; // where the text ends up (a link resolved)
+    std::string target_;  // where the text ends up (a link resolved)
     std::string written_; // the temporary file, or the target itself when written directly
     bool direct_ = false;
     bool committed_ = false;
