@@ -47,14 +47,23 @@ struct LoadedModel {
 // `text` is the JSON document.
 LoadedModel readModel(std::string_view text);
 // The largest description readModelFile reads by default: 64 MiB, some
-// 400000 instances written as the sample writes them. The whole text is held
-// in memory with the parsed tree beside it (about ten times its size).
+// 400000 instances written as the sample writes them.
 inline constexpr std::uint64_t defaultModelSizeLimit = std::uint64_t{64} << 20;
 
+// The most memory reading a description and building its model takes at its
+// peak, per byte of the description, for the most demanding shapes measured
+// (docs/host-program.md, "What reading takes").
+inline constexpr double readingBytesPerByte = 30;
+// Throws ModelFileError when a description of `bytes` bytes may need more
+// than `available` bytes to be read (nullopt: nothing is known, nothing is
+// refused).
+void checkReadingFits(std::uint64_t bytes, std::optional<double> available);
+
 // Reads the file at `path` first, at most `sizeLimit` bytes of it; a file that
-// cannot be read, or holds more, is a ModelFileError too. A pipe or a device
-// (/dev/stdin, /dev/zero) is read the same way: the limit is counted on the
-// bytes read, not on a size the system reports.
+// cannot be read, holds more, or would not fit in the memory available
+// (checkReadingFits) is a ModelFileError too. A regular file is refused by its
+// size before it is read; a pipe or a device (/dev/stdin, /dev/zero) is
+// counted as it arrives, and read up to the limit at most.
 LoadedModel readModelFile(const std::string& path, std::uint64_t sizeLimit = defaultModelSizeLimit);
 
 } // namespace bpu::demo
