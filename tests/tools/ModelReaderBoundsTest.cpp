@@ -70,20 +70,22 @@ TEST_F(ModelReaderBoundsTest, ArraysAndObjectsNestUpToTheLimitAnywhere)
 struct LongToken {
     const char* label;
     std::function<std::string(const std::string&)> description; // of the long text
-    const char* message;                                          // a fragment of the message
-    const char* length = "(10000000 bytes)"; // how the message gives the length; "" for none
+    const char* message;                                        // a fragment of the message
+    const char* length = "(10000000 bytes)";                    // how the message gives the length; "" for none
 };
 
 const LongToken longTokenCases[] = {
-    {"an unterminated string", [](const std::string& x) { return R"({"description": ")" + x; },
-     "missing closing quote", "(10000001 bytes)"}, // the token with its opening quote
+    {"an unterminated string", [](const std::string& x) { return R"({"description": ")" + x; }, "missing closing quote",
+     "(10000001 bytes)"}, // the token with its opening quote
     {"an undefined name", [](const std::string& x) { return R"({"entityList": [")" + x + R"("]})"; },
      "names nothing defined"},
     {"an unknown key", [](const std::string& x) { return R"({")" + x + R"(": 1})"; }, "unknown key"},
-    {"a key twice", [](const std::string& x) { return R"({"domains": {")" + x + R"(": {"id": 1}, ")" + x + R"(": {"id": 2}}})"; },
+    {"a key twice",
+     [](const std::string& x) { return R"({"domains": {")" + x + R"(": {"id": 1}, ")" + x + R"(": {"id": 2}}})"; },
      "occurs twice"},
-    {"a wrong value below a long key", [](const std::string& x) { return R"({"domains": {")" + x + R"(": {"id": "7"}}})"; },
-     "expected an integer", ""}, // a pointer cuts the key short without a length
+    {"a wrong value below a long key",
+     [](const std::string& x) { return R"({"domains": {")" + x + R"(": {"id": "7"}}})"; }, "expected an integer",
+     ""}, // a pointer cuts the key short without a length
     {"an unknown operation", [](const std::string& x) { return R"({"fault": {"operation": ")" + x + R"("}})"; },
      "no in-memory operation"},
     {"a name defined twice",

@@ -10,10 +10,10 @@
 #include <string>
 
 #ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#  include <csignal>
+#  include <sys/resource.h>
+#  include <sys/wait.h>
+#  include <unistd.h>
 #endif
 
 namespace bpu::test {
@@ -33,7 +33,10 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     std::string path(const char* name) const { return (folder_ / name).string(); }
-    static void write(const std::string& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+    static void write(const std::string& file, const std::string& text)
+    {
+        std::ofstream(file, std::ios::binary) << text;
+    }
     static std::string read(const std::string& file)
     {
         std::ifstream in(file, std::ios::binary);
@@ -64,8 +67,7 @@ TEST_F(ReplacedFileTest, ACommitReplacesTheTargetAndKeepsItsPermissions)
         file.commit();
     }
     EXPECT_EQ(read(target), "new text");
-    EXPECT_EQ(fs::status(target).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(names(), std::vector<std::string>{"g.dot"});
 }
 
