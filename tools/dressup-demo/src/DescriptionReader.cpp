@@ -84,7 +84,7 @@ InstanceDescription readInstance(const JsonNode& node)
     if (!described.className) {
         for (const char* key : {"representations", "objectIsEntity", "objectIsPart"}) {
             if (const std::optional<JsonNode> found = node.member(key)) {
-                found->fail(std::string("\"") + key + "\" describes the object, but \"class\" is null (no object)");
+                found->fail(std::string("\"") + key + R"(" describes the object, but "class" is null (no object))");
             }
         }
     }
@@ -147,7 +147,7 @@ void readOrder(const JsonNode& node, Description& description)
         const std::string_view order = node.isString() ? node.string() : std::string_view();
         if (order == "ascending") description.order = OrderKind::Ascending;
         else if (order == "descending") description.order = OrderKind::Descending;
-        else node.fail("expected \"ascending\", \"descending\", a list of names, or null (no adapter manager)");
+        else node.fail(R"(expected "ascending", "descending", a list of names, or null (no adapter manager))");
     }
 }
 
@@ -157,7 +157,7 @@ app::DomainAnswer readDomainAnswer(const JsonNode& node)
     const std::optional<JsonNode> id = node.member("id");
     const std::optional<JsonNode> failure = node.member("failure");
     if (id.has_value() == failure.has_value()) {
-        node.fail("expected either \"id\" (a successful lookup) or \"failure\" (a failed one)");
+        node.fail(R"(expected either "id" (a successful lookup) or "failure" (a failed one))");
     }
     if (id) return app::DomainAnswer::success(id->integer());
     failure->expectObject({"comment", "writes"});

@@ -17,7 +17,7 @@ std::string freeNameBeside(const std::string& target)
     std::random_device seed;
     std::mt19937_64 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = target + ".tmp-" + std::to_string(random() % 1000000000);
+        std::string name = target + ".tmp-" + std::to_string(random() % 1000000000);
         std::error_code ignored;
         if (!fs::exists(fs::symlink_status(name, ignored))) return name;
     }
