@@ -89,7 +89,11 @@ private:
 // than largestNesting.
 class Checker {
 public:
-    Checker(const Description& description, const app::Model& model) : d_(description), names_(model) { defineNames(); }
+    Checker(const Description& description, const app::Model& model) : d_(description), names_(model)
+    {
+        defineNames();
+        refuseMappingNames();
+    }
 
     void check()
     {
@@ -147,6 +151,55 @@ private:
         for (std::size_t i = 0; i < d_.others.size(); ++i) {
             names_.define(std::string(d_.others[i].name), Kind::OtherEntity, i, d_.others[i].nameAt);
         }
+    }
+
+    // The builder names mappings "<owner>.mapping<n>" (n counting the
+    // owner's mappings) and entries "<mapping>.entry<n>" (n the entry's
+    // position), without looking the names up, so no name of the description
+    // may be one of them. A name is split at its last ".mapping", the only
+    // place after which such a name holds no other.
+    void refuseMappingNames() const
+    {
+        std::map<std::string_view, std::vector<const MappingDescription*>> byOwner;
+        for (const MappingDescription& mapping : d_.mappings) byOwner[mapping.owner.name()].push_back(&mapping);
+        const auto number = [](std::string_view digits, std::size_t& value) {
+            if (digits.empty() || digits.size() > 18 || digits[0] == '0') return false;
+            value = 0;
+            for (const char c : digits) {
+                if (c < '0' || c > '9') return false;
+                value = value * 10 + static_cast<std::size_t>(c - '0');
+            }
+            return true;
+        };
+        const auto check = [&](std::string_view name, const JsonNode& at) {
+            static constexpr std::string_view mappingWord = ".mapping";
+            static constexpr std::string_view entryWord = ".entry";
+            const std::size_t split = name.rfind(mappingWord);
+            if (split == std::string_view::npos) return;
+            const auto owner = byOwner.find(name.substr(0, split));
+            if (owner == byOwner.end()) return;
+            std::string_view rest = name.substr(split + mappingWord.size());
+            const std::size_t entryAt = rest.find(entryWord);
+            std::size_t mapping = 0;
+            std::size_t entry = 0;
+            if (!number(rest.substr(0, entryAt), mapping) || mapping > owner->second.size()) return;
+            if (entryAt != std::string_view::npos) {
+                const std::vector<std::optional<EntryDescription>>& entries = owner->second[mapping - 1]->entries;
+                if (!number(rest.substr(entryAt + entryWord.size()), entry) || entry > entries.size() ||
+                    !entries[entry - 1]) {
+                    return;
+                }
+            }
+            throw ModelFileError(at.path(), "the name " + quoted(name) + " is the name of " +
+                                                (entry == 0 ? "mapping " + std::to_string(mapping)
+                                                            : "entry " + std::to_string(entry) + " of mapping " +
+                                                                  std::to_string(mapping)) +
+                                                " of " + quoted(owner->first) +
+                                                " (mappings are named <owner>.mapping<n>, their entries "
+                                                "<owner>.mapping<n>.entry<m>)");
+        };
+        for (const InstanceDescription& instance : d_.instances) check(instance.name, instance.nameAt);
+        for (const OtherEntityDescription& other : d_.others) check(other.name, other.nameAt);
     }
 
     void checkTree()

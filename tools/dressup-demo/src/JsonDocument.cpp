@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -298,9 +297,9 @@ private:
 
 JsonDocument::JsonDocument(std::string_view text)
 {
-    if (text.size() >= std::numeric_limits<std::uint32_t>::max()) {
-        throw std::length_error("a model description of 4 GiB or more");
-    }
+    // Offsets and lengths of texts, and node indexes, fit 32 bits: no token
+    // of a text of at most 4 GiB is that long, nor are there that many values.
+    if (text.size() > (std::uint64_t{1} << 32)) throw std::length_error("a model description beyond 4 GiB");
     refuseNul(text);
     texts_.reserve(text.size());
     JsonDocumentBuilder builder(*this, text);

@@ -37,7 +37,7 @@ public:
     // No node: the root is no one's next sibling.
     static constexpr Index none = 0;
 
-    // Throws ModelFileError; std::length_error for text of 4 GiB or more.
+    // Throws ModelFileError; std::length_error for text beyond 4 GiB.
     explicit JsonDocument(std::string_view text);
 
     JsonNode root() const;

@@ -22,7 +22,10 @@ LoadedModel loadDocument(const detail::JsonDocument& document)
 {
     const detail::Description description = detail::readDescription(document.root());
 
-    app::ModelBuilder builder;
+    // The checker keeps the builder's own names free (mappings and entries),
+    // so that the builder need not look each one up: probing made a mapping
+    // of n entries cost n * n / 2 lookups.
+    app::ModelBuilder builder(app::ModelNames::distinctByMaker);
     const std::vector<std::size_t> listingParents = detail::checkDescription(description, builder.model());
 
     LoadedModel loaded;

@@ -21,9 +21,9 @@ constexpr std::size_t largestInstances = 10000000;
 // Entity ids are 32-bit; beyond these a model is refused whatever the memory.
 constexpr double largestObjects = 1.0e9;
 constexpr double largestReferences = 1.0e9;
-// A model description is held in memory with its parsed tree, about ten times
-// its size.
-constexpr std::size_t largestModelSize = std::size_t{1} << 34;
+// The reader's document addresses its texts with 32 bits (JsonDocument.h);
+// what a size needs in memory is checked when the file is read.
+constexpr std::size_t largestModelSize = std::size_t{1} << 32;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
