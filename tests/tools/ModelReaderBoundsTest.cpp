@@ -149,5 +149,24 @@ TEST_F(ModelReaderBoundsTest, ALongCycleIsNamedByItsEnds)
     }
 }
 
+// A description that may not fit in the memory available is refused before
+// it is read; nothing is refused when the system tells nothing.
+TEST(ModelReaderMemory, ADescriptionThatMayNotFitIsRefused)
+{
+    const std::uint64_t bytes = 1000000;
+    const double needed = static_cast<double>(bytes) * demo::readingBytesPerByte;
+    EXPECT_NO_THROW(demo::checkReadingFits(bytes, std::nullopt));
+    EXPECT_NO_THROW(demo::checkReadingFits(bytes, needed));
+    try {
+        demo::checkReadingFits(bytes, needed - 1);
+        FAIL() << "refused nothing";
+    } catch (const demo::ModelFileError& error) {
+        EXPECT_EQ(error.where(), "");
+        EXPECT_NE(std::string(error.what()).find("holds 1000000 bytes; reading a description that large may take"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
 } // namespace
 } // namespace bpu::test

@@ -61,7 +61,8 @@ void checkReadingFits(std::uint64_t bytes, std::optional<double> available)
     const double needed = static_cast<double>(bytes) * readingBytesPerByte;
     if (!available || needed <= *available) return;
     throw ModelFileError("", "holds " + std::to_string(bytes) + " bytes; reading a description that large may take " +
-                                 gigabytes(needed) + " of memory (" + std::to_string(readingBytesPerByte) +
+                                 gigabytes(needed) + " of memory (" +
+                                 std::to_string(static_cast<int>(readingBytesPerByte)) +
                                  " times its size), and about " + gigabytes(*available) + " is available");
 }
 

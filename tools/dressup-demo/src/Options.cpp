@@ -209,7 +209,8 @@ const char* usageText() noexcept
            "                    docs/host-program.md; tools/dressup-demo/sample-model.json\n"
            "                    is the built-in sample); FILE may be a pipe (/dev/stdin)\n"
            "  --max-model-size BYTES\n"
-           "                    read at most this much of FILE (67108864, 64 MiB)\n"
+           "                    with --model: read at most this much of FILE (67108864,\n"
+           "                    64 MiB)\n"
            "  --generate [N]    generate a large model of N top-level instances and print\n"
            "                    a summary of each call (events, keys, references, time\n"
            "                    taken) instead of every reference\n"
@@ -236,10 +237,11 @@ const char* usageText() noexcept
            "Options take their value as the next argument or after '=' (--model=FILE).\n"
            "\n"
            "Exit status: 0 done; 1 bad command line; 2 the model description is\n"
-           "unreadable or inconsistent; 3 a call raised a framework exception (the\n"
-           "events raised before it are printed); 4 a framework object was not\n"
-           "released as often as it was referenced; 5 anything else (out of memory,\n"
-           "output that cannot be written).\n";
+           "unreadable, inconsistent, too large for the memory, or the --dot file\n"
+           "itself; 3 a call raised a framework exception (the events raised before\n"
+           "it are printed); 4 a framework object was not released as often as it\n"
+           "was referenced; 5 anything else (out of memory, output that cannot be\n"
+           "written; an earlier --dot file stays as it was).\n";
 }
 
 const char* versionText() noexcept { return "dressup-demo " BPU_VERSION "\n"; }

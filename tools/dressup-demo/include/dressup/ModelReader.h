@@ -53,7 +53,7 @@ inline constexpr std::uint64_t defaultModelSizeLimit = std::uint64_t{64} << 20;
 // The most memory reading a description and building its model takes at its
 // peak, per byte of the description, for the most demanding shapes measured
 // (docs/host-program.md, "What reading takes").
-inline constexpr double readingBytesPerByte = 30;
+inline constexpr double readingBytesPerByte = 24;
 // Throws ModelFileError when a description of `bytes` bytes may need more
 // than `available` bytes to be read (nullopt: nothing is known, nothing is
 // refused).
