@@ -339,8 +339,6 @@ std::string JsonDocument::path(Index target) const
     return shortenedPath(path);
 }
 
-std::size_t JsonDocument::bytes() const noexcept { return nodes_.size() * sizeof(Node) + texts_.capacity(); }
-
 std::string pointerToken(std::string_view key)
 {
     std::string token;

@@ -56,9 +56,6 @@ public:
     // The JSON pointer of `node` ("" for the root), a long key cut short.
     std::string path(Index node) const;
 
-    // The bytes the document holds (nodes and texts).
-    std::size_t bytes() const noexcept;
-
 private:
     friend class JsonDocumentBuilder;
 

@@ -16,8 +16,11 @@
 // unknown keys, wrong types, names used twice, names that are not defined or
 // not of the kind wanted, cycles in the instance tree or the parent chain, and
 // a tree or chain nested deeper than largestNesting (dressup/NestingLimit.h)
-// are errors that name the JSON pointer of the offending value. Nothing else
-// escapes the reader but std::bad_alloc.
+// are errors that name the JSON pointer of the offending value; so are arrays
+// and objects nested more than 100 deep anywhere in the text. A message quotes
+// a long name or token only in part, with its length. Memory stays a small
+// multiple of the text's size (readingBytesPerByte). Nothing else escapes the
+// reader but std::bad_alloc.
 #include "application/Model.h"
 #include "application/ServiceInstaller.h"
 #include "dressup/InjectedFault.h"
