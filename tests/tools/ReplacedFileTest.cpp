@@ -62,6 +62,8 @@ TEST_F(ReplacedFileTest, ACommitReplacesTheTargetAndKeepsItsPermissions)
     const std::string target = path("g.dot");
     write(target, "old");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // As the system keeps them (Windows knows read-only and read-write only).
+    const fs::perms before = fs::status(target).permissions();
     {
         demo::ReplacedFile file(target);
         file.stream() << "new text";
@@ -69,7 +71,7 @@ TEST_F(ReplacedFileTest, ACommitReplacesTheTargetAndKeepsItsPermissions)
         file.commit();
     }
     EXPECT_EQ(read(target), "new text");
-    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(target).permissions(), before);
     EXPECT_EQ(names(), std::vector<std::string>{"g.dot"});
 }
 
