@@ -150,6 +150,11 @@ TEST_F(ReplacedFileTest, SameFileComparesIdentityNotNames)
     fs::create_symlink("m.json", path("soft.json"));
     EXPECT_TRUE(demo::sameFile(path("hard.json"), model));
     EXPECT_TRUE(demo::sameFile(path("soft.json"), model));
+    // Files that are neither regular nor directories are compared too, and
+    // without being opened (a FIFO with no writer would block).
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    EXPECT_TRUE(demo::sameFile(path("fifo"), path("fifo")));
+    EXPECT_FALSE(demo::sameFile(path("fifo"), model));
 #endif
 }
 

@@ -4,6 +4,10 @@
 #include <random>
 #include <system_error>
 
+#ifndef _WIN32
+#  include <sys/stat.h>
+#endif
+
 namespace bpu::demo {
 namespace fs = std::filesystem;
 namespace {
@@ -72,9 +76,18 @@ void ReplacedFile::commit()
 
 bool sameFile(const std::string& first, const std::string& second)
 {
+#ifndef _WIN32
+    // By device and inode, which std::filesystem::equivalent refuses to
+    // compare for two files of other types (two FIFOs, two devices).
+    struct stat one {};
+    struct stat other {};
+    if (::stat(first.c_str(), &one) != 0 || ::stat(second.c_str(), &other) != 0) return false;
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+#else
     std::error_code error;
     const bool same = fs::equivalent(first, second, error);
     return !error && same;
+#endif
 }
 
 } // namespace bpu::demo
