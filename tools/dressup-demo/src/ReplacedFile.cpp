@@ -33,13 +33,14 @@ std::string freeNameBeside(const std::string& target)
 ReplacedFile::ReplacedFile(const std::string& target) : target_(target)
 {
     std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(target_, error))) {
+    // Through any links: a device or a pipe (/dev/stdout) is written as named.
+    const fs::file_status status = fs::status(target_, error);
+    direct_ = fs::exists(status) && !fs::is_regular_file(status);
+    if (!direct_ && fs::is_symlink(fs::symlink_status(target_, error))) {
         const fs::path resolved = fs::weakly_canonical(target_, error);
         if (error) throw OutputError(reason(error));
         target_ = resolved.string();
     }
-    const fs::file_status status = fs::status(target_, error);
-    direct_ = fs::exists(status) && !fs::is_regular_file(status);
     written_ = direct_ ? target_ : freeNameBeside(target_);
     out_.open(written_, std::ios::binary | std::ios::trunc);
     if (!out_) throw OutputError("cannot create " + written_);
