@@ -6,8 +6,9 @@
 // one input cannot hide a fault from the next and a long run's memory stays
 // flat: after the input every framework object was released as often as it
 // was referenced, and the process-wide tables the host can see are back at
-// their size before it (objects the ledger knows, kernel result data,
-// exceptions, sequence blocks, registered exception creators); then the
+// their size before it (objects the ledger knows, objects with rare state,
+// kernel result data, exceptions, sequence blocks, registered exception
+// creators); then the
 // records that only grow (the ledger's findings and orphans, the injector's
 // counts, the call journal, the kernel's policy and type-code records) are
 // emptied. Anything else aborts, and so does any exception but
@@ -19,6 +20,7 @@
 //       build/fuzz/corpus tools/dressup-demo/fuzz/corpus
 #include "application/CallJournal.h"
 #include "application/FaultInjector.h"
+#include "application/FrameworkObject.h"
 #include "application/ObjectLedger.h"
 #include "component/BasePluginComponent.h"
 #include "dressup/BalanceVerdict.h"
@@ -77,26 +79,33 @@ struct Tables {
     long exceptions = 0;
     long sequenceBlocks = 0;
     std::size_t creators = 0;
+    std::size_t rareStates = 0; // objects with state in the kit's table of rare state
 
     static Tables now()
     {
-        return {app::ledger().liveCount(), VEK::standin::liveResultData(), VEK::standin::liveExceptionCount(),
-                VEK::standin::outstandingSeqBlocks(), VEK::standin::registeredCreatorCount()};
+        return {app::ledger().liveCount(),
+                VEK::standin::liveResultData(),
+                VEK::standin::liveExceptionCount(),
+                VEK::standin::outstandingSeqBlocks(),
+                VEK::standin::registeredCreatorCount(),
+                app::ObjectBase::objectsWithRareState()};
     }
 
     bool operator==(const Tables& other) const noexcept
     {
         return ledgerObjects == other.ledgerObjects && resultData == other.resultData &&
-               exceptions == other.exceptions && sequenceBlocks == other.sequenceBlocks && creators == other.creators;
+               exceptions == other.exceptions && sequenceBlocks == other.sequenceBlocks && creators == other.creators &&
+               rareStates == other.rareStates;
     }
 
     void printAgainst(const Tables& before) const
     {
         std::fprintf(stderr,
                      "after this input, before it: objects the ledger knows %zu, %zu; kernel result data %ld, %ld; "
-                     "exceptions %ld, %ld; sequence blocks %ld, %ld; exception creators %zu, %zu\n",
+                     "exceptions %ld, %ld; sequence blocks %ld, %ld; exception creators %zu, %zu; objects with rare "
+                     "state %zu, %zu\n",
                      ledgerObjects, before.ledgerObjects, resultData, before.resultData, exceptions, before.exceptions,
-                     sequenceBlocks, before.sequenceBlocks, creators, before.creators);
+                     sequenceBlocks, before.sequenceBlocks, creators, before.creators, rareStates, before.rareStates);
     }
 };
 
