@@ -31,6 +31,11 @@ const Malformed malformedCases[] = {
     {"truncated", R"({"instances": [)", "line 1, column 16", "not valid JSON"},
     {"empty text", "", "line 1, column 1", "not valid JSON"},
     {"trailing comma", R"({"instances": [],})", "line 1, column 18", "not valid JSON"},
+    // A line feed is reported on the line it ends, at its own column.
+    {"line feed inside a string", "{\"description\": \"a\nb\"}", "line 1, column 19",
+     "control character U+000A (LF) must be escaped"},
+    {"line feed inside a string on a later line", "{\n  \"comment\": \"\n\"}", "line 2, column 15",
+     "control character U+000A (LF)"},
     {"document is an array", "[]", "(document)", "expected an object, found array"},
     {"key twice", R"({"instances": [{"name": "A", "class": null, "name": "B"}]})", "/instances/0",
      "the key \"name\" occurs twice"},
@@ -147,6 +152,17 @@ const Malformed malformedCases[] = {
     {"name of the application's own", R"({"otherEntities": [{"name": "EntityList"}]})", "/otherEntities/0/name",
      "taken by an object of the application itself"},
     {"empty name", R"({"instances": [{"name": "", "class": null}]})", "/instances/0/name", "must not be empty"},
+    // Mappings and entries are named by the builder, so no description may
+    // take their names.
+    {"name of a mapping",
+     R"({"instances": [{"name": "A", "class": null}, {"name": "A.mapping2", "class": null}],)"
+     R"("mappings": [{"owner": "A"}, {"owner": "A"}]})",
+     "/instances/1/name", "the name \"A.mapping2\" is the name of mapping 2 of \"A\""},
+    {"name of an entry",
+     R"({"instances": [{"name": "A", "class": null}, {"name": "K", "class": null}],)"
+     R"("otherEntities": [{"name": "A.mapping1.entry2"}],)"
+     R"("mappings": [{"owner": "A", "entries": [null, {"key": "K"}]}]})",
+     "/otherEntities/0/name", "is the name of entry 2 of mapping 1 of \"A\""},
     {"object keys without an object", R"({"instances": [{"name": "A", "class": null, "objectIsPart": true}]})",
      "/instances/0/objectIsPart", "\"class\" is null (no object)"},
 
@@ -230,6 +246,21 @@ TEST_P(ModelReaderErrorTest, NamesTheProblemAndWhere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, ModelReaderErrorTest, ::testing::ValuesIn(malformedCases), LabelTestName());
+
+// Only the names the builder will give are taken: those of mappings and
+// entries that do not exist are free.
+TEST(ModelReaderNames, NamesLikeThoseOfMappingsThatDoNotExistAreFree)
+{
+    for (const char* name : {"A.mapping3", "A.mapping0", "A.mapping01", "A.mapping1.entry1", "A.mapping1.entry3",
+                             "B.mapping1", "A.mapping1x", "A.mapping"}) {
+        const std::string text =
+            std::string(R"({"instances": [{"name": "A", "class": null}, {"name": "K", "class": null},)") +
+            R"({"name": ")" + name + R"(", "class": null}],)" +
+            R"("mappings": [{"owner": "A"}, {"owner": "A", "entries": [{"key": "K"}]}],)" +
+            R"("otherEntities": [{"name": "X"}]})";
+        EXPECT_NO_THROW(demo::readModel(text)) << name;
+    }
+}
 
 // A NUL byte would end nlohmann's input early and hide what follows it.
 TEST(ModelReaderNul, ANulByteIsRefusedWhereverItStands)

@@ -37,6 +37,17 @@ const Shown shownCases[] = {
      "fdp.exe",
      "abc\\u202efdp.exe"},
     {"bidi isolate", "\xe2\x81\xa6x\xe2\x81\xa9", "\\u2066x\\u2069"},
+    {"line and paragraph separators",
+     "a\xe2\x80\xa8"
+     "b\xe2\x80\xa9",
+     "a\\u2028b\\u2029"},
+    {"bidi marks",
+     "\xe2\x80\x8e"
+     "a\xe2\x80\x8f"
+     "b\xd8\x9c",
+     "\\u200ea\\u200fb\\u061c"},
+    {"neighbours of the escaped points stay", "\xe2\x80\x8d\xe2\x80\xa7\xe2\x80\xaf\xd8\x9b",
+     "\xe2\x80\x8d\xe2\x80\xa7\xe2\x80\xaf\xd8\x9b"},
     {"a byte that starts no UTF-8 sequence",
      "a\xff"
      "b",
@@ -71,6 +82,25 @@ TEST_F(ShownNamesTest, TheTextOutputEscapesNamesFromTheFile)
     EXPECT_NE(printed.find("  instances with dress-up content: T\\x1b[2J\\nevent 9: forged\n"), std::string::npos)
         << printed;
     EXPECT_NE(printed.find("DressupVisibilityControl = 1, 1 reference: K\\r\n"), std::string::npos) << printed;
+}
+
+// A line separator in a name would end the line on some terminals; the
+// output carries it escaped, and never the raw bytes.
+TEST_F(ShownNamesTest, ALineSeparatorInANameDoesNotReachTheOutputRaw)
+{
+    runDescription(R"({"instances": [
+        {"name": "T\u2028event 9: forged", "class": "Assembly::Assembly", "subInstances": ["P"]},
+        {"name": "P", "class": "Part::Part", "representations": ["Part::ConcentratedPartRep"]},
+        {"name": "K\u2029\u200f", "class": null}],
+      "mappings": [{"owner": "T\u2028event 9: forged", "entries": [{"key": "K\u2029\u200f", "mapped": ["P"]}]}]})");
+    std::ostringstream text;
+    demo::printRunText(text, model_->eventManager().events(), markers_);
+    const std::string printed = text.str();
+    for (const char* raw : {"\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\x8f"}) {
+        EXPECT_EQ(printed.find(raw), std::string::npos) << printed;
+    }
+    EXPECT_NE(printed.find("instances with dress-up content: T\\u2028event 9: forged\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("1 reference: K\\u2029\\u200f\n"), std::string::npos) << printed;
 }
 
 } // namespace

@@ -1,15 +1,26 @@
 // libFuzzer target over what dressup-demo does with a model file: the reader,
 // the marker run (with whatever faults the description injects), the text and
-// JSON printers, the explanation and the graph. After each input every framework object must have been released
-// as often as it was referenced; anything else aborts, and so does any
-// exception but ModelFileError leaving the reader (and std::bad_alloc, which
-// libFuzzer reports itself).
+// JSON printers, the explanation and the graph.
 //
-// Build and run (see docs/host-program.md, "Fuzzing"):
+// Each input starts from the same state and leaves it as it found it, so that
+// one input cannot hide a fault from the next and a long run's memory stays
+// flat: after the input every framework object was released as often as it
+// was referenced, and the process-wide tables the host can see are back at
+// their size before it (objects the ledger knows, objects with rare state,
+// kernel result data, exceptions, sequence blocks, registered exception
+// creators); then the
+// records that only grow (the ledger's findings and orphans, the injector's
+// counts, the call journal, the kernel's policy and type-code records) are
+// emptied. Anything else aborts, and so does any exception but
+// ModelFileError leaving the reader (std::bad_alloc libFuzzer reports itself).
+//
+// Build and run (see docs/host-program.md, "Fuzzing the reader"):
 //   cmake --workflow --preset fuzz
 //   build/fuzz/tools/dressup-demo/fuzz/dressup-model-fuzzer -dict=tools/dressup-demo/fuzz/model.dict \
 //       build/fuzz/corpus tools/dressup-demo/fuzz/corpus
+#include "application/CallJournal.h"
 #include "application/FaultInjector.h"
+#include "application/FrameworkObject.h"
 #include "application/ObjectLedger.h"
 #include "component/BasePluginComponent.h"
 #include "dressup/BalanceVerdict.h"
@@ -17,6 +28,7 @@
 #include "dressup/EventPrinter.h"
 #include "dressup/MarkerRun.h"
 #include "dressup/ModelReader.h"
+#include "dressup/SampleModel.h"
 #include "kernel/KernelInspection.h"
 
 #include <cstddef>
@@ -24,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -58,20 +71,93 @@ void runOne(std::string_view text)
     loaded.model.reset();
 }
 
-} // namespace
+// What the host can see of the process-wide state: each must be the same
+// after an input as before it.
+struct Tables {
+    std::size_t ledgerObjects = 0;
+    long resultData = 0;
+    long exceptions = 0;
+    long sequenceBlocks = 0;
+    std::size_t creators = 0;
+    std::size_t rareStates = 0; // objects with state in the kit's table of rare state
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+    static Tables now()
+    {
+        return {app::ledger().liveCount(),
+                VEK::standin::liveResultData(),
+                VEK::standin::liveExceptionCount(),
+                VEK::standin::outstandingSeqBlocks(),
+                VEK::standin::registeredCreatorCount(),
+                app::ObjectBase::objectsWithRareState()};
+    }
+
+    bool operator==(const Tables& other) const noexcept
+    {
+        return ledgerObjects == other.ledgerObjects && resultData == other.resultData &&
+               exceptions == other.exceptions && sequenceBlocks == other.sequenceBlocks && creators == other.creators &&
+               rareStates == other.rareStates;
+    }
+
+    void printAgainst(const Tables& before) const
+    {
+        std::fprintf(stderr,
+                     "after this input, before it: objects the ledger knows %zu, %zu; kernel result data %ld, %ld; "
+                     "exceptions %ld, %ld; sequence blocks %ld, %ld; exception creators %zu, %zu; objects with rare "
+                     "state %zu, %zu\n",
+                     ledgerObjects, before.ledgerObjects, resultData, before.resultData, exceptions, before.exceptions,
+                     sequenceBlocks, before.sequenceBlocks, creators, before.creators, rareStates, before.rareStates);
+    }
+};
+
+// Forgets what the records that only grow kept of the input.
+void forgetRecords()
 {
-    const long resultDataBefore = VEK::standin::liveResultData();
-    runOne(std::string_view(reinterpret_cast<const char*>(data), size));
-    const demo::BalanceVerdict verdict = demo::balanceVerdict(resultDataBefore);
+    app::faults().reset();
+    app::ledger().reset();
+    app::journal().start();
+    app::journal().stop();
+    VEK::standin::clearAppliedPolicies();
+    VEK::standin::clearTypeCodeLookups();
+}
+
+// Runs the input and aborts when it left an object out of balance; returns
+// the tables as it left them.
+Tables runBalanced(std::string_view text, const Tables& before)
+{
+    runOne(text);
+    const demo::BalanceVerdict verdict = demo::balanceVerdict(before.resultData);
     if (!verdict.balanced()) {
         std::fprintf(stderr, "framework objects out of balance after this input:\n");
         for (const std::string& problem : verdict.problems) std::fprintf(stderr, "  %s\n", problem.c_str());
         std::fprintf(stderr, "  %ld kernel result data still alive\n", verdict.liveResultData);
         std::abort();
     }
-    app::faults().reset();
-    app::ledger().reset();
+    const Tables after = Tables::now();
+    forgetRecords();
+    return after;
+}
+
+} // namespace
+
+// The library and the kit make some things on first use and keep them for
+// the process (the shared empty storage of a sequence type, type codes): the
+// sample makes most of them before the first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    runBalanced(demo::sampleModelText(), Tables::now());
     return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const Tables before = Tables::now();
+    if (runBalanced(text, before) == before) return 0;
+    // What an input reached first may have been made for the process; a
+    // second run of it must leave the tables as it found them.
+    const Tables again = Tables::now();
+    const Tables after = runBalanced(text, again);
+    if (after == again) return 0;
+    after.printAgainst(again);
+    std::abort();
 }

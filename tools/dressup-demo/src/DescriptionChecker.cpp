@@ -1,5 +1,6 @@
 #include "DescriptionChecker.h"
 
+#include "QuotedText.h"
 #include "dressup/Chains.h"
 #include "dressup/ModelFileError.h"
 #include "dressup/NestingLimit.h"
@@ -16,7 +17,7 @@ enum class Kind { Instance, OtherEntity, Object };
 struct Defined {
     Kind kind;
     std::size_t index; // into instances or others; for an object, its instance
-    std::string path;
+    JsonNode at;       // the name's value
 };
 
 // The names of one description: each defined once, and none that the model
@@ -25,38 +26,42 @@ class NameTable {
 public:
     explicit NameTable(const app::Model& model) : model_(model) {}
 
-    void define(const std::string& name, Kind kind, std::size_t index, const std::string& path)
+    void define(std::string name, Kind kind, std::size_t index, const JsonNode& at)
     {
-        if (name.empty()) throw ModelFileError(path, "a name must not be empty");
+        if (name.empty()) throw ModelFileError(at.path(), "a name must not be empty");
         if (model_.find(name) != nullptr) {
-            throw ModelFileError(path, "the name \"" + name + "\" is taken by an object of the application itself");
+            throw ModelFileError(at.path(),
+                                 "the name " + quoted(name) + " is taken by an object of the application itself");
         }
-        const auto [found, inserted] = names_.emplace(name, Defined{kind, index, path});
+        const auto [found, inserted] = names_.emplace(std::move(name), Defined{kind, index, at});
         if (inserted) return;
+        const std::string& taken = found->first;
         if (kind == Kind::Object) {
-            throw ModelFileError(path, "the object of this instance would be named \"" + name +
-                                           "\", which is defined already (at " + found->second.path + ")");
+            throw ModelFileError(at.path(), "the object of this instance would be named " + quoted(taken) +
+                                                ", which is defined already (at " + found->second.at.path() + ")");
         }
         if (found->second.kind == Kind::Object) {
-            throw ModelFileError(path, "the name \"" + name + "\" is the name of the object of the instance at " +
-                                           found->second.path);
+            throw ModelFileError(at.path(), "the name " + quoted(taken) +
+                                                " is the name of the object of the instance at " +
+                                                found->second.at.path());
         }
-        throw ModelFileError(path, "the name \"" + name + "\" is defined twice (first at " + found->second.path + ")");
+        throw ModelFileError(at.path(), "the name " + quoted(taken) + " is defined twice (first at " +
+                                            found->second.at.path() + ")");
     }
 
     // The definition of a reference that must name an instance, or an
     // instance or other entity when `entityWanted`.
     const Defined& resolve(const NameRef& ref, bool entityWanted) const
     {
-        const auto found = names_.find(ref.name);
+        const auto found = names_.find(ref.name());
         const char* wanted = entityWanted ? "an instance or other entity" : "an instance";
         if (found == names_.end()) {
-            throw ModelFileError(ref.path, "\"" + ref.name + "\" names nothing defined; expected " + wanted);
+            throw ModelFileError(ref.path(), quoted(ref.name()) + " names nothing defined; expected " + wanted);
         }
         const Kind kind = found->second.kind;
         if (kind == Kind::Object || (kind == Kind::OtherEntity && !entityWanted)) {
-            throw ModelFileError(ref.path,
-                                 "\"" + ref.name + "\" is " +
+            throw ModelFileError(ref.path(),
+                                 quoted(ref.name()) + " is " +
                                      (kind == Kind::Object ? "the object of an instance" : "not an instance") +
                                      "; expected " + wanted);
         }
@@ -67,15 +72,16 @@ public:
     // object, or an object of the application itself.
     void resolveObject(const NameRef& ref) const
     {
-        if (names_.count(ref.name) != 0 || model_.find(ref.name) != nullptr) return;
-        throw ModelFileError(ref.path, "\"" + ref.name +
-                                           "\" names no object: neither one defined here (an instance, its object "
-                                           "\"<instance>.object\", an other entity) nor one of the application's own");
+        if (names_.count(ref.name()) != 0 || model_.find(ref.name()) != nullptr) return;
+        throw ModelFileError(ref.path(),
+                             quoted(ref.name()) +
+                                 " names no object: neither one defined here (an instance, its object "
+                                 "\"<instance>.object\", an other entity) nor one of the application's own");
     }
 
 private:
     const app::Model& model_;
-    std::map<std::string, Defined> names_;
+    std::map<std::string, Defined, std::less<>> names_;
 };
 
 // Names are defined once; every reference names something of the right kind;
@@ -83,7 +89,11 @@ private:
 // than largestNesting.
 class Checker {
 public:
-    Checker(const Description& description, const app::Model& model) : d_(description), names_(model) { defineNames(); }
+    Checker(const Description& description, const app::Model& model) : d_(description), names_(model)
+    {
+        defineNames();
+        refuseMappingNames();
+    }
 
     void check()
     {
@@ -105,15 +115,15 @@ public:
         for (const NameRef& ranked : d_.ranked) names_.resolve(ranked, true);
         for (const CastDescription& cast : d_.casts) names_.resolveObject(cast.object);
         // An entity is in one group at most: equivalence is one relation.
-        std::map<std::string, const NameRef*> grouped;
+        std::map<std::string_view, const NameRef*> grouped;
         for (const std::vector<NameRef>& group : d_.equivalentReferences) {
             for (const NameRef& ref : group) {
                 names_.resolve(ref, true);
-                const auto [found, inserted] = grouped.emplace(ref.name, &ref);
+                const auto [found, inserted] = grouped.emplace(ref.name(), &ref);
                 if (!inserted) {
-                    throw ModelFileError(ref.path, "\"" + ref.name +
-                                                       "\" is in a group of equivalent references already (" +
-                                                       found->second->path + ")");
+                    throw ModelFileError(ref.path(), quoted(ref.name()) +
+                                                         " is in a group of equivalent references already (" +
+                                                         found->second->path() + ")");
                 }
             }
         }
@@ -129,18 +139,67 @@ private:
     void defineNames()
     {
         for (std::size_t i = 0; i < d_.instances.size(); ++i) {
-            names_.define(d_.instances[i].name, Kind::Instance, i, d_.instances[i].namePath);
+            names_.define(std::string(d_.instances[i].name), Kind::Instance, i, d_.instances[i].nameAt);
         }
         // Objects after all instances, so that a clash is reported at the
         // instance whose object would take a name in use.
         for (std::size_t i = 0; i < d_.instances.size(); ++i) {
             if (d_.instances[i].className) {
-                names_.define(d_.instances[i].name + ".object", Kind::Object, i, d_.instances[i].namePath);
+                names_.define(std::string(d_.instances[i].name) + ".object", Kind::Object, i, d_.instances[i].nameAt);
             }
         }
         for (std::size_t i = 0; i < d_.others.size(); ++i) {
-            names_.define(d_.others[i].name, Kind::OtherEntity, i, d_.others[i].namePath);
+            names_.define(std::string(d_.others[i].name), Kind::OtherEntity, i, d_.others[i].nameAt);
         }
+    }
+
+    // The builder names mappings "<owner>.mapping<n>" (n counting the
+    // owner's mappings) and entries "<mapping>.entry<n>" (n the entry's
+    // position), without looking the names up, so no name of the description
+    // may be one of them. A name is split at its last ".mapping", the only
+    // place after which such a name holds no other.
+    void refuseMappingNames() const
+    {
+        std::map<std::string_view, std::vector<const MappingDescription*>> byOwner;
+        for (const MappingDescription& mapping : d_.mappings) byOwner[mapping.owner.name()].push_back(&mapping);
+        const auto number = [](std::string_view digits, std::size_t& value) {
+            if (digits.empty() || digits.size() > 18 || digits[0] == '0') return false;
+            value = 0;
+            for (const char c : digits) {
+                if (c < '0' || c > '9') return false;
+                value = value * 10 + static_cast<std::size_t>(c - '0');
+            }
+            return true;
+        };
+        const auto check = [&](std::string_view name, const JsonNode& at) {
+            static constexpr std::string_view mappingWord = ".mapping";
+            static constexpr std::string_view entryWord = ".entry";
+            const std::size_t split = name.rfind(mappingWord);
+            if (split == std::string_view::npos) return;
+            const auto owner = byOwner.find(name.substr(0, split));
+            if (owner == byOwner.end()) return;
+            std::string_view rest = name.substr(split + mappingWord.size());
+            const std::size_t entryAt = rest.find(entryWord);
+            std::size_t mapping = 0;
+            std::size_t entry = 0;
+            if (!number(rest.substr(0, entryAt), mapping) || mapping > owner->second.size()) return;
+            if (entryAt != std::string_view::npos) {
+                const std::vector<std::optional<EntryDescription>>& entries = owner->second[mapping - 1]->entries;
+                if (!number(rest.substr(entryAt + entryWord.size()), entry) || entry > entries.size() ||
+                    !entries[entry - 1]) {
+                    return;
+                }
+            }
+            throw ModelFileError(at.path(), "the name " + quoted(name) + " is the name of " +
+                                                (entry == 0 ? "mapping " + std::to_string(mapping)
+                                                            : "entry " + std::to_string(entry) + " of mapping " +
+                                                                  std::to_string(mapping)) +
+                                                " of " + quoted(owner->first) +
+                                                " (mappings are named <owner>.mapping<n>, their entries "
+                                                "<owner>.mapping<n>.entry<m>)");
+        };
+        for (const InstanceDescription& instance : d_.instances) check(instance.name, instance.nameAt);
+        for (const OtherEntityDescription& other : d_.others) check(other.name, other.nameAt);
     }
 
     void checkTree()
@@ -151,10 +210,10 @@ private:
             for (const NameRef& sub : d_.instances[p].subInstances) {
                 const std::size_t child = names_.resolve(sub, false).index;
                 if (listedBy_[child] != noLink) {
-                    throw ModelFileError(sub.path, "\"" + sub.name + "\" is a sub-instance of \"" +
-                                                       d_.instances[listedBy_[child]].name + "\" already (" +
-                                                       listing_[child]->path +
-                                                       "); an instance has one place in the tree");
+                    throw ModelFileError(sub.path(), quoted(sub.name()) + " is a sub-instance of " +
+                                                         quoted(d_.instances[listedBy_[child]].name) + " already (" +
+                                                         listing_[child]->path() +
+                                                         "); an instance has one place in the tree");
                 }
                 listedBy_[child] = p;
                 listing_[child] = &sub;
@@ -164,7 +223,7 @@ private:
         const Chains chains = walkChains(listedBy_);
         for (std::size_t i = 0; i < d_.instances.size(); ++i) {
             if (chains.onCycle[i]) {
-                throw ModelFileError(listing_[i]->path,
+                throw ModelFileError(listing_[i]->path(),
                                      "cycle in the instance tree: " + describe(cycleFrom(i, listedBy_), true));
             }
         }
@@ -172,11 +231,11 @@ private:
         // listing makes the tree too deep.
         for (std::size_t i = 0; i < d_.instances.size(); ++i) {
             if (chains.links[i] == tooManyLinks) {
-                throw ModelFileError(listing_[i]->path,
+                throw ModelFileError(listing_[i]->path(),
                                      "the instance tree is nested too deeply: " + std::to_string(tooManyLinks - 1) +
-                                         " instances lie between the top-level instance \"" +
-                                         nameOf(nodeAbove(i, tooManyLinks, listedBy_)) + "\" and \"" + nameOf(i) +
-                                         "\" (at most " + std::to_string(largestNesting) + " may)");
+                                         " instances lie between the top-level instance " +
+                                         quoted(nameOf(nodeAbove(i, tooManyLinks, listedBy_))) + " and " +
+                                         quoted(nameOf(i)) + " (at most " + std::to_string(largestNesting) + " may)");
             }
         }
     }
@@ -204,9 +263,9 @@ private:
         const auto given = [&](std::size_t node) {
             return node < others ? d_.instances[node].parentGiven : d_.others[node - others].parentGiven;
         };
-        const auto parentPath = [&](std::size_t node) -> const std::string& {
-            if (!given(node)) return listing_[node]->path; // only instances have a parent without one given
-            return node < others ? d_.instances[node].parentPath : d_.others[node - others].parentPath;
+        const auto parentPath = [&](std::size_t node) {
+            if (!given(node)) return listing_[node]->path(); // only instances have a parent without one given
+            return (node < others ? d_.instances[node].parentAt : d_.others[node - others].parentAt).path();
         };
 
         const Chains chains = walkChains(parentOf);
@@ -222,24 +281,35 @@ private:
             if (chains.links[node] == tooManyLinks) {
                 throw ModelFileError(
                     parentPath(node),
-                    "the parent chain is too long: " + std::to_string(tooManyLinks - 1) + " entities lie between \"" +
-                        nameOf(node) + "\" and \"" + nameOf(nodeAbove(node, tooManyLinks, parentOf)) +
-                        "\", the last entity of its chain (at most " + std::to_string(largestNesting) + " may)");
+                    "the parent chain is too long: " + std::to_string(tooManyLinks - 1) + " entities lie between " +
+                        quoted(nameOf(node)) + " and " + quoted(nameOf(nodeAbove(node, tooManyLinks, parentOf))) +
+                        ", the last entity of its chain (at most " + std::to_string(largestNesting) + " may)");
             }
         }
     }
 
-    const std::string& nameOf(std::size_t node) const
+    std::string_view nameOf(std::size_t node) const
     {
         return node < d_.instances.size() ? d_.instances[node].name : d_.others[node - d_.instances.size()].name;
     }
 
-    // Names joined by " -> ", top down for the tree, bottom up for parents.
+    // Names joined by " -> ", top down for the tree, bottom up for parents;
+    // a long cycle shows its ends, and says how long it is, so that the
+    // message stays short.
     std::string describe(std::vector<std::size_t> chain, bool topDown) const
     {
+        static constexpr std::size_t shownAtEachEnd = 4;
         if (topDown) std::reverse(chain.begin(), chain.end());
         std::string text;
-        for (const std::size_t node : chain) text += (text.empty() ? "" : " -> ") + nameOf(node);
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            if (chain.size() > 2 * shownAtEachEnd + 1 && i == shownAtEachEnd) {
+                text += " -> ...";
+                i = chain.size() - shownAtEachEnd - 1;
+                continue;
+            }
+            text += (text.empty() ? "" : " -> ") + excerpt(nameOf(chain[i]));
+        }
+        if (chain.size() > 2 * shownAtEachEnd + 1) text += " (" + std::to_string(chain.size() - 1) + " in the cycle)";
         return text;
     }
 

@@ -1,6 +1,7 @@
 #include "DescriptionReader.h"
 
 #include "InterfaceNames.h"
+#include "QuotedText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,7 +12,12 @@
 namespace bpu::demo::detail {
 namespace {
 
-NameRef nameRef(const JsonNode& node) { return {node.string(), node.path()}; }
+// Checks that the node holds a name (a string).
+NameRef nameRef(const JsonNode& node)
+{
+    node.string();
+    return {node};
+}
 
 std::optional<NameRef> optionalNameRef(const JsonNode& node)
 {
@@ -31,20 +37,21 @@ void readConditions(const JsonNode& object, bool (&conditions)[N])
 {
     const std::optional<JsonNode> found = object.member("conditions");
     if (!found) return;
-    const std::vector<JsonNode> elements = found->elements();
+    const JsonElements elements = found->elements();
     if (elements.size() != N) {
         found->fail("expected " + std::to_string(N) + " conditions (true or false), found " +
                     std::to_string(elements.size()));
     }
-    for (std::size_t i = 0; i < N; ++i) conditions[i] = elements[i].boolean();
+    std::size_t i = 0;
+    for (const JsonNode& element : elements) conditions[i++] = element.boolean();
 }
 
-void readParent(const JsonNode& object, bool& given, std::optional<NameRef>& parent, std::string& path)
+void readParent(const JsonNode& object, bool& given, std::optional<NameRef>& parent, JsonNode& at)
 {
     if (const std::optional<JsonNode> found = object.member("parent")) {
         given = true;
         parent = optionalNameRef(*found);
-        path = found->path();
+        at = *found;
     }
 }
 
@@ -55,19 +62,21 @@ InstanceDescription readInstance(const JsonNode& node)
     InstanceDescription described;
     const JsonNode name = node.required("name");
     described.name = name.string();
-    described.namePath = name.path();
+    described.nameAt = name;
     const JsonNode className = node.required("class");
     if (!className.isNull()) {
         if (!className.isString()) className.fail("expected a class name (a string) or null (no object)");
         described.className = className.string();
     }
     if (const std::optional<JsonNode> reps = node.member("representations")) {
+        described.representations.reserve(reps->elements().size());
         for (const JsonNode& rep : reps->elements()) described.representations.push_back(rep.string());
     }
     if (const std::optional<JsonNode> subs = node.member("subInstances")) {
+        described.subInstances.reserve(subs->elements().size());
         for (const JsonNode& sub : subs->elements()) described.subInstances.push_back(nameRef(sub));
     }
-    readParent(node, described.parentGiven, described.parent, described.parentPath);
+    readParent(node, described.parentGiven, described.parent, described.parentAt);
     described.isEntity = flag(node, "isEntity", true);
     described.isRootAssembly = flag(node, "isRootAssembly", false);
     described.objectIsEntity = flag(node, "objectIsEntity", true);
@@ -75,7 +84,7 @@ InstanceDescription readInstance(const JsonNode& node)
     if (!described.className) {
         for (const char* key : {"representations", "objectIsEntity", "objectIsPart"}) {
             if (const std::optional<JsonNode> found = node.member(key)) {
-                found->fail(std::string("\"") + key + "\" describes the object, but \"class\" is null (no object)");
+                found->fail(std::string("\"") + key + R"(" describes the object, but "class" is null (no object))");
             }
         }
     }
@@ -88,8 +97,8 @@ OtherEntityDescription readOtherEntity(const JsonNode& node)
     OtherEntityDescription described;
     const JsonNode name = node.required("name");
     described.name = name.string();
-    described.namePath = name.path();
-    readParent(node, described.parentGiven, described.parent, described.parentPath);
+    described.nameAt = name;
+    readParent(node, described.parentGiven, described.parent, described.parentAt);
     return described;
 }
 
@@ -100,6 +109,7 @@ EntryDescription readEntry(const JsonNode& node)
     described.key = optionalNameRef(node.required("key"));
     readConditions(node, described.conditions);
     if (const std::optional<JsonNode> mapped = node.member("mapped")) {
+        described.mapped.reserve(mapped->elements().size());
         for (const JsonNode& element : mapped->elements()) described.mapped.push_back(optionalNameRef(element));
     }
     return described;
@@ -112,6 +122,7 @@ MappingDescription readMapping(const JsonNode& node)
     described.owner = nameRef(node.required("owner"));
     readConditions(node, described.conditions);
     if (const std::optional<JsonNode> entries = node.member("entries")) {
+        described.entries.reserve(entries->elements().size());
         for (const JsonNode& entry : entries->elements()) {
             if (entry.isNull()) described.entries.emplace_back();
             else described.entries.emplace_back(readEntry(entry));
@@ -126,17 +137,17 @@ void readOrder(const JsonNode& node, Description& description)
         description.order = OrderKind::Absent;
     } else if (node.isArray()) {
         description.order = OrderKind::Ranked;
-        std::set<std::string> seen;
+        std::set<std::string_view> seen;
         for (const JsonNode& element : node.elements()) {
-            NameRef ref = nameRef(element);
-            if (!seen.insert(ref.name).second) element.fail("\"" + ref.name + "\" is ranked twice");
-            description.ranked.push_back(std::move(ref));
+            const NameRef ref = nameRef(element);
+            if (!seen.insert(ref.name()).second) element.fail(quoted(ref.name()) + " is ranked twice");
+            description.ranked.push_back(ref);
         }
     } else {
-        const std::string order = node.isString() ? node.string() : std::string();
+        const std::string_view order = node.isString() ? node.string() : std::string_view();
         if (order == "ascending") description.order = OrderKind::Ascending;
         else if (order == "descending") description.order = OrderKind::Descending;
-        else node.fail("expected \"ascending\", \"descending\", a list of names, or null (no adapter manager)");
+        else node.fail(R"(expected "ascending", "descending", a list of names, or null (no adapter manager))");
     }
 }
 
@@ -146,7 +157,7 @@ app::DomainAnswer readDomainAnswer(const JsonNode& node)
     const std::optional<JsonNode> id = node.member("id");
     const std::optional<JsonNode> failure = node.member("failure");
     if (id.has_value() == failure.has_value()) {
-        node.fail("expected either \"id\" (a successful lookup) or \"failure\" (a failed one)");
+        node.fail(R"(expected either "id" (a successful lookup) or "failure" (a failed one))");
     }
     if (id) return app::DomainAnswer::success(id->integer());
     failure->expectObject({"comment", "writes"});
@@ -213,7 +224,7 @@ void readPersistence(const JsonNode& node, Description& description)
 template <class Enum, std::size_t N>
 Enum choice(const JsonNode& node, const std::pair<const char*, Enum> (&choices)[N])
 {
-    const std::string text = node.isString() ? node.string() : std::string();
+    const std::string_view text = node.isString() ? node.string() : std::string_view();
     std::string known;
     for (const auto& [name, value] : choices) {
         if (text == name) return value;
@@ -240,7 +251,7 @@ InjectedFault readFault(const JsonNode& node)
         for (const app::Operation each : app::allOperations()) {
             names += (names.empty() ? "" : ", ") + std::string(app::operationName(each));
         }
-        operation.fail("no in-memory operation is named \"" + operation.string() + "\" (known: " + names + ")");
+        operation.fail("no in-memory operation is named " + quoted(operation.string()) + " (known: " + names + ")");
     }
     fault.operation = *known;
     if (const std::optional<JsonNode> call = node.member("call")) {
@@ -251,7 +262,7 @@ InjectedFault readFault(const JsonNode& node)
     if (const std::optional<JsonNode> className = node.member("class")) {
         fault.className = className->string();
         if (!canRaise(fault.className)) {
-            className->fail("\"" + fault.className + "\" is not an exception class the framework knows (\"" +
+            className->fail(quoted(fault.className) + " is not an exception class the framework knows (\"" +
                             systemExceptionName + "\", or a class registered with it by its dotted name)");
         }
     }
@@ -260,8 +271,8 @@ InjectedFault readFault(const JsonNode& node)
         const std::optional<JsonNode> given = node.member(key);
         if (!given) continue;
         if (fault.className != systemExceptionName) {
-            given->fail(std::string("\"") + key + "\" goes with \"" + systemExceptionName + "\"; a " + fault.className +
-                        " is raised as the framework creates it");
+            given->fail(std::string("\"") + key + "\" goes with \"" + systemExceptionName + "\"; a " +
+                        quoted(fault.className) + " is raised as the framework creates it");
         }
         if (std::string_view(key) == "errorNumber") fault.errorNumber = int32(*given);
         else fault.message = given->string();
@@ -277,9 +288,10 @@ CastDescription readCast(const JsonNode& node)
     const JsonNode interface = node.required("interface");
     cast.interfaceName = interface.string();
     const std::optional<VEK::VEKInterfaceId> id = interfaceIdOf(cast.interfaceName);
-    if (!id)
-        interface.fail("\"" + cast.interfaceName +
-                       "\" is no interface of the platform (known: " + knownInterfaceNames() + ")");
+    if (!id) {
+        interface.fail(quoted(cast.interfaceName) +
+                       " is no interface of the platform (known: " + knownInterfaceNames() + ")");
+    }
     cast.id = *id;
     cast.status = int32(node.required("status"));
     return cast;
@@ -295,6 +307,7 @@ Description readDescription(const JsonNode& root)
     Description description;
     if (const std::optional<JsonNode> text = root.member("description")) text->string();
     if (const std::optional<JsonNode> instances = root.member("instances")) {
+        description.instances.reserve(instances->elements().size());
         for (const JsonNode& node : instances->elements()) description.instances.push_back(readInstance(node));
     }
     if (const std::optional<JsonNode> others = root.member("otherEntities")) {
@@ -304,6 +317,7 @@ Description readDescription(const JsonNode& root)
         description.entityListGiven = true;
         description.hasEntityList = !list->isNull();
         if (description.hasEntityList) {
+            description.entityList.reserve(list->elements().size());
             for (const JsonNode& element : list->elements()) description.entityList.push_back(optionalNameRef(element));
         }
     }
@@ -322,7 +336,7 @@ Description readDescription(const JsonNode& root)
             // As in every object of the format; so no domain named "comment"
             // can be given an answer of its own.
             if (name == "comment") continue;
-            description.domains.emplace_back(name, readDomainAnswers(answer));
+            description.domains.emplace_back(std::string(name), readDomainAnswers(answer));
         }
     }
     if (const std::optional<JsonNode> services = root.member("services")) readServices(*services, description);

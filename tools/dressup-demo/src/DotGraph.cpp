@@ -74,7 +74,7 @@ void printDot(std::ostream& out, app::Model& model, const std::vector<std::strin
         for (const std::string& c : mark.classes) classes += (classes.empty() ? "" : " ") + c;
         out << "  " << quoted(name) << " [shape=" << shape << ", label=" << quoted(label);
         if (!classes.empty()) out << ", class=" << quoted(classes);
-        if (mark.classes.count("qualifies")) out << ", style=\"filled,bold\", fillcolor=\"#c8e6c0\"";
+        if (mark.classes.count("qualifies")) out << R"(, style="filled,bold", fillcolor="#c8e6c0")";
         if (!mark.lines.empty()) out << ", color=\"#1f5fbf\", penwidth=2";
         out << "];\n";
     };

@@ -232,7 +232,7 @@ private:
             if (e.isQuery || e.operation != Operation::firstMappingCondition) continue;
             explainMapping(++number, e.object, i, lines);
         }
-        if (number == 0) lines.push_back(cutShort_ ? "the call raised before its mappings were read" : "no mapping");
+        if (number == 0) lines.emplace_back(cutShort_ ? "the call raised before its mappings were read" : "no mapping");
     }
 
     void explainMapping(std::size_t number, const ObjectBase* object, std::size_t at,

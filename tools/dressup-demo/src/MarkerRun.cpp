@@ -33,6 +33,7 @@ MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::pl
     // Counted at the operation's entry, so that a lookup that raises counts
     // as asked too (the event manager counts only the lookups it answers).
     const long lookupsBefore = app::faults().calls(app::Operation::lookupDomainId);
+    const long faultCallsBefore = fault ? app::faults().calls(fault->operation) : 0;
     const std::size_t queriesBefore = model.eomModel().mappingQueries().size();
     MarkerRun run;
     {
@@ -56,6 +57,10 @@ MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::pl
         run.dressUpInstances.push_back(instance ? instance->name() : std::string("<foreign>"));
     }
     run.domainLookups = app::faults().calls(app::Operation::lookupDomainId) - lookupsBefore;
+    if (fault) {
+        run.faultFired = app::faults().fired();
+        run.faultOperationCalls = app::faults().calls(fault->operation) - faultCallsBefore;
+    }
     return run;
 }
 

@@ -21,7 +21,7 @@ public:
     app::ServiceSet build()
     {
         for (const InstanceDescription& instance : d_.instances) makeInstance(instance);
-        for (const OtherEntityDescription& other : d_.others) entities_[other.name] = &b_.entity(other.name);
+        for (const OtherEntityDescription& other : d_.others) b_.entity(std::string(other.name));
         placeInTree();
         giveParents();
         fillEntityList();
@@ -35,15 +35,15 @@ public:
 private:
     void makeInstance(const InstanceDescription& described)
     {
-        app::InstanceNode& node = b_.instance(described.name, described.className);
-        instances_[described.name] = &node;
-        entities_[described.name] = &node;
+        app::InstanceNode& node = b_.instance(
+            std::string(described.name),
+            described.className ? std::optional<std::string>(std::string(*described.className)) : std::nullopt);
         if (!described.isEntity) node.withhold<zel::quill::appfw::IEntityInterface>();
         node.setRootAssembly(described.isRootAssembly);
         if (!described.className) return;
         app::EomObjectNode& object = model_.objectOf(described.name);
-        for (const std::string& rep : described.representations)
-            object.addRepresentation(&model_.text(app::unicode(rep)));
+        for (const std::string_view rep : described.representations)
+            object.addRepresentation(&model_.text(app::unicode(std::string(rep))));
         if (!described.objectIsEntity) object.withhold<zel::quill::appfw::IEntityInterface>();
         if (described.objectIsPart) {
             if (*described.objectIsPart) object.answerNormally<VEK::EOM::IEOMPartInterface>();
@@ -54,9 +54,9 @@ private:
     void placeInTree()
     {
         for (const InstanceDescription& described : d_.instances) {
-            app::InstanceNode& parent = *instances_.at(described.name);
+            app::InstanceNode& parent = model_.instance(described.name);
             for (const NameRef& sub : described.subInstances) {
-                app::InstanceNode& child = *instances_.at(sub.name);
+                app::InstanceNode& child = model_.instance(sub.name());
                 parent.addSubInstance(&child);
                 child.identity().parent = &parent;
             }
@@ -67,7 +67,7 @@ private:
     {
         for (const InstanceDescription& described : d_.instances) {
             if (described.parentGiven)
-                instances_.at(described.name)->identity().parent = entityOrNull(described.parent);
+                model_.instance(described.name).identity().parent = entityOrNull(described.parent);
         }
         for (const OtherEntityDescription& described : d_.others) {
             if (described.parentGiven) model_.entity(described.name).identity().parent = entityOrNull(described.parent);
@@ -83,20 +83,21 @@ private:
         if (!d_.hasEntityList) {
             model_.assembly().setEntityList(nullptr);
         } else if (d_.entityListGiven) {
+            list.reserve(d_.entityList.size());
             for (const std::optional<NameRef>& element : d_.entityList) list.push_back(entityOrNull(element));
         } else {
             for (std::size_t i = 0; i < d_.instances.size(); ++i) {
                 if (listingParents_[i] == noLink) {
-                    list.push_back(entities_.at(d_.instances[i].name));
+                    list.push_back(&model_.instance(d_.instances[i].name));
                 }
             }
-            for (const OtherEntityDescription& other : d_.others) list.push_back(entities_.at(other.name));
+            for (const OtherEntityDescription& other : d_.others) list.push_back(&model_.entity(other.name));
         }
     }
 
     void makeMapping(const MappingDescription& described)
     {
-        app::ModelMapping& mapping = b_.mapping(*instances_.at(described.owner.name));
+        app::ModelMapping& mapping = b_.mapping(model_.instance(described.owner.name()));
         mapping.setConditions(described.conditions[0], described.conditions[1], described.conditions[2]);
         for (const std::optional<EntryDescription>& entry : described.entries) {
             if (!entry) {
@@ -135,7 +136,7 @@ private:
             // them in ascending order. Ranks go by entity id (partA), which is
             // unique in a model.
             std::map<std::int32_t, std::size_t> rank;
-            for (const NameRef& ref : d_.ranked) rank.emplace(referenceOf(ref.name).partA, rank.size());
+            for (const NameRef& ref : d_.ranked) rank.emplace(referenceOf(ref.name()).partA, rank.size());
             less = [rank = std::move(rank)](const Reference& first, const Reference& second) {
                 const auto rankOf = [&rank](std::int32_t id) {
                     const auto found = rank.find(id);
@@ -158,10 +159,10 @@ private:
             // long as the adapter manager, which the entities may not outlive.
             std::map<std::int32_t, Reference> standsFor;
             for (const std::vector<NameRef>& group : d_.equivalentReferences) {
-                const Reference found = referenceOf(group.front().name);
+                const Reference found = referenceOf(group.front().name());
                 Reference first;
                 first.partA = found.partA, first.partB = found.partB, first.partC = found.partC;
-                for (const NameRef& ref : group) standsFor.emplace(referenceOf(ref.name).partA, first);
+                for (const NameRef& ref : group) standsFor.emplace(referenceOf(ref.name()).partA, first);
             }
             adapter.setOrder([less, standsFor = std::move(standsFor)](const Reference& first, const Reference& second) {
                 const auto stand = [&standsFor](const Reference& reference) -> const Reference& {
@@ -174,7 +175,14 @@ private:
         return d_.services;
     }
 
-    Reference referenceOf(const std::string& name) const { return entities_.at(name)->getEntityReference(); }
+    Reference referenceOf(std::string_view name) const { return entityOf(name)->getEntityReference(); }
+
+    // An instance or other entity of the description (the checker made sure).
+    zel::quill::appfw::IEntityInterface* entityOf(std::string_view name) const
+    {
+        if (auto* instance = dynamic_cast<app::InstanceNode*>(model_.find(name))) return instance;
+        return &model_.entity(name);
+    }
 
     // The framework's unusual answers, each set on the object that gives it.
     void giveAnswers()
@@ -212,24 +220,22 @@ private:
             else model_.eventManager().answerInTurn(name, answers);
         }
         // Last, so that a cast's status wins over what the flags above set.
-        for (const CastDescription& cast : d_.casts) model_.find(cast.object.name)->answerQuery(cast.id, cast.status);
+        for (const CastDescription& cast : d_.casts) model_.find(cast.object.name())->answerQuery(cast.id, cast.status);
     }
 
     zel::quill::appfw::IEntityInterface* entityOrNull(const std::optional<NameRef>& ref) const
     {
-        return ref ? entities_.at(ref->name) : nullptr;
+        return ref ? entityOf(ref->name()) : nullptr;
     }
     app::InstanceNode* instanceOrNull(const std::optional<NameRef>& ref) const
     {
-        return ref ? instances_.at(ref->name) : nullptr;
+        return ref ? &model_.instance(ref->name()) : nullptr;
     }
 
     const Description& d_;
     const std::vector<std::size_t>& listingParents_;
     app::ModelBuilder& b_;
     app::Model& model_;
-    std::map<std::string, app::InstanceNode*> instances_;
-    std::map<std::string, zel::quill::appfw::IEntityInterface*> entities_;
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // The model description as read from a file and before it is checked: plain
-// values plus the JSON pointer of every name used as a reference, so that the
-// checker can say where a wrong one stands.
+// values, and the document's node of every name, so that the checker can say
+// where a wrong one stands. Names and texts are views into the document
+// (JsonDocument.h), which must outlive the description.
+#include "JsonNode.h"
 #include "application/EventManager.h"
 #include "application/ServiceInstaller.h"
 #include "dressup/InjectedFault.h"
@@ -12,26 +14,30 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace bpu::demo::detail {
 
-// A name used as a reference, with the pointer of the value that holds it.
+// A name used as a reference: the string value that holds it.
 struct NameRef {
-    std::string name;
-    std::string path;
+    JsonNode at;
+
+    std::string_view name() const { return at.string(); }
+    // The JSON pointer of the value, worked out on each call (for messages).
+    std::string path() const { return at.path(); }
 };
 
 struct InstanceDescription {
-    std::string name;
-    std::string namePath;
-    std::optional<std::string> className; // nullopt: no object
-    std::vector<std::string> representations;
+    std::string_view name;
+    JsonNode nameAt;
+    std::optional<std::string_view> className; // nullopt: no object
+    std::vector<std::string_view> representations;
     std::vector<NameRef> subInstances;
     bool parentGiven = false;
     std::optional<NameRef> parent; // with parentGiven: nullopt means no parent
-    std::string parentPath;
+    JsonNode parentAt;
     bool isEntity = true;
     bool isRootAssembly = false;
     bool objectIsEntity = true;
@@ -39,11 +45,11 @@ struct InstanceDescription {
 };
 
 struct OtherEntityDescription {
-    std::string name;
-    std::string namePath;
+    std::string_view name;
+    JsonNode nameAt;
     bool parentGiven = false;
     std::optional<NameRef> parent;
-    std::string parentPath;
+    JsonNode parentAt;
 };
 
 struct EntryDescription {

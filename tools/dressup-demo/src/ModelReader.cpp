@@ -2,57 +2,108 @@
 
 #include "DescriptionChecker.h"
 #include "DescriptionReader.h"
+#include "JsonDocument.h"
 #include "JsonNode.h"
 #include "ModelAssembler.h"
 
+#include "AvailableMemory.h"
+
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 
 namespace bpu::demo {
 
-using detail::JsonNode;
+namespace {
 
-LoadedModel readModel(std::string_view text)
+LoadedModel loadDocument(const detail::JsonDocument& document)
 {
-    const detail::Json document = detail::parseDocument(text);
-    const JsonNode root(document, "");
-    const detail::Description description = detail::readDescription(root);
+    const detail::Description description = detail::readDescription(document.root());
 
-    app::ModelBuilder builder;
+    // The checker keeps the builder's own names free (mappings and entries),
+    // so that the builder need not look each one up: probing made a mapping
+    // of n entries cost n * n / 2 lookups.
+    app::ModelBuilder builder(app::ModelNames::distinctByMaker);
     const std::vector<std::size_t> listingParents = detail::checkDescription(description, builder.model());
 
     LoadedModel loaded;
     loaded.services = detail::assembleModel(description, listingParents, builder);
     loaded.fault = description.fault;
+    loaded.instanceNames.reserve(description.instances.size());
     for (const detail::InstanceDescription& instance : description.instances)
-        loaded.instanceNames.push_back(instance.name);
+        loaded.instanceNames.emplace_back(instance.name);
+    loaded.otherEntityNames.reserve(description.others.size());
     for (const detail::OtherEntityDescription& other : description.others)
-        loaded.otherEntityNames.push_back(other.name);
+        loaded.otherEntityNames.emplace_back(other.name);
     loaded.model = builder.build();
     return loaded;
+}
+
+std::string gigabytes(double bytes)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f GB", bytes / 1e9);
+    return text;
+}
+
+} // namespace
+
+LoadedModel readModel(std::string_view text)
+{
+    const detail::JsonDocument document(text);
+    return loadDocument(document);
+}
+
+void checkReadingFits(std::uint64_t bytes, std::optional<double> available)
+{
+    const double needed = static_cast<double>(bytes) * readingBytesPerByte;
+    if (!available || needed <= *available) return;
+    throw ModelFileError("", "holds " + std::to_string(bytes) + " bytes; reading a description that large may take " +
+                                 gigabytes(needed) + " of memory (" +
+                                 std::to_string(static_cast<int>(readingBytesPerByte)) +
+                                 " times its size), and about " + gigabytes(*available) + " is available");
 }
 
 LoadedModel readModelFile(const std::string& path, std::uint64_t sizeLimit)
 {
     // A directory opens like a file on some systems and reads as nothing.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) throw ModelFileError("", "is a directory, not a file");
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status)) throw ModelFileError("", "is a directory, not a file");
+    const auto tooLarge = [sizeLimit] {
+        return ModelFileError("", "holds more than " + std::to_string(sizeLimit) +
+                                      " bytes, the limit of a model description (--max-model-size raises it)");
+    };
+    std::string text;
+    // A regular file tells its size: refused before it is read when it would
+    // not fit, and read into one allocation. A pipe or a device is counted
+    // as it arrives.
+    if (std::filesystem::is_regular_file(status)) {
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (!error) {
+            if (size > sizeLimit) throw tooLarge();
+            checkReadingFits(size, availableMemory());
+            text.reserve(static_cast<std::size_t>(size));
+        }
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) throw ModelFileError("", "cannot open the file");
-    std::string text;
     char chunk[1 << 16];
     while (file) {
         file.read(chunk, sizeof chunk);
         const auto got = static_cast<std::size_t>(file.gcount());
-        if (text.size() + got > sizeLimit) {
-            throw ModelFileError("", "holds more than " + std::to_string(sizeLimit) +
-                                         " bytes, the limit of a model description (--max-model-size raises it)");
-        }
+        if (text.size() + got > sizeLimit) throw tooLarge();
         text.append(chunk, got);
     }
     if (file.bad()) throw ModelFileError("", "cannot read the file");
-    return readModel(text);
+    if (!std::filesystem::is_regular_file(status)) checkReadingFits(text.size(), availableMemory());
+    // The text is not needed once parsed; it goes before the model is built.
+    std::optional<detail::JsonDocument> document;
+    document.emplace(text);
+    std::string().swap(text);
+    return loadDocument(*document);
 }
 
 } // namespace bpu::demo

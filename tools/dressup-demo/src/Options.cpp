@@ -21,13 +21,20 @@ constexpr std::size_t largestInstances = 10000000;
 // Entity ids are 32-bit; beyond these a model is refused whatever the memory.
 constexpr double largestObjects = 1.0e9;
 constexpr double largestReferences = 1.0e9;
-// A model description is held in memory with its parsed tree, about ten times
-// its size.
-constexpr std::size_t largestModelSize = std::size_t{1} << 34;
+// The reader's document addresses its texts with 32 bits (JsonDocument.h);
+// what a size needs in memory is checked when the file is read.
+constexpr std::size_t largestModelSize = std::size_t{1} << 32;
 
-bool isWholeNumber(std::string_view text)
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number of any form: "12", "-1", "+3", "1e20", ".5", "-.5"; no option
+// starts so.
+bool looksLikeNumber(std::string_view text)
 {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    if (text.empty()) return false;
+    if (isDigit(text[0])) return true;
+    const bool signOrPoint = text[0] == '-' || text[0] == '+' || text[0] == '.';
+    return signOrPoint && text.size() > 1 && (isDigit(text[1]) || (text[1] == '.' && text[0] != '.'));
 }
 
 // `why` follows the limit in the message when a value exceeds it.
@@ -90,6 +97,7 @@ Options parseOptions(int argc, const char* const* argv)
     Options options;
     bool generate = false;
     bool sized = false;
+    bool sizeLimited = false;
     bool instancesGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -101,71 +109,82 @@ Options parseOptions(int argc, const char* const* argv)
         // A value written after "=" is taken as it stands; a separate one
         // must not look like an option, so that "--model --json" is not read
         // as the file "--json" ("--model ./--json" or "--model=--json" is).
-        const auto value = [&]() -> std::string {
+        // `numeric`: a negative number that follows is the value (to be
+        // refused as no whole number), not an option.
+        const auto value = [&](bool numeric = false) -> std::string {
             if (inlineValue) return *inlineValue;
             if (i + 1 >= argc) throw UsageError(std::string(arg) + " needs a value");
             const std::string_view next = argv[i + 1];
-            if (next.size() > 1 && next[0] == '-') {
+            if (next.size() > 1 && next[0] == '-' && !(numeric && looksLikeNumber(next))) {
                 throw UsageError(std::string(arg) + " needs a value, but " + std::string(next) + " follows it (write " +
                                  std::string(arg) + "=VALUE for a value that starts with '-')");
             }
             return argv[++i];
         };
-        const auto flagOnly = [&] {
+        const auto number = [&] { return value(true); };
+        // A flag takes no value and is given once.
+        const auto flagOnly = [&](bool& flag) {
             if (inlineValue) throw UsageError(std::string(arg) + " takes no value");
+            if (flag) throw UsageError(std::string(arg) + " is given twice");
+            flag = true;
         };
 
         if (arg == "--help" || arg == "-h") {
-            flagOnly();
-            options.help = true;
+            flagOnly(options.help);
         } else if (arg == "--version") {
-            flagOnly();
-            options.version = true;
+            flagOnly(options.version);
         } else if (arg == "--max-model-size") {
-            options.maxModelSize = count(arg, value(), largestModelSize, " bytes");
+            if (sizeLimited) throw UsageError("--max-model-size is given twice");
+            options.maxModelSize = count(arg, number(), largestModelSize, " bytes");
+            sizeLimited = true;
         } else if (arg == "--json") {
-            flagOnly();
-            options.json = true;
+            flagOnly(options.json);
         } else if (arg == "--dot") {
             if (!options.dotFile.empty()) throw UsageError("--dot is given twice");
             options.dotFile = value();
             if (options.dotFile.empty()) throw UsageError("--dot needs a file name");
         } else if (arg == "--explain") {
-            flagOnly();
-            options.explain = true;
+            flagOnly(options.explain);
         } else if (arg == "--model") {
             if (options.source == ModelSource::File) throw UsageError("--model is given twice");
             options.source = ModelSource::File;
             options.modelFile = value();
             if (options.modelFile.empty()) throw UsageError("--model needs a file name");
         } else if (arg == "--generate") {
-            flagOnly();
-            if (generate) throw UsageError("--generate is given twice");
-            generate = true;
+            flagOnly(generate);
             // The number of instances may follow at once: --generate 1000.
-            if (i + 1 < argc && isWholeNumber(argv[i + 1])) {
+            // Anything that looks like a number is taken as one, so that
+            // "--generate -1" or "--generate 1e20" is told what is wrong with
+            // the number, not that it is an unknown option.
+            if (i + 1 < argc && looksLikeNumber(argv[i + 1])) {
                 options.shape.instances = count("--generate", argv[++i], largestInstances);
                 instancesGiven = true;
             }
         } else if (arg == "--instances") {
             if (instancesGiven) throw UsageError("the number of instances is given twice");
-            options.shape.instances = count(arg, value(), largestInstances), sized = true, instancesGiven = true;
+            options.shape.instances = count(arg, number(), largestInstances), sized = true, instancesGiven = true;
         } else if (arg == "--depth") {
-            options.shape.depth = count(arg, value(), largestNesting,
+            options.shape.depth = count(arg, number(), largestNesting,
                                         " (the library walks nested assemblies recursively, one call a level)"),
             sized = true;
         } else if (arg == "--mappings") {
-            options.shape.mappingsPerInstance = count(arg, value()), sized = true;
+            options.shape.mappingsPerInstance = count(arg, number()), sized = true;
         } else if (arg == "--entries") {
-            options.shape.entriesPerMapping = count(arg, value()), sized = true;
+            options.shape.entriesPerMapping = count(arg, number()), sized = true;
         } else if (arg == "--mapped") {
-            options.shape.mappedPerEntry = count(arg, value()), sized = true;
+            options.shape.mappedPerEntry = count(arg, number()), sized = true;
+        } else if (arg.empty() || arg[0] != '-' || arg == "-") {
+            throw UsageError("unexpected argument \"" + std::string(argv[i]) +
+                             "\" (the program takes options only; a model file is given with --model FILE)");
         } else {
             throw UsageError("unknown option \"" + std::string(argv[i]) + "\"");
         }
     }
     if (generate && options.source == ModelSource::File) throw UsageError("--model and --generate exclude each other");
     if (sized && !generate) throw UsageError("the size options go with --generate");
+    if (sizeLimited && options.source != ModelSource::File) {
+        throw UsageError("--max-model-size goes with --model (it limits what is read of the file)");
+    }
     if (options.explain && generate) throw UsageError("--explain goes with a described model, not --generate");
     if (!options.dotFile.empty() && generate) throw UsageError("--dot goes with a described model, not --generate");
     if (generate) {
@@ -190,7 +209,8 @@ const char* usageText() noexcept
            "                    docs/host-program.md; tools/dressup-demo/sample-model.json\n"
            "                    is the built-in sample); FILE may be a pipe (/dev/stdin)\n"
            "  --max-model-size BYTES\n"
-           "                    read at most this much of FILE (67108864, 64 MiB)\n"
+           "                    with --model: read at most this much of FILE (67108864,\n"
+           "                    64 MiB)\n"
            "  --generate [N]    generate a large model of N top-level instances and print\n"
            "                    a summary of each call (events, keys, references, time\n"
            "                    taken) instead of every reference\n"
@@ -217,10 +237,11 @@ const char* usageText() noexcept
            "Options take their value as the next argument or after '=' (--model=FILE).\n"
            "\n"
            "Exit status: 0 done; 1 bad command line; 2 the model description is\n"
-           "unreadable or inconsistent; 3 a call raised a framework exception (the\n"
-           "events raised before it are printed); 4 a framework object was not\n"
-           "released as often as it was referenced; 5 anything else (out of memory,\n"
-           "output that cannot be written).\n";
+           "unreadable, inconsistent, too large for the memory, or the --dot file\n"
+           "itself; 3 a call raised a framework exception (the events raised before\n"
+           "it are printed); 4 a framework object was not released as often as it\n"
+           "was referenced; 5 anything else (out of memory, output that cannot be\n"
+           "written; an earlier --dot file stays as it was).\n";
 }
 
 const char* versionText() noexcept { return "dressup-demo " BPU_VERSION "\n"; }

@@ -35,10 +35,15 @@ std::size_t decode(std::string_view text, std::size_t at, std::uint32_t& point)
     return length;
 }
 
+// The C1 controls; the line and paragraph separators (U+2028, U+2029), which
+// some terminals and editors take for line ends; and every bidirectional
+// control: the marks (U+200E, U+200F, U+061C), embeddings and overrides
+// (U+202A..U+202E) and isolates (U+2066..U+2069), which reorder what follows
+// them on screen.
 bool reordersOrControls(std::uint32_t point)
 {
-    return (point >= 0x80 && point <= 0x9f) || (point >= 0x202a && point <= 0x202e) ||
-           (point >= 0x2066 && point <= 0x2069);
+    return (point >= 0x80 && point <= 0x9f) || point == 0x061c || point == 0x200e || point == 0x200f ||
+           (point >= 0x2028 && point <= 0x202e) || (point >= 0x2066 && point <= 0x2069);
 }
 
 } // namespace

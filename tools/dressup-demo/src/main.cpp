@@ -9,6 +9,7 @@
 #include "dressup/Explanation.h"
 #include "dressup/MarkerRun.h"
 #include "dressup/ModelReader.h"
+#include "dressup/ReplacedFile.h"
 #include "dressup/SampleModel.h"
 #include "dressup/ShownText.h"
 #include "kernel/KernelInspection.h"
@@ -16,7 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -67,6 +67,14 @@ int run(int argc, const char* const* argv)
         std::cout << demo::versionText();
         return done;
     }
+    // Refused before anything is read or written: the graph would take the
+    // description's place (also through a link, or /dev/stdin read from it).
+    if (options.source == demo::ModelSource::File && !options.dotFile.empty() &&
+        demo::sameFile(options.dotFile, options.modelFile)) {
+        std::cerr << "dressup-demo: --dot " << demo::shownText(options.dotFile) << " is the model file "
+                  << demo::shownText(options.modelFile) << " itself; the graph would overwrite the description\n";
+        return badModel;
+    }
     const long resultDataBefore = VEK::standin::liveResultData();
 
     demo::LoadedModel loaded;
@@ -115,10 +123,13 @@ int run(int argc, const char* const* argv)
         (options.json ? demo::printRunJson : demo::printRunText)(std::cout, events, markers);
     }
     if (!options.dotFile.empty()) {
-        std::ofstream dot(options.dotFile);
-        demo::printDot(dot, *loaded.model, loaded.instanceNames, loaded.otherEntityNames, markers);
-        if (!dot.flush()) {
-            std::cerr << "dressup-demo: cannot write the graph to " << demo::shownText(options.dotFile) << '\n';
+        try {
+            demo::ReplacedFile dot(options.dotFile);
+            demo::printDot(dot.stream(), *loaded.model, loaded.instanceNames, loaded.otherEntityNames, markers);
+            dot.commit();
+        } catch (const demo::OutputError& error) {
+            std::cerr << "dressup-demo: cannot write the graph to " << demo::shownText(options.dotFile) << ": "
+                      << demo::shownText(error.what()) << '\n';
             return otherFailure;
         }
     }
@@ -130,6 +141,11 @@ int run(int argc, const char* const* argv)
             std::cout << '\n';
             demo::printExplanationText(std::cout, explained);
         }
+    }
+    if (loaded.fault && !markers.faultFired) {
+        std::cerr << "dressup-demo: note: the description's fault never fired: it is due at call " << loaded.fault->call
+                  << " of " << app::operationName(loaded.fault->operation) << ", and the run made "
+                  << counted(static_cast<std::size_t>(markers.faultOperationCalls), "such call", "such calls") << '\n';
     }
     if (options.json) {
         for (const demo::MarkerPhase* phase : {&markers.on, &markers.off}) {

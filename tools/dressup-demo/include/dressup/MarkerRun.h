@@ -57,6 +57,11 @@ struct MarkerRun {
     // The calls the library made on the in-memory objects while switching
     // the markers on, when recorded (see Explanation.h).
     std::vector<app::JournalEntry> onCalls;
+    // With an injected fault: whether it fired, and how often its operation
+    // was called over both calls (a fault that never fired asked for a call
+    // beyond these).
+    bool faultFired = false;
+    long faultOperationCalls = 0;
 
     bool failed() const noexcept { return on.failure.has_value() || off.failure.has_value(); }
 };

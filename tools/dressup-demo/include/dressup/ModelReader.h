@@ -16,8 +16,11 @@
 // unknown keys, wrong types, names used twice, names that are not defined or
 // not of the kind wanted, cycles in the instance tree or the parent chain, and
 // a tree or chain nested deeper than largestNesting (dressup/NestingLimit.h)
-// are errors that name the JSON pointer of the offending value. Nothing else
-// escapes the reader but std::bad_alloc.
+// are errors that name the JSON pointer of the offending value; so are arrays
+// and objects nested more than 100 deep anywhere in the text. A message quotes
+// a long name or token only in part, with its length. Memory stays a small
+// multiple of the text's size (readingBytesPerByte). Nothing else escapes the
+// reader but std::bad_alloc.
 #include "application/Model.h"
 #include "application/ServiceInstaller.h"
 #include "dressup/InjectedFault.h"
@@ -47,14 +50,23 @@ struct LoadedModel {
 // `text` is the JSON document.
 LoadedModel readModel(std::string_view text);
 // The largest description readModelFile reads by default: 64 MiB, some
-// 400000 instances written as the sample writes them. The whole text is held
-// in memory with the parsed tree beside it (about ten times its size).
+// 400000 instances written as the sample writes them.
 inline constexpr std::uint64_t defaultModelSizeLimit = std::uint64_t{64} << 20;
 
+// The most memory reading a description and building its model takes at its
+// peak, per byte of the description, for the most demanding shapes measured
+// (docs/host-program.md, "What reading takes").
+inline constexpr double readingBytesPerByte = 24;
+// Throws ModelFileError when a description of `bytes` bytes may need more
+// than `available` bytes to be read (nullopt: nothing is known, nothing is
+// refused).
+void checkReadingFits(std::uint64_t bytes, std::optional<double> available);
+
 // Reads the file at `path` first, at most `sizeLimit` bytes of it; a file that
-// cannot be read, or holds more, is a ModelFileError too. A pipe or a device
-// (/dev/stdin, /dev/zero) is read the same way: the limit is counted on the
-// bytes read, not on a size the system reports.
+// cannot be read, holds more, or would not fit in the memory available
+// (checkReadingFits) is a ModelFileError too. A regular file is refused by its
+// size before it is read; a pipe or a device (/dev/stdin, /dev/zero) is
+// counted as it arrives, and read up to the limit at most.
 LoadedModel readModelFile(const std::string& path, std::uint64_t sizeLimit = defaultModelSizeLimit);
 
 } // namespace bpu::demo

@@ -12,9 +12,10 @@
 //
 // Escaped: C0 controls and DEL (\n, \r, \t, else \xHH), the C1 controls
 // U+0080..U+009F (\u0080..\u009f; U+009B starts an escape sequence on some
-// terminals), the bidirectional overrides and isolates (U+202A..U+202E,
-// U+2066..U+2069, which reorder what follows them on screen), and bytes that
-// are not UTF-8 (\xHH). The JSON output needs none of this: JSON escapes
+// terminals), the line and paragraph separators (U+2028, U+2029, line ends to
+// some terminals and editors), the bidirectional marks, embeddings, overrides
+// and isolates (U+200E, U+200F, U+061C, U+202A..U+202E, U+2066..U+2069, which
+// reorder what follows them on screen), and bytes that are not UTF-8 (\xHH). The JSON output needs none of this: JSON escapes
 // control characters itself.
 #include <string>
 #include <string_view>

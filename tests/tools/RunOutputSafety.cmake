@@ -1,0 +1,63 @@
+# cmake -DDEMO=<binary> -DSAMPLE=<sample-model.json> -DWORK=<folder> -DCASE=<case> -P RunOutputSafety.cmake
+# What the program writes never destroys what was there:
+#   onto-model     --dot naming the model file itself, through a symbolic link
+#                  and through a hard link: refused with exit 2, the model intact
+#   failed-write   a graph write that fails part way (a file-size limit, SIGXFSZ
+#                  ignored): exit 5, the earlier graph intact, no file left beside it
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/SanitizerReport.cmake)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(READ ${SAMPLE} sample_text)
+
+function(run_demo)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if("${out}${err}" MATCHES "${BPU_SANITIZER_REPORT_REGEX}")
+    message(FATAL_ERROR "${ARGN}: a sanitizer reported\n--- stdout\n${out}--- stderr\n${err}")
+  endif()
+  set(status "${status}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_file path text what)
+  file(READ ${path} now)
+  if(NOT now STREQUAL text)
+    string(LENGTH "${now}" length)
+    message(FATAL_ERROR "${what}: ${path} changed (now ${length} bytes)")
+  endif()
+endfunction()
+
+if(CASE STREQUAL "onto-model")
+  file(WRITE ${WORK}/m.json "${sample_text}")
+  file(CREATE_LINK m.json ${WORK}/soft.dot SYMBOLIC)
+  file(CREATE_LINK ${WORK}/m.json ${WORK}/hard.dot)
+  foreach(dot m.json soft.dot hard.dot)
+    run_demo(${DEMO} --model m.json --dot ${dot})
+    if(NOT status STREQUAL 2 OR NOT err MATCHES "^dressup-demo: --dot ${dot} is the model file m.json itself")
+      message(FATAL_ERROR "--dot ${dot}: exit status ${status}, expected 2 and a message naming both\n${err}")
+    endif()
+    expect_file(${WORK}/m.json "${sample_text}" "--dot ${dot}")
+  endforeach()
+elseif(CASE STREQUAL "failed-write")
+  run_demo(${DEMO} --dot g.dot)
+  if(NOT status STREQUAL 0)
+    message(FATAL_ERROR "the first graph: exit status ${status}\n${err}")
+  endif()
+  file(READ ${WORK}/g.dot graph)
+  string(LENGTH "${graph}" length)
+  if(length LESS 2048)
+    message(FATAL_ERROR "the sample's graph (${length} bytes) fits in the 1024-byte limit; the test shows nothing")
+  endif()
+  # 2 blocks of 512 bytes; an ignored SIGXFSZ stays ignored across exec, so the
+  # write fails with EFBIG instead of ending the process.
+  run_demo(sh -c "trap '' XFSZ && ulimit -f 2 && exec \"$@\"" sh ${DEMO} --dot g.dot)
+  if(NOT status STREQUAL 5 OR NOT err MATCHES "cannot write the graph to g.dot: ")
+    message(FATAL_ERROR "the limited write: exit status ${status}, expected 5 and a message\n${err}")
+  endif()
+  expect_file(${WORK}/g.dot "${graph}" "the failed write")
+  file(GLOB left RELATIVE ${WORK} ${WORK}/*)
+  if(NOT left STREQUAL "g.dot")
+    message(FATAL_ERROR "the failed write left files behind: ${left}")
+  endif()
+else()
+  message(FATAL_ERROR "unknown CASE ${CASE}")
+endif()
