@@ -6,12 +6,11 @@
 // one input cannot hide a fault from the next and a long run's memory stays
 // flat: after the input every framework object was released as often as it
 // was referenced, and the process-wide tables the host can see are back at
-// their size before it (objects the ledger knows, objects with rare state,
-// kernel result data, exceptions, sequence blocks, registered exception
-// creators); then the
-// records that only grow (the ledger's findings and orphans, the injector's
-// counts, the call journal, the kernel's policy and type-code records) are
-// emptied. Anything else aborts, and so does any exception but
+// their size before it (objects the ledger knows, objects the call journal
+// observed, kernel result data, exceptions, sequence blocks, registered
+// exception creators); then the records that only grow (the ledger's
+// findings, the injector's counts, the call journal's entries, the kernel's
+// policy and type-code records) are emptied. Anything else aborts, and so does any exception but
 // ModelFileError leaving the reader (std::bad_alloc libFuzzer reports itself).
 //
 // Build and run (see docs/host-program.md, "Fuzzing the reader"):
@@ -79,7 +78,7 @@ struct Tables {
     long exceptions = 0;
     long sequenceBlocks = 0;
     std::size_t creators = 0;
-    std::size_t rareStates = 0; // objects with state in the kit's table of rare state
+    std::size_t journaledObjects = 0; // objects the call journal keeps observations of
 
     static Tables now()
     {
@@ -88,24 +87,25 @@ struct Tables {
                 VEK::standin::liveExceptionCount(),
                 VEK::standin::outstandingSeqBlocks(),
                 VEK::standin::registeredCreatorCount(),
-                app::ObjectBase::objectsWithRareState()};
+                app::journal().observedObjects()};
     }
 
     bool operator==(const Tables& other) const noexcept
     {
         return ledgerObjects == other.ledgerObjects && resultData == other.resultData &&
                exceptions == other.exceptions && sequenceBlocks == other.sequenceBlocks && creators == other.creators &&
-               rareStates == other.rareStates;
+               journaledObjects == other.journaledObjects;
     }
 
     void printAgainst(const Tables& before) const
     {
         std::fprintf(stderr,
                      "after this input, before it: objects the ledger knows %zu, %zu; kernel result data %ld, %ld; "
-                     "exceptions %ld, %ld; sequence blocks %ld, %ld; exception creators %zu, %zu; objects with rare "
-                     "state %zu, %zu\n",
+                     "exceptions %ld, %ld; sequence blocks %ld, %ld; exception creators %zu, %zu; objects the "
+                     "journal observed %zu, %zu\n",
                      ledgerObjects, before.ledgerObjects, resultData, before.resultData, exceptions, before.exceptions,
-                     sequenceBlocks, before.sequenceBlocks, creators, before.creators, rareStates, before.rareStates);
+                     sequenceBlocks, before.sequenceBlocks, creators, before.creators, journaledObjects,
+                     before.journaledObjects);
     }
 };
 
