@@ -359,7 +359,11 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
                     .run([&](bpu::test::Injection& at) {
                         const long blocks = outstandingSeqBlocks();
                         {
-                            auto [changed, other] = c.make();
+                            // Named references, not a structured binding: C++17 lets no
+                            // lambda capture a binding.
+                            std::pair<Seq, Seq> made = c.make();
+                            Seq& changed = made.first;
+                            Seq& other = made.second;
                             const std::vector<int> changedBefore = values(changed);
                             const std::vector<int> otherBefore = values(other);
                             const long blocksHeld = outstandingSeqBlocks();
