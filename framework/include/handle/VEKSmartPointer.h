@@ -43,7 +43,12 @@ public:
     /// Strict cast from a handle of any type.
     explicit VEKSmartPointer(const VEKIService& source)
     {
-        if (VEKFrameworkObject* object = source.heldObject()) castFrom(object, defaultId_, true);
+        // The empty source returns early: tested the other way round, the
+        // compiler laid the query out as the branch taken (76 -> 75
+        // instructions, callgrind, handle_bench's cast).
+        VEKFrameworkObject* object = source.heldObject();
+        if (!object) return;
+        castFrom(object, defaultId_, true);
     }
 
     ~VEKSmartPointer() override = default; ///< Frees the record; then the base releases the object.
@@ -143,7 +148,15 @@ private:
             answer->addReference();
             return;
         }
-        if (throwOnFailure) detail::raiseCastFailure(status, getInterfaceName());
+        if (throwOnFailure) raiseFailure(status);
+    }
+
+    // Out of line and cold, so that the query's caller keeps no register
+    // for the failure's message across the query (75 -> 74 instructions,
+    // callgrind, handle_bench's cast).
+    [[noreturn, gnu::noinline, gnu::cold]] void raiseFailure(std::int32_t status) const
+    {
+        detail::raiseCastFailure(status, getInterfaceName());
     }
 
     // T's default id as a constant the query reads in place: made afresh on
