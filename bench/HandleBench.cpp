@@ -3,12 +3,15 @@
 // the bench's own minimal object (BenchObject: an atomic count and an id
 // comparison) against the same work done by hand with IntrusivePointer on the
 // same object, so both sides pay the same virtual calls and atomics and
-// nothing else.
+// nothing else. A second baseline, LayoutPointer, adds what the typed
+// pointer's layout requires (two levels of virtual table, the atomic pointer,
+// the record pointer set and freed): the figures' floors.
 //
 // The source handle keeps the object referenced throughout, so no release
 // reaches zero inside the loop; every benchmark checks that its loop left the
 // count where it found it.
 #include "BenchObject.h"
+#include "LayoutPointer.h"
 #include "handle/VEKIService.h"
 #include "handle/VEKSmartPointer.h"
 
@@ -21,6 +24,7 @@ namespace {
 using bpu::bench::BenchObject;
 using bpu::bench::IBenchProbeInterface;
 using bpu::bench::IntrusivePointer;
+using bpu::bench::LayoutPointer;
 using VEK::VEKFrameworkObject;
 using VEK::VEKIService;
 using VEK::VEKInterfaceId;
@@ -83,6 +87,21 @@ void BM_Cast_Baseline(benchmark::State& state)
 }
 BENCHMARK(BM_Cast_Baseline);
 
+// The same query by hand, its answer held in the typed pointer's layout.
+void BM_Cast_Layout(benchmark::State& state)
+{
+    Probe probe;
+    const VEKInterfaceId id = IBenchProbeInterface::defaultInterfaceId();
+    for (auto _ : state) {
+        VEKFrameworkObject* found = nullptr;
+        if (probe.raw->queryInterface(&id, &found) == 0) found->addReference();
+        const auto probeInterface = LayoutPointer<IBenchProbeInterface>::adopt(found);
+        benchmark::DoNotOptimize(probeInterface.get());
+    }
+    probe.expectBalanced(state);
+}
+BENCHMARK(BM_Cast_Layout);
+
 // Lenient cast to an interface the object lacks: only the query (no message,
 // no exception object, no reference).
 void BM_LenientMiss_Library(benchmark::State& state)
@@ -136,5 +155,17 @@ void BM_Copy_Baseline(benchmark::State& state)
     if (probe.object.references() != 2) state.SkipWithError("the loop left the probe's count changed");
 }
 BENCHMARK(BM_Copy_Baseline);
+
+void BM_Copy_Layout(benchmark::State& state)
+{
+    Probe probe;
+    const LayoutPointer<IBenchProbeInterface> held(static_cast<IBenchProbeInterface*>(probe.raw));
+    for (auto _ : state) {
+        const LayoutPointer<IBenchProbeInterface> copy(held);
+        benchmark::DoNotOptimize(copy.get());
+    }
+    if (probe.object.references() != 2) state.SkipWithError("the loop left the probe's count changed");
+}
+BENCHMARK(BM_Copy_Layout);
 
 } // namespace

@@ -90,6 +90,11 @@ protected:
         object_.store(nullptr, std::memory_order_release);
     }
 
+    /// Takes `object` as held without a count change: the typed pointer's copy
+    /// counts it in its own body, after its virtual table and record are set.
+    struct Adopt {};
+    VEKIService(VEKFrameworkObject* object, Adopt) noexcept : object_(object) {}
+
     /// The held object (one counted reference), or null.
     std::atomic<VEKFrameworkObject*> object_{nullptr};
 

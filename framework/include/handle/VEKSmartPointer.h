@@ -37,11 +37,19 @@ public:
     /// Empty.
     VEKSmartPointer() noexcept = default;
     /// One more reference on the same object; no record.
-    VEKSmartPointer(const VEKSmartPointer& other) noexcept : VEKIService(other) {}
+    VEKSmartPointer(const VEKSmartPointer& other) noexcept : VEKSmartPointer(other.heldObject(), Share{}) {}
     /// Takes the object over; other ends empty; no record.
     VEKSmartPointer(VEKSmartPointer&& other) noexcept : VEKIService(std::move(other)) {}
     /// Strict cast from a handle of any type.
-    explicit VEKSmartPointer(const VEKIService& source) { attach(source.heldObject(), true); }
+    explicit VEKSmartPointer(const VEKIService& source)
+    {
+        // The empty source returns early: tested the other way round, the
+        // compiler laid the query out as the branch taken (76 -> 75
+        // instructions, callgrind, handle_bench's cast).
+        VEKFrameworkObject* object = source.heldObject();
+        if (!object) return;
+        castFrom(object, defaultId_, true);
+    }
 
     ~VEKSmartPointer() override = default; ///< Frees the record; then the base releases the object.
 
@@ -88,20 +96,7 @@ public:
     void attach(VEKFrameworkObject* object, bool throwOnFailure) override
     {
         assertEmptyForAttach();
-        if (!object) {
-            object_.store(nullptr, std::memory_order_release);
-            return;
-        }
-        const VEKInterfaceId id = interfaceInfo_ ? interfaceInfo_->id : T::defaultInterfaceId();
-        VEKFrameworkObject* found = nullptr;
-        const std::int32_t status = object->queryInterface(&id, &found);
-        if (status == 0) {
-            object_.store(found, std::memory_order_release);
-            found->addReference();
-            return;
-        }
-        object_.store(nullptr, std::memory_order_release);
-        if (throwOnFailure) detail::raiseCastFailure(status, getInterfaceName());
+        if (object) castFrom(object, interfaceInfo_ ? interfaceInfo_->id : defaultId_, throwOnFailure);
     }
 
     /// The dotted name the pointer asks for: the record's, else T's default.
@@ -124,6 +119,50 @@ public:
     ///@}
 
 private:
+    // The copy: the count is taken in this body, on the pointer just read from
+    // the source, once the virtual table and the record are set; with no call
+    // between them the base's virtual table store is dead and the compiler
+    // drops it. The copy and its destruction: 30 -> 29 instructions (counted
+    // with callgrind, handle_bench's copy).
+    struct Share {};
+    VEKSmartPointer(VEKFrameworkObject* object, Share) noexcept : VEKIService(object, Adopt{})
+    {
+        if (object) object->addReference();
+    }
+
+    // The query of a pointer that is empty (attach's precondition, so a miss
+    // stores nothing) for `id`. The strict constructor passes T's default id
+    // itself: a pointer being made has no record, and asking for it again
+    // after the source's atomic load cost a load, a test and a branch. The
+    // answer is kept in a register: read back from `found` after the atomic
+    // store it cost one load more. The cast and its destruction: 81 -> 78
+    // instructions (counted with callgrind, handle_bench's cast), 76 with
+    // defaultId_ below.
+    void castFrom(VEKFrameworkObject* object, const VEKInterfaceId& id, bool throwOnFailure)
+    {
+        VEKFrameworkObject* found = nullptr;
+        const std::int32_t status = object->queryInterface(&id, &found);
+        if (status == 0) {
+            VEKFrameworkObject* const answer = found;
+            object_.store(answer, std::memory_order_release);
+            answer->addReference();
+            return;
+        }
+        if (throwOnFailure) raiseFailure(status);
+    }
+
+    // Out of line and cold, so that the query's caller keeps no register
+    // for the failure's message across the query (75 -> 74 instructions,
+    // callgrind, handle_bench's cast).
+    [[noreturn, gnu::noinline, gnu::cold]] void raiseFailure(std::int32_t status) const
+    {
+        detail::raiseCastFailure(status, getInterfaceName());
+    }
+
+    // T's default id as a constant the query reads in place: made afresh on
+    // the stack for every cast it cost 2 instructions (78 -> 76, as above).
+    static constexpr VEKInterfaceId defaultId_ = T::defaultInterfaceId();
+
     std::unique_ptr<InterfaceInfo> interfaceInfo_;
 };
 
