@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string_view>
 
 namespace bpu::app {
@@ -15,7 +16,7 @@ bool settled(const ObjectBase& object) noexcept { return object.count() == 0 && 
 // Set while an arena constructs an object on this thread, until the object's
 // ObjectBase constructor claims it. Constant-initialised and trivially
 // destroyed: it pins no library.
-thread_local bool arenaConstructing = false;
+thread_local Arena::Making arenaConstructing = Arena::Making::none;
 
 } // namespace
 
@@ -34,10 +35,10 @@ void Arena::release(std::deque<std::unique_ptr<ObjectBase>>& objects)
     }
 }
 
-Arena::Construction::Construction() noexcept { arenaConstructing = true; }
-Arena::Construction::~Construction() { arenaConstructing = false; }
+Arena::Construction::Construction(Making making) noexcept { arenaConstructing = making; }
+Arena::Construction::~Construction() { arenaConstructing = Making::none; }
 
-bool Arena::claimConstruction() noexcept { return std::exchange(arenaConstructing, false); }
+Arena::Making Arena::claimConstruction() noexcept { return std::exchange(arenaConstructing, Making::none); }
 
 struct Arena::Blocks {
     static constexpr std::size_t blockSize = std::size_t{256} * 1024;
@@ -72,13 +73,17 @@ struct Arena::Blocks {
 
 Arena::Arena() : blocks_(std::make_shared<Blocks>()) { ledger().showArena(this); }
 
-void* Arena::allocate(std::size_t size, std::size_t alignment)
+Arena::Placement Arena::place(std::size_t size, std::size_t alignment, std::string_view name)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    return blocks_->take(blocks_->objects, size, alignment);
+    void* memory = blocks_->take(blocks_->objects, size, alignment);
+    auto* kept = static_cast<char*>(blocks_->take(blocks_->names, name.size() + 1, 1));
+    std::memcpy(kept, name.data(), name.size());
+    kept[name.size()] = '\0';
+    return {memory, {kept, name.size()}};
 }
 
-void Arena::keepOwned(ObjectBase& object)
+void Arena::keepOwned(ObjectBase& object, std::string_view name)
 {
     // Destroys the object unless it is listed (the memory stays unused).
     struct Unlisted {
@@ -88,15 +93,12 @@ void Arena::keepOwned(ObjectBase& object)
             if (object) object->~ObjectBase();
         }
     } unlisted{&object};
+    if (object.name_ != name.data())
+        throw std::logic_error(
+            "an arena's object takes its name as a std::string_view and hands it to its base unchanged");
     const std::lock_guard<std::mutex> lock(mutex_);
-    const std::string_view name = object.nameView();
-    auto* kept = static_cast<char*>(blocks_->take(blocks_->names, name.size() + 1, 1));
     owned_.push_back(&object);
     unlisted.object = nullptr;
-    std::memcpy(kept, name.data(), name.size() + 1);
-    delete[] object.name_;
-    object.name_ = kept;
-    object.flags_ = static_cast<std::uint8_t>(object.flags_ & ~ObjectBase::ownsName);
 }
 
 void Arena::releaseOwned()

@@ -20,10 +20,13 @@ char* copyOf(std::string_view text)
 
 } // namespace
 
-ObjectBase::ObjectBase(std::string_view name, const char* type)
-    : name_(copyOf(name)), type_(type),
-      flags_(static_cast<std::uint8_t>(ownsName | (Arena::claimConstruction() ? madeByArena : 0)))
+ObjectBase::ObjectBase(std::string_view name, const char* type) : name_(nullptr), type_(type), flags_(0)
 {
+    // An arena that makes the object in its blocks has placed the name there.
+    const Arena::Making making = Arena::claimConstruction();
+    const bool inBlocks = making == Arena::Making::inBlocks;
+    name_ = inBlocks ? name.data() : copyOf(name);
+    flags_ = static_cast<std::uint8_t>((making != Arena::Making::none ? madeByArena : 0) | (inBlocks ? 0 : ownsName));
     if (!(flags_ & madeByArena)) ledger().enrol(this);
 }
 

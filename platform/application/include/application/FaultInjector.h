@@ -100,7 +100,7 @@ private:
     std::atomic<bool> queryArmed_{false};
     std::atomic<long> queryRemaining_{0};
     std::atomic<std::int32_t> queryStatus_{1};
-    std::string failedQueryObject_;                       // guarded by mutex_
+    std::string failedQueryObject_;                           // guarded by mutex_
     std::optional<VEK::VEKInterfaceId> failedQueryInterface_; // guarded by mutex_
 };
 
