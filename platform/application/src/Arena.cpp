@@ -55,11 +55,14 @@ struct Arena::Blocks {
 
     void* take(Cursor& cursor, std::size_t size, std::size_t alignment)
     {
-        const std::size_t skip = (alignment - reinterpret_cast<std::uintptr_t>(cursor.next) % alignment) % alignment;
+        // Alignments are powers of two: a mask, not a division (two per object).
+        const std::size_t skip = (0 - reinterpret_cast<std::uintptr_t>(cursor.next)) & (alignment - 1);
         if (!cursor.next || skip + size > cursor.left) {
             const std::size_t units =
                 (std::max(blockSize, size) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
-            held.push_back(std::make_unique<std::max_align_t[]>(units));
+            // Not value-initialised: every byte is written by what is placed there.
+            std::unique_ptr<std::max_align_t[]> block(new std::max_align_t[units]);
+            held.push_back(std::move(block));
             cursor.next = reinterpret_cast<unsigned char*>(held.back().get());
             cursor.left = units * sizeof(std::max_align_t);
             return take(cursor, size, alignment);
