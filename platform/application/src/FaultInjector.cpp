@@ -57,8 +57,6 @@ void FaultInjector::disarm() noexcept
     queryArmed_.store(false, std::memory_order_release);
 }
 
-std::int32_t FaultInjector::enterQuery(std::string_view objectName) { return enterQuery(objectName, nullptr); }
-
 std::int32_t FaultInjector::enterQuery(std::string_view objectName, const VEK::VEKInterfaceId* id)
 {
     if (!queryArmed_.load(std::memory_order_acquire)) return 0;

@@ -7,26 +7,18 @@ ModelBuilder::ModelBuilder(ModelNames names)
 {
 }
 
-InstanceNode& ModelBuilder::unplaced(std::string_view name, std::optional<std::string_view> className,
-                                     EomObjectNode*& object)
-{
-    InstanceNode& node = model_->make<InstanceNode>(name, model_->nextId());
-    object = nullptr;
-    if (className) {
-        name_.assign(name).append(".object");
-        object = &model_->make<EomObjectNode>(name_, model_->nextId(), text(*className));
-        object->identity().parent = &node;
-        if (*className != partClassName) object->withhold<VEK::EOM::IEOMPartInterface>();
-        node.setObject(object);
-    }
-    return node;
-}
-
 InstanceNode& ModelBuilder::instance(std::string_view name, std::optional<std::string_view> className,
                                      InstanceNode* parent)
 {
-    EomObjectNode* object = nullptr;
-    return place(unplaced(name, className, object), parent);
+    InstanceNode& node = model_->make<InstanceNode>(name, model_->nextId());
+    if (className) {
+        name_.assign(name).append(".object");
+        EomObjectNode& object = model_->make<EomObjectNode>(name_, model_->nextId(), text(*className));
+        object.identity().parent = &node;
+        if (*className != partClassName) object.withhold<VEK::EOM::IEOMPartInterface>();
+        node.setObject(&object);
+    }
+    return place(node, parent);
 }
 
 InstanceNode& ModelBuilder::assembly(std::string_view name, InstanceNode* parent)
@@ -37,8 +29,8 @@ InstanceNode& ModelBuilder::assembly(std::string_view name, InstanceNode* parent
 InstanceNode& ModelBuilder::part(std::string_view name, InstanceNode* parent,
                                  std::initializer_list<std::string_view> representations)
 {
-    EomObjectNode* object = nullptr;
-    InstanceNode& node = place(unplaced(name, partClassName, object), parent);
+    InstanceNode& node = instance(name, partClassName, parent);
+    auto* object = static_cast<EomObjectNode*>(node.object());
     for (const std::string_view representation : representations) object->addRepresentation(text(representation));
     return node;
 }
@@ -68,21 +60,13 @@ ModelMapping& ModelBuilder::mapping(InstanceNode& owner)
 MappingEntry& ModelBuilder::entry(ModelMapping& mapping, InstanceNode* key, const std::vector<InstanceNode*>& mapped)
 {
     mapped_.assign(mapped.begin(), mapped.end());
-    // Listed before it is made: an entry made and then not listed would leave
-    // its number to the next one. Unlisted again when making fails.
+    // Room first: an entry made and then not listed would leave its number
+    // to the next one.
     InlineVector<VEK::EOM::IEOMModelMappingEntryInterface*, 2>& entries = mapping.entries();
-    entries.push_back(nullptr);
-    struct Unlisted {
-        InlineVector<VEK::EOM::IEOMModelMappingEntryInterface*, 2>* entries;
-        ~Unlisted()
-        {
-            if (entries) entries->pop_back();
-        }
-    } unlisted{&entries};
+    if (entries.size() == entries.capacity()) entries.reserve(2 * entries.capacity());
     MappingEntry& entry =
-        model_->make<MappingEntry>(freshName(mapping.nameView(), ".entry", entries.size() - 1), key, mapped_);
-    entries.back() = &entry;
-    unlisted.entries = nullptr;
+        model_->make<MappingEntry>(freshName(mapping.nameView(), ".entry", entries.size()), key, mapped_);
+    entries.push_back(&entry);
     return entry;
 }
 

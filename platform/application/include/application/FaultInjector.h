@@ -79,8 +79,7 @@ public:
     void enter(Operation operation);
     // Entry check of every queryInterface: the status to answer when the
     // armed cast failure is due, else 0 (the object answers for itself).
-    std::int32_t enterQuery(std::string_view objectName);
-    // The same, told the interface asked for (null when the query named none).
+    // `id` is the interface asked for, null when the query named none.
     std::int32_t enterQuery(std::string_view objectName, const VEK::VEKInterfaceId* id);
     // The object whose query the cast failure armed last answered ("" when none).
     std::string failedQueryObject() const;

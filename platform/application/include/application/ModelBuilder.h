@@ -65,8 +65,6 @@ public:
     std::unique_ptr<Model> build() noexcept { return std::move(model_); }
 
 private:
-    // An instance not placed yet, and its object (null when className is nullopt).
-    InstanceNode& unplaced(std::string_view name, std::optional<std::string_view> className, EomObjectNode*& object);
     InstanceNode& place(InstanceNode& node, InstanceNode* parent);
 
     // `owner` + `kind` + n: the first free name, or (distinctByMaker) n =
