@@ -13,6 +13,15 @@ namespace {
 
 bool settled(const ObjectBase& object) noexcept { return object.count() == 0 && object.undisposed() == 0; }
 
+// Whether an object must outlive its arena: still referenced (a leak, when
+// the count is above 0, recorded here).
+bool stillHeld(const ObjectBase& object)
+{
+    const long held = object.count();
+    if (held > 0) ledger().record({ProblemKind::Leak, object.name(), object.type(), held});
+    return held != 0;
+}
+
 // Set while an arena constructs an object on this thread, until the object's
 // ObjectBase constructor claims it. Constant-initialised and trivially
 // destroyed: it pins no library.
@@ -27,11 +36,7 @@ void Arena::release(std::deque<std::unique_ptr<ObjectBase>>& objects)
     while (!objects.empty()) {
         std::unique_ptr<ObjectBase> object = std::move(objects.back());
         objects.pop_back();
-        const long held = object->count();
-        if (held != 0) {
-            if (held > 0) ledger().record({ProblemKind::Leak, object->name(), object->type(), held});
-            ledger().adoptOrphan(std::move(object));
-        }
+        if (stillHeld(*object)) ledger().adoptOrphan(std::move(object));
     }
 }
 
@@ -109,13 +114,11 @@ void Arena::releaseOwned()
     std::vector<ObjectBase*> orphans;
     for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) {
         ObjectBase& object = **it;
-        const long held = object.count();
-        if (held == 0) {
+        if (stillHeld(object)) {
+            orphans.push_back(&object);
+        } else {
             object.~ObjectBase();
-            continue;
         }
-        if (held > 0) ledger().record({ProblemKind::Leak, object.name(), object.type(), held});
-        orphans.push_back(&object);
     }
     owned_.clear();
     if (!orphans.empty()) ledger().adoptOrphans(blocks_, orphans);

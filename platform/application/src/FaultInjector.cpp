@@ -17,8 +17,6 @@ FaultInjector& faults() noexcept
 
 void FaultInjector::throwOnCall(std::string_view operation, long n) { throwOnCall(operationNamed(operation), n); }
 
-void FaultInjector::throwOnCall(Operation operation, long n) { throwOnCall(operation, n, Raiser()); }
-
 void FaultInjector::throwOnCall(Operation operation, long n, Raiser raise)
 {
     if (n < 1) throw std::invalid_argument("throwOnCall counts calls from 1");

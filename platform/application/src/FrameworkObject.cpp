@@ -4,6 +4,7 @@
 #include "application/CallJournal.h"
 #include "application/ObjectLedger.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace bpu::app {
@@ -103,13 +104,8 @@ void ObjectBase::answerQuery(const VEK::VEKInterfaceId& id, std::int32_t status)
 {
     const int index = interfaceIndex(id);
     if (statuses_) {
-        auto& others = *statuses_;
-        for (auto it = others.begin(); it != others.end(); ++it) {
-            if (it->first == id) {
-                others.erase(it);
-                break;
-            }
-        }
+        const auto configured = [&id](const auto& other) { return other.first == id; };
+        statuses_->erase(std::remove_if(statuses_->begin(), statuses_->end(), configured), statuses_->end());
     }
     if (index >= 0) {
         const auto bit = static_cast<std::uint8_t>(1U << index);

@@ -57,8 +57,7 @@ public:
     // default VEKSystemException_22 with injectedFailureCode, else as
     // `raise` does.
     void throwOnCall(std::string_view operation, long n);
-    void throwOnCall(Operation operation, long n);
-    void throwOnCall(Operation operation, long n, Raiser raise);
+    void throwOnCall(Operation operation, long n, Raiser raise = {});
     // Arms a failed cast instead: the n-th subsequent queryInterface (n >= 1)
     // on any in-memory object answers `status` (1: no such interface) in
     // place of the object's own answer.
