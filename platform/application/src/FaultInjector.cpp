@@ -83,8 +83,6 @@ std::optional<VEK::VEKInterfaceId> FaultInjector::failedQueryInterface() const
     return failedQueryInterface_;
 }
 
-long FaultInjector::calls(std::string_view operation) const { return calls(operationNamed(operation)); }
-
 long FaultInjector::calls(Operation operation) const noexcept
 {
     return calls_[static_cast<std::size_t>(operation)].load(std::memory_order_relaxed);

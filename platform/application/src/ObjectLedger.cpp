@@ -134,10 +134,8 @@ std::vector<Problem> ObjectLedger::problems() const
 
 bool ObjectLedger::has(ProblemKind kind) const
 {
-    for (const Problem& problem : problems()) {
-        if (problem.kind == kind) return true;
-    }
-    return false;
+    const std::vector<Problem> found = problems();
+    return std::any_of(found.begin(), found.end(), [kind](const Problem& problem) { return problem.kind == kind; });
 }
 
 std::string ObjectLedger::report() const

@@ -25,7 +25,6 @@
 #include <string_view>
 #include <utility>
 #include <deque>
-#include <vector>
 
 namespace bpu::app {
 

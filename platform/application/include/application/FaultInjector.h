@@ -68,7 +68,6 @@ public:
     bool fired() const noexcept { return fired_.load(std::memory_order_relaxed); }
 
     // Calls of `operation` since the last reset, on all objects.
-    long calls(std::string_view operation) const;
     long calls(Operation operation) const noexcept;
 
     // Disarms, forgets firing and zeroes the counters.
