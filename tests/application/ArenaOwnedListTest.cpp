@@ -27,7 +27,7 @@ class ArenaOwnedListTest : public test::ReferenceBalanceTest {};
 template <std::size_t Size, std::size_t Align>
 class alignas(Align) Sized : public FrameworkObject<IEntityInterface> {
 public:
-    explicit Sized(std::string name) : FrameworkObject(name, "Sized") {}
+    explicit Sized(std::string_view name) : FrameworkObject(name, "Sized") {}
     VEKSmartPointer<IEntityInterface> getParent() override { return {}; }
     VEK::PersistenceFW::CAEData::EntityReference getEntityReference() override { return {}; }
     void dropCountedState() override { ++drops; }

@@ -108,7 +108,7 @@ TEST_F(BookkeepingTest, AModelFindsEachOfThousandsOfObjectsByItsOwnName)
 // An object larger than one of the arena's blocks.
 class Bulky : public FrameworkObject<IEntityInterface> {
 public:
-    explicit Bulky(std::string name) : FrameworkObject(name, "Bulky") {}
+    explicit Bulky(std::string_view name) : FrameworkObject(name, "Bulky") {}
     VEKSmartPointer<IEntityInterface> getParent() override { return {}; }
     VEK::PersistenceFW::CAEData::EntityReference getEntityReference() override { return {}; }
 

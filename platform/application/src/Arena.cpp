@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string_view>
 
 namespace bpu::app {
@@ -12,10 +13,19 @@ namespace {
 
 bool settled(const ObjectBase& object) noexcept { return object.count() == 0 && object.undisposed() == 0; }
 
+// Whether an object must outlive its arena: still referenced (a leak, when
+// the count is above 0, recorded here).
+bool stillHeld(const ObjectBase& object)
+{
+    const long held = object.count();
+    if (held > 0) ledger().record({ProblemKind::Leak, object.name(), object.type(), held});
+    return held != 0;
+}
+
 // Set while an arena constructs an object on this thread, until the object's
 // ObjectBase constructor claims it. Constant-initialised and trivially
 // destroyed: it pins no library.
-thread_local bool arenaConstructing = false;
+thread_local Arena::Making arenaConstructing = Arena::Making::none;
 
 } // namespace
 
@@ -26,18 +36,14 @@ void Arena::release(std::deque<std::unique_ptr<ObjectBase>>& objects)
     while (!objects.empty()) {
         std::unique_ptr<ObjectBase> object = std::move(objects.back());
         objects.pop_back();
-        const long held = object->count();
-        if (held != 0) {
-            if (held > 0) ledger().record({ProblemKind::Leak, object->name(), object->type(), held});
-            ledger().adoptOrphan(std::move(object));
-        }
+        if (stillHeld(*object)) ledger().adoptOrphan(std::move(object));
     }
 }
 
-Arena::Construction::Construction() noexcept { arenaConstructing = true; }
-Arena::Construction::~Construction() { arenaConstructing = false; }
+Arena::Construction::Construction(Making making) noexcept { arenaConstructing = making; }
+Arena::Construction::~Construction() { arenaConstructing = Making::none; }
 
-bool Arena::claimConstruction() noexcept { return std::exchange(arenaConstructing, false); }
+Arena::Making Arena::claimConstruction() noexcept { return std::exchange(arenaConstructing, Making::none); }
 
 struct Arena::Blocks {
     static constexpr std::size_t blockSize = std::size_t{256} * 1024;
@@ -54,11 +60,14 @@ struct Arena::Blocks {
 
     void* take(Cursor& cursor, std::size_t size, std::size_t alignment)
     {
-        const std::size_t skip = (alignment - reinterpret_cast<std::uintptr_t>(cursor.next) % alignment) % alignment;
+        // Alignments are powers of two: a mask, not a division (two per object).
+        const std::size_t skip = (0 - reinterpret_cast<std::uintptr_t>(cursor.next)) & (alignment - 1);
         if (!cursor.next || skip + size > cursor.left) {
             const std::size_t units =
                 (std::max(blockSize, size) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
-            held.push_back(std::make_unique<std::max_align_t[]>(units));
+            // Not value-initialised: every byte is written by what is placed there.
+            std::unique_ptr<std::max_align_t[]> block(new std::max_align_t[units]);
+            held.push_back(std::move(block));
             cursor.next = reinterpret_cast<unsigned char*>(held.back().get());
             cursor.left = units * sizeof(std::max_align_t);
             return take(cursor, size, alignment);
@@ -72,13 +81,17 @@ struct Arena::Blocks {
 
 Arena::Arena() : blocks_(std::make_shared<Blocks>()) { ledger().showArena(this); }
 
-void* Arena::allocate(std::size_t size, std::size_t alignment)
+Arena::Placement Arena::place(std::size_t size, std::size_t alignment, std::string_view name)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    return blocks_->take(blocks_->objects, size, alignment);
+    void* memory = blocks_->take(blocks_->objects, size, alignment);
+    auto* kept = static_cast<char*>(blocks_->take(blocks_->names, name.size() + 1, 1));
+    std::memcpy(kept, name.data(), name.size());
+    kept[name.size()] = '\0';
+    return {memory, {kept, name.size()}};
 }
 
-void Arena::keepOwned(ObjectBase& object)
+void Arena::keepOwned(ObjectBase& object, std::string_view name)
 {
     // Destroys the object unless it is listed (the memory stays unused).
     struct Unlisted {
@@ -88,15 +101,12 @@ void Arena::keepOwned(ObjectBase& object)
             if (object) object->~ObjectBase();
         }
     } unlisted{&object};
+    if (object.name_ != name.data())
+        throw std::logic_error(
+            "an arena's object takes its name as a std::string_view and hands it to its base unchanged");
     const std::lock_guard<std::mutex> lock(mutex_);
-    const std::string_view name = object.nameView();
-    auto* kept = static_cast<char*>(blocks_->take(blocks_->names, name.size() + 1, 1));
     owned_.push_back(&object);
     unlisted.object = nullptr;
-    std::memcpy(kept, name.data(), name.size() + 1);
-    delete[] object.name_;
-    object.name_ = kept;
-    object.flags_ = static_cast<std::uint8_t>(object.flags_ & ~ObjectBase::ownsName);
 }
 
 void Arena::releaseOwned()
@@ -104,13 +114,11 @@ void Arena::releaseOwned()
     std::vector<ObjectBase*> orphans;
     for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) {
         ObjectBase& object = **it;
-        const long held = object.count();
-        if (held == 0) {
+        if (stillHeld(object)) {
+            orphans.push_back(&object);
+        } else {
             object.~ObjectBase();
-            continue;
         }
-        if (held > 0) ledger().record({ProblemKind::Leak, object.name(), object.type(), held});
-        orphans.push_back(&object);
     }
     owned_.clear();
     if (!orphans.empty()) ledger().adoptOrphans(blocks_, orphans);

@@ -5,11 +5,6 @@
 
 namespace bpu::app {
 
-EntityReferenceStore::EntityReferenceStore(EntityReferenceStore&& other) noexcept : entries_(std::move(other.entries_))
-{
-    other.entries_.clear();
-}
-
 void EntityReferenceStore::releaseAll(const Entries& entries) noexcept
 {
     for (const Entry& entry : entries) {

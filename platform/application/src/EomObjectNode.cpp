@@ -7,9 +7,8 @@ namespace bpu::app {
 icu::UnicodeString unicode(const std::string& text) { return icu::UnicodeString::fromUTF8(text); }
 
 EomObjectNode::EomObjectNode(std::string_view name, std::int32_t id, const icu::UnicodeString* className)
-    : FrameworkObject(name, "EomObjectNode")
+    : EntityObject(name, "EomObjectNode", id)
 {
-    identity_.id = id;
     texts_.push_back(className);
 }
 
@@ -21,18 +20,6 @@ icu::UnicodeString EomObjectNode::getClassName()
 {
     enter(Operation::getClassName);
     return className();
-}
-
-VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> EomObjectNode::getParent()
-{
-    enter(Operation::getParent);
-    return identity_.parentPointer();
-}
-
-VEK::PersistenceFW::CAEData::EntityReference EomObjectNode::getEntityReference()
-{
-    enter(Operation::getEntityReference);
-    return identity_.referenceOf(this);
 }
 
 bool EomObjectNode::hasRepresentation(const icu::UnicodeString& representationClass)

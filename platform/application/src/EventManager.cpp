@@ -30,12 +30,6 @@ void snapshotTarget(RecordedEvent& event)
 
 EventManager::EventManager(std::string_view name) : FrameworkObject(name, "EventManager") {}
 
-void EventManager::answer(const std::string& domain, DomainAnswer answer)
-{
-    const std::lock_guard<std::mutex> lock(mutex_);
-    answers_[domain] = {answer};
-}
-
 void EventManager::answerUnknown(std::optional<DomainAnswer> answer)
 {
     const std::lock_guard<std::mutex> lock(mutex_);

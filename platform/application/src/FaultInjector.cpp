@@ -17,8 +17,6 @@ FaultInjector& faults() noexcept
 
 void FaultInjector::throwOnCall(std::string_view operation, long n) { throwOnCall(operationNamed(operation), n); }
 
-void FaultInjector::throwOnCall(Operation operation, long n) { throwOnCall(operation, n, Raiser()); }
-
 void FaultInjector::throwOnCall(Operation operation, long n, Raiser raise)
 {
     if (n < 1) throw std::invalid_argument("throwOnCall counts calls from 1");
@@ -57,8 +55,6 @@ void FaultInjector::disarm() noexcept
     queryArmed_.store(false, std::memory_order_release);
 }
 
-std::int32_t FaultInjector::enterQuery(std::string_view objectName) { return enterQuery(objectName, nullptr); }
-
 std::int32_t FaultInjector::enterQuery(std::string_view objectName, const VEK::VEKInterfaceId* id)
 {
     if (!queryArmed_.load(std::memory_order_acquire)) return 0;
@@ -86,8 +82,6 @@ std::optional<VEK::VEKInterfaceId> FaultInjector::failedQueryInterface() const
     const std::lock_guard<std::mutex> lock(mutex_);
     return failedQueryInterface_;
 }
-
-long FaultInjector::calls(std::string_view operation) const { return calls(operationNamed(operation)); }
 
 long FaultInjector::calls(Operation operation) const noexcept
 {

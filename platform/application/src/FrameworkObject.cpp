@@ -4,6 +4,7 @@
 #include "application/CallJournal.h"
 #include "application/ObjectLedger.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace bpu::app {
@@ -20,10 +21,13 @@ char* copyOf(std::string_view text)
 
 } // namespace
 
-ObjectBase::ObjectBase(std::string_view name, const char* type)
-    : name_(copyOf(name)), type_(type),
-      flags_(static_cast<std::uint8_t>(ownsName | (Arena::claimConstruction() ? madeByArena : 0)))
+ObjectBase::ObjectBase(std::string_view name, const char* type) : name_(nullptr), type_(type), flags_(0)
 {
+    // An arena that makes the object in its blocks has placed the name there.
+    const Arena::Making making = Arena::claimConstruction();
+    const bool inBlocks = making == Arena::Making::inBlocks;
+    name_ = inBlocks ? name.data() : copyOf(name);
+    flags_ = static_cast<std::uint8_t>((making != Arena::Making::none ? madeByArena : 0) | (inBlocks ? 0 : ownsName));
     if (!(flags_ & madeByArena)) ledger().enrol(this);
 }
 
@@ -100,13 +104,8 @@ void ObjectBase::answerQuery(const VEK::VEKInterfaceId& id, std::int32_t status)
 {
     const int index = interfaceIndex(id);
     if (statuses_) {
-        auto& others = *statuses_;
-        for (auto it = others.begin(); it != others.end(); ++it) {
-            if (it->first == id) {
-                others.erase(it);
-                break;
-            }
-        }
+        const auto configured = [&id](const auto& other) { return other.first == id; };
+        statuses_->erase(std::remove_if(statuses_->begin(), statuses_->end(), configured), statuses_->end());
     }
     if (index >= 0) {
         const auto bit = static_cast<std::uint8_t>(1U << index);

@@ -6,10 +6,7 @@
 
 namespace bpu::app {
 
-InstanceNode::InstanceNode(std::string_view name, std::int32_t id) : FrameworkObject(name, "InstanceNode")
-{
-    identity().id = id;
-}
+InstanceNode::InstanceNode(std::string_view name, std::int32_t id) : EntityObject(name, "InstanceNode", id) {}
 
 void InstanceNode::addSubInstance(VEK::EOM::IEOMInstanceInterface* instance)
 {
@@ -27,18 +24,6 @@ VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface> InstanceNode::getObject()
 {
     enter(Operation::getObject);
     return counted(object_);
-}
-
-VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> InstanceNode::getParent()
-{
-    enter(Operation::getParent);
-    return identity().parentPointer();
-}
-
-VEK::PersistenceFW::CAEData::EntityReference InstanceNode::getEntityReference()
-{
-    enter(Operation::getEntityReference);
-    return identity().referenceOf(this);
 }
 
 bool InstanceNode::isRootAssembly()

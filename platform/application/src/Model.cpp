@@ -20,9 +20,6 @@ Model::Model(ModelNames names)
     assembly_->setEntityList(entityList_);
 }
 
-// The arena, a member, drops every counted state and frees the objects.
-Model::~Model() = default;
-
 ObjectBase* Model::find(std::string_view name) const
 {
     if (!indexed_.load(std::memory_order_acquire)) completeIndex();

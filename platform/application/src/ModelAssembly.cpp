@@ -4,10 +4,7 @@
 
 namespace bpu::app {
 
-ModelAssembly::ModelAssembly(std::string_view name, std::int32_t id) : FrameworkObject(name, "ModelAssembly")
-{
-    identity_.id = id;
-}
+ModelAssembly::ModelAssembly(std::string_view name, std::int32_t id) : EntityObject(name, "ModelAssembly", id) {}
 
 bool ModelAssembly::isRootAssembly()
 {
@@ -19,18 +16,6 @@ VEK::VEKSmartPointer<zel::quill::appfw::IEntityListInterface> ModelAssembly::get
 {
     enter(Operation::getEntityList);
     return counted(list_);
-}
-
-VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> ModelAssembly::getParent()
-{
-    enter(Operation::getParent);
-    return identity_.parentPointer();
-}
-
-VEK::PersistenceFW::CAEData::EntityReference ModelAssembly::getEntityReference()
-{
-    enter(Operation::getEntityReference);
-    return identity_.referenceOf(this);
 }
 
 } // namespace bpu::app

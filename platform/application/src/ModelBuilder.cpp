@@ -7,47 +7,40 @@ ModelBuilder::ModelBuilder(ModelNames names)
 {
 }
 
-InstanceNode& ModelBuilder::unplaced(const std::string& name, const std::optional<std::string>& className,
-                                     EomObjectNode*& object)
-{
-    InstanceNode& node = model_->make<InstanceNode>(name, model_->nextId());
-    object = nullptr;
-    if (className) {
-        object = &model_->make<EomObjectNode>(name + ".object", model_->nextId(), text(*className));
-        object->identity().parent = &node;
-        if (*className != partClassName) object->withhold<VEK::EOM::IEOMPartInterface>();
-        node.setObject(object);
-    }
-    return node;
-}
-
-InstanceNode& ModelBuilder::instance(const std::string& name, const std::optional<std::string>& className,
+InstanceNode& ModelBuilder::instance(std::string_view name, std::optional<std::string_view> className,
                                      InstanceNode* parent)
 {
-    EomObjectNode* object = nullptr;
-    return place(unplaced(name, className, object), parent);
+    InstanceNode& node = model_->make<InstanceNode>(name, model_->nextId());
+    if (className) {
+        name_.assign(name).append(".object");
+        EomObjectNode& object = model_->make<EomObjectNode>(name_, model_->nextId(), text(*className));
+        object.identity().parent = &node;
+        if (*className != partClassName) object.withhold<VEK::EOM::IEOMPartInterface>();
+        node.setObject(&object);
+    }
+    return place(node, parent);
 }
 
-InstanceNode& ModelBuilder::assembly(const std::string& name, InstanceNode* parent)
+InstanceNode& ModelBuilder::assembly(std::string_view name, InstanceNode* parent)
 {
-    return instance(name, std::string(assemblyClassName), parent);
+    return instance(name, assemblyClassName, parent);
 }
 
-InstanceNode& ModelBuilder::part(const std::string& name, InstanceNode* parent,
-                                 const std::vector<std::string>& representations)
+InstanceNode& ModelBuilder::part(std::string_view name, InstanceNode* parent,
+                                 std::initializer_list<std::string_view> representations)
 {
-    EomObjectNode* object = nullptr;
-    InstanceNode& node = place(unplaced(name, std::string(partClassName), object), parent);
-    for (const std::string& representation : representations) object->addRepresentation(text(representation));
+    InstanceNode& node = instance(name, partClassName, parent);
+    auto* object = static_cast<EomObjectNode*>(node.object());
+    for (const std::string_view representation : representations) object->addRepresentation(text(representation));
     return node;
 }
 
-InstanceNode& ModelBuilder::detachedInstance(const std::string& name)
+InstanceNode& ModelBuilder::detachedInstance(std::string_view name)
 {
     return model_->make<InstanceNode>(name, model_->nextId());
 }
 
-EntityNode& ModelBuilder::entity(const std::string& name)
+EntityNode& ModelBuilder::entity(std::string_view name)
 {
     EntityNode& node = model_->make<EntityNode>(name, model_->nextId());
     node.identity().parent = &model_->assembly();
@@ -58,7 +51,7 @@ EntityNode& ModelBuilder::entity(const std::string& name)
 ModelMapping& ModelBuilder::mapping(InstanceNode& owner)
 {
     std::size_t* made = probeNames_ ? nullptr : &mappingsMade_[&owner];
-    ModelMapping& mapping = model_->make<ModelMapping>(freshName(owner.name() + ".mapping", made ? *made : 0));
+    ModelMapping& mapping = model_->make<ModelMapping>(freshName(owner.nameView(), ".mapping", made ? *made : 0));
     if (made) ++*made; // the name is taken even if registering fails
     model_->eomModel().addMapping(&owner, &mapping);
     return mapping;
@@ -66,24 +59,14 @@ ModelMapping& ModelBuilder::mapping(InstanceNode& owner)
 
 MappingEntry& ModelBuilder::entry(ModelMapping& mapping, InstanceNode* key, const std::vector<InstanceNode*>& mapped)
 {
-    std::vector<VEK::EOM::IEOMInstanceInterface*> instances;
-    instances.reserve(mapped.size());
-    for (InstanceNode* node : mapped) instances.push_back(node);
-    // Listed before it is made: an entry made and then not listed would leave
-    // its number to the next one. Unlisted again when making fails.
+    mapped_.assign(mapped.begin(), mapped.end());
+    // Room first: an entry made and then not listed would leave its number
+    // to the next one.
     InlineVector<VEK::EOM::IEOMModelMappingEntryInterface*, 2>& entries = mapping.entries();
-    entries.push_back(nullptr);
-    struct Unlisted {
-        InlineVector<VEK::EOM::IEOMModelMappingEntryInterface*, 2>* entries;
-        ~Unlisted()
-        {
-            if (entries) entries->pop_back();
-        }
-    } unlisted{&entries};
+    if (entries.size() == entries.capacity()) entries.reserve(2 * entries.capacity());
     MappingEntry& entry =
-        model_->make<MappingEntry>(freshName(mapping.name() + ".entry", entries.size() - 1), key, instances);
-    entries.back() = &entry;
-    unlisted.entries = nullptr;
+        model_->make<MappingEntry>(freshName(mapping.nameView(), ".entry", entries.size()), key, mapped_);
+    entries.push_back(&entry);
     return entry;
 }
 
@@ -99,19 +82,19 @@ InstanceNode& ModelBuilder::place(InstanceNode& node, InstanceNode* parent)
     return node;
 }
 
-const icu::UnicodeString* ModelBuilder::text(const std::string& utf8)
+const icu::UnicodeString* ModelBuilder::text(std::string_view utf8)
 {
-    const auto [known, added] = texts_.try_emplace(utf8, nullptr);
-    if (added) known->second = &model_->text(unicode(utf8));
-    return known->second;
+    if (const auto known = texts_.find(utf8); known != texts_.end()) return known->second;
+    const icu::UnicodeString* kept = &model_->text(unicode(std::string(utf8)));
+    texts_.emplace(utf8, kept);
+    return kept;
 }
 
-std::string ModelBuilder::freshName(const std::string& stem, std::size_t made) const
+std::string_view ModelBuilder::freshName(std::string_view owner, std::string_view kind, std::size_t made)
 {
-    if (!probeNames_) return stem + std::to_string(made + 1);
-    for (std::size_t n = 1;; ++n) {
-        std::string name = stem + std::to_string(n);
-        if (!model_->find(name)) return name;
+    for (std::size_t n = probeNames_ ? 1 : made + 1;; ++n) {
+        name_.assign(owner).append(kind).append(std::to_string(n));
+        if (!probeNames_ || !model_->find(name_)) return name_;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "application/ModelBuilder.h"
 
+#include <string>
 #include <vector>
 
 namespace bpu::app {
@@ -15,19 +16,25 @@ std::unique_ptr<Model> generateModel(const ModelShape& shape)
     std::vector<InstanceNode*> parts;
     tops.reserve(n);
     parts.reserve(n);
+    // One buffer for every name: "I<i>", then its levels' names after it.
+    std::string name;
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string stem = "I" + std::to_string(i);
-        InstanceNode* level = &b.assembly(stem);
+        name.assign("I").append(std::to_string(i));
+        const std::size_t stem = name.size();
+        InstanceNode* level = &b.assembly(name);
         tops.push_back(level);
-        for (std::size_t d = 1; d <= shape.depth; ++d) level = &b.assembly(stem + ".A" + std::to_string(d), level);
-        parts.push_back(&b.part(stem + ".P", level, {concentratedRepresentation}));
+        for (std::size_t d = 1; d <= shape.depth; ++d) {
+            level = &b.assembly(name.erase(stem).append(".A").append(std::to_string(d)), level);
+        }
+        parts.push_back(&b.part(name.erase(stem).append(".P"), level, {concentratedRepresentation}));
     }
+    std::vector<InstanceNode*> mapped;
+    mapped.reserve(shape.mappedPerEntry);
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t m = 0; m < shape.mappingsPerInstance; ++m) {
             ModelMapping& mapping = b.mapping(*tops[i]);
             for (std::size_t j = 0; j < shape.entriesPerMapping; ++j) {
-                std::vector<InstanceNode*> mapped;
-                mapped.reserve(shape.mappedPerEntry);
+                mapped.clear();
                 for (std::size_t k = 1; k <= shape.mappedPerEntry; ++k) mapped.push_back(parts[(i + k) % n]);
                 b.entry(mapping, tops[(i + m + j) % n], mapped);
             }

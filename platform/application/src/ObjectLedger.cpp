@@ -10,7 +10,6 @@
 
 #include <atomic>
 #include <mutex>
-#include <unordered_set>
 #include <utility>
 
 namespace bpu::app {
@@ -46,7 +45,6 @@ struct ObjectLedger::State {
     std::uint64_t serials = 0;
     std::vector<Problem> recorded;
     std::vector<Orphan> orphans;
-    std::unordered_set<const ObjectBase*> orphaned; // their leak is recorded already
     // While orphans are freed by reset(): their destructors would report again
     // what was reported when they were orphaned.
     std::atomic<bool> quiet{false};
@@ -103,7 +101,6 @@ void ObjectLedger::adoptOrphan(std::unique_ptr<ObjectBase> object)
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
     state_->orphans.reserve(state_->orphans.size() + 1);
-    state_->orphaned.insert(object.get());
     state_->orphans.push_back({object.release(), nullptr});
 }
 
@@ -111,10 +108,7 @@ void ObjectLedger::adoptOrphans(const std::shared_ptr<void>& storage, const std:
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
     state_->orphans.reserve(state_->orphans.size() + objects.size());
-    for (ObjectBase* object : objects) {
-        state_->orphaned.insert(object);
-        state_->orphans.push_back({object, storage});
-    }
+    for (ObjectBase* object : objects) state_->orphans.push_back({object, storage});
 }
 
 std::vector<Problem> ObjectLedger::problems() const
@@ -140,10 +134,8 @@ std::vector<Problem> ObjectLedger::problems() const
 
 bool ObjectLedger::has(ProblemKind kind) const
 {
-    for (const Problem& problem : problems()) {
-        if (problem.kind == kind) return true;
-    }
-    return false;
+    const std::vector<Problem> found = problems();
+    return std::any_of(found.begin(), found.end(), [kind](const Problem& problem) { return problem.kind == kind; });
 }
 
 std::string ObjectLedger::report() const
@@ -171,7 +163,6 @@ void ObjectLedger::reset()
         std::vector<Orphan> kept;
         for (Orphan& orphan : state_->orphans) {
             const bool settled = orphan.object->count() == 0 && orphan.object->undisposed() == 0;
-            if (settled) state_->orphaned.erase(orphan.object);
             (settled ? freed : kept).push_back(std::move(orphan));
         }
         state_->orphans.swap(kept);

@@ -23,14 +23,6 @@ std::string entityName(const VEK::VEKFrameworkObject* object)
     return behind ? behind->name() : std::string("<foreign>");
 }
 
-std::vector<std::string> entityNames(const std::vector<VEK::PersistenceFW::CAEData::EntityReference>& references)
-{
-    std::vector<std::string> names;
-    names.reserve(references.size());
-    for (const auto& reference : references) names.push_back(entityName(reference));
-    return names;
-}
-
 ReferenceRecord recordOf(const VEK::PersistenceFW::CAEData::EntityReference& reference)
 {
     return {entityName(reference), reference.handle.heldObject(), reference.partA, reference.partB, reference.partC};

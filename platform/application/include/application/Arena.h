@@ -18,12 +18,13 @@
 #include "application/FrameworkObject.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <string_view>
 #include <utility>
 #include <deque>
-#include <vector>
 
 namespace bpu::app {
 
@@ -34,17 +35,20 @@ public:
     Arena& operator=(const Arena&) = delete;
     ~Arena();
 
-    // An object that lives as long as the arena.
+    // An object that lives as long as the arena, named `name`. Its name is
+    // copied into the arena's blocks before T is made, and T's constructor
+    // gets that copy as its first argument: T hands it to its base unchanged
+    // (std::logic_error otherwise), which keeps it without a copy of its own.
     template <class T, class... Args>
-    T& make(Args&&... args)
+    T& make(std::string_view name, Args&&... args)
     {
         T* object = nullptr;
+        const Placement placement = place(sizeof(T), alignof(T), name);
         {
-            void* memory = allocate(sizeof(T), alignof(T));
-            const Construction marked;
-            object = new (memory) T(std::forward<Args>(args)...);
+            const Construction marked(Making::inBlocks);
+            object = new (placement.memory) T(placement.name, std::forward<Args>(args)...);
         }
-        keepOwned(*object);
+        keepOwned(*object, placement.name);
         return *object;
     }
     // An object that reclaim() may free once it is released and disposed.
@@ -53,7 +57,7 @@ public:
     {
         std::unique_ptr<T> object;
         {
-            const Construction marked;
+            const Construction marked(Making::transient);
             object = std::make_unique<T>(std::forward<Args>(args)...);
         }
         T& result = *object;
@@ -78,10 +82,12 @@ public:
     }
 
     // For ObjectBase's constructor: whether an arena is making it on this
-    // thread (then the arena shows it to the ledger). Claimed once: the first
-    // constructor to run takes it, so an object made inside that constructor
-    // is not mistaken for the arena's.
-    static bool claimConstruction() noexcept;
+    // thread (then the arena shows it to the ledger), and whether its name
+    // is in the arena's blocks already. Claimed once: the first constructor
+    // to run takes it, so an object made inside that constructor is not
+    // mistaken for the arena's.
+    enum class Making : std::uint8_t { none, transient, inBlocks };
+    static Making claimConstruction() noexcept;
     // The objects that live as long as the arena, in order of making. For
     // the owner, while nothing else makes objects in the arena.
     std::size_t ownedCount() const noexcept { return owned_.size(); }
@@ -90,15 +96,20 @@ public:
 private:
     // Marks the construction as an arena's for the object's constructor.
     struct Construction {
-        Construction() noexcept;
+        explicit Construction(Making making) noexcept;
         ~Construction();
     };
     void keepTransient(std::unique_ptr<ObjectBase> object);
-    // Room for an object in the blocks (never given back before the arena goes).
-    void* allocate(std::size_t size, std::size_t alignment);
-    // Lists an object made in the blocks, and moves its name there;
-    // destroys it when that fails.
-    void keepOwned(ObjectBase& object);
+    // Room for an object and a copy of its name in the blocks (never given
+    // back before the arena goes).
+    struct Placement {
+        void* memory;
+        std::string_view name;
+    };
+    Placement place(std::size_t size, std::size_t alignment, std::string_view name);
+    // Lists an object made in the blocks; destroys it when that fails or when
+    // it does not hold the name placed for it.
+    void keepOwned(ObjectBase& object, std::string_view name);
     static void release(std::deque<std::unique_ptr<ObjectBase>>& objects);
     void releaseOwned();
 

@@ -13,7 +13,6 @@
 // list referenced. A list only grows, so the names stay those of the moment
 // the EntityNames was made.
 #include <cstddef>
-#include <iosfwd>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -38,12 +37,6 @@ public:
         {
             ++at_;
             return *this;
-        }
-        const_iterator operator++(int) noexcept
-        {
-            const_iterator before = *this;
-            ++at_;
-            return before;
         }
         friend bool operator==(const const_iterator& a, const const_iterator& b) noexcept { return a.at_ == b.at_; }
         friend bool operator!=(const const_iterator& a, const const_iterator& b) noexcept { return a.at_ != b.at_; }
@@ -75,10 +68,6 @@ public:
 
     friend bool operator==(const EntityNames& a, const std::vector<std::string>& b) { return a.toVector() == b; }
     friend bool operator==(const std::vector<std::string>& a, const EntityNames& b) { return b == a; }
-    friend bool operator!=(const EntityNames& a, const std::vector<std::string>& b) { return !(a == b); }
-    friend bool operator!=(const std::vector<std::string>& a, const EntityNames& b) { return !(b == a); }
-    friend bool operator==(const EntityNames& a, const EntityNames& b) { return a.toVector() == b.toVector(); }
-    friend bool operator!=(const EntityNames& a, const EntityNames& b) { return !(a == b); }
 
 private:
     const EntityReferenceList* list_ = nullptr;

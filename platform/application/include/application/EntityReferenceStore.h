@@ -31,7 +31,7 @@ class EntityReferenceStore {
 public:
     EntityReferenceStore() noexcept = default;
     // Takes over other's entries (and their references); other ends empty.
-    EntityReferenceStore(EntityReferenceStore&& other) noexcept;
+    EntityReferenceStore(EntityReferenceStore&& other) noexcept = default;
     EntityReferenceStore(const EntityReferenceStore&) = delete;
     EntityReferenceStore& operator=(const EntityReferenceStore&) = delete;
     EntityReferenceStore& operator=(EntityReferenceStore&&) = delete;

@@ -8,8 +8,7 @@
 // The class name and the representations are texts the node refers to, not
 // copies: a model keeps one copy of each distinct text (Model::text) for its
 // objects, which it outlives.
-#include "application/EntityIdentity.h"
-#include "application/FrameworkObject.h"
+#include "application/EntityObject.h"
 #include "application/InlineVector.h"
 #include "eom/IEOMObjectInterface.h"
 #include "eom/IEOMPartInterface.h"
@@ -29,14 +28,12 @@ inline constexpr const char* partClassName = "Part::Part";
 inline constexpr const char* concentratedRepresentation = "Part::ConcentratedPartRep";
 inline constexpr const char* computationalRepresentation = "CompPart::ComputationalPartRep";
 
-class EomObjectNode : public FrameworkObject<VEK::EOM::IEOMObjectInterface, zel::quill::appfw::IEntityInterface,
-                                             VEK::EOM::IEOMPartInterface> {
+class EomObjectNode : public EntityObject<VEK::EOM::IEOMObjectInterface, zel::quill::appfw::IEntityInterface,
+                                          VEK::EOM::IEOMPartInterface> {
 public:
     // `className` must outlive the node (a pointer: a temporary will not do).
     EomObjectNode(std::string_view name, std::int32_t id, const icu::UnicodeString* className);
 
-    EntityIdentity& identity() noexcept { return identity_; }
-    const EntityIdentity& identity() const noexcept { return identity_; }
     const icu::UnicodeString& className() const noexcept { return *texts_[0]; }
     // Configuration, before the object is shared; `representation` must
     // outlive the node.
@@ -47,14 +44,10 @@ public:
 
     // IEOMObjectInterface
     icu::UnicodeString getClassName() override;
-    // IEntityInterface
-    VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> getParent() override;
-    VEK::PersistenceFW::CAEData::EntityReference getEntityReference() override;
     // IEOMPartInterface
     bool hasRepresentation(const icu::UnicodeString& representationClass) override;
 
 private:
-    EntityIdentity identity_;
     // The class name, then the representations: a part has one, and both
     // fit inline.
     InlineVector<const icu::UnicodeString*, 2> texts_;

@@ -45,7 +45,7 @@ class EventManager : public FrameworkObject<VEK::Framework::VEKIEventManagerInte
 public:
     explicit EventManager(std::string_view name);
 
-    void answer(const std::string& domain, DomainAnswer answer);
+    void answer(const std::string& domain, DomainAnswer given) { answerInTurn(domain, {given}); }
     // Answers that change: the k-th lookup of `domain` gets answers[k - 1],
     // and every lookup after the last answer gets the last one again.
     void answerInTurn(const std::string& domain, std::vector<DomainAnswer> answers);

@@ -57,8 +57,7 @@ public:
     // default VEKSystemException_22 with injectedFailureCode, else as
     // `raise` does.
     void throwOnCall(std::string_view operation, long n);
-    void throwOnCall(Operation operation, long n);
-    void throwOnCall(Operation operation, long n, Raiser raise);
+    void throwOnCall(Operation operation, long n, Raiser raise = {});
     // Arms a failed cast instead: the n-th subsequent queryInterface (n >= 1)
     // on any in-memory object answers `status` (1: no such interface) in
     // place of the object's own answer.
@@ -69,7 +68,6 @@ public:
     bool fired() const noexcept { return fired_.load(std::memory_order_relaxed); }
 
     // Calls of `operation` since the last reset, on all objects.
-    long calls(std::string_view operation) const;
     long calls(Operation operation) const noexcept;
 
     // Disarms, forgets firing and zeroes the counters.
@@ -79,8 +77,7 @@ public:
     void enter(Operation operation);
     // Entry check of every queryInterface: the status to answer when the
     // armed cast failure is due, else 0 (the object answers for itself).
-    std::int32_t enterQuery(std::string_view objectName);
-    // The same, told the interface asked for (null when the query named none).
+    // `id` is the interface asked for, null when the query named none.
     std::int32_t enterQuery(std::string_view objectName, const VEK::VEKInterfaceId* id);
     // The object whose query the cast failure armed last answered ("" when none).
     std::string failedQueryObject() const;

@@ -5,8 +5,7 @@
 // assembly). Each of the three answers can be withheld per node.
 //
 // getSubInstances builds a fresh sequence of counted pointers on every call.
-#include "application/EntityIdentity.h"
-#include "application/FrameworkObject.h"
+#include "application/EntityObject.h"
 #include "application/InlineVector.h"
 #include "eom/IEOMAssemblyInterface.h"
 #include "eom/IEOMInstanceInterface.h"
@@ -15,13 +14,10 @@
 
 namespace bpu::app {
 
-class InstanceNode : public FrameworkObject<VEK::EOM::IEOMInstanceInterface, zel::quill::appfw::IEntityInterface,
-                                            VEK::EOM::IEOMAssemblyInterface> {
+class InstanceNode : public EntityObject<VEK::EOM::IEOMInstanceInterface, zel::quill::appfw::IEntityInterface,
+                                         VEK::EOM::IEOMAssemblyInterface> {
 public:
     InstanceNode(std::string_view name, std::int32_t id);
-
-    EntityIdentity& identity() noexcept { return identity_; }
-    const EntityIdentity& identity() const noexcept { return identity_; }
 
     // Not counted; null: getObject gives an empty pointer.
     void setObject(VEK::EOM::IEOMObjectInterface* object) noexcept { object_ = object; }
@@ -35,14 +31,10 @@ public:
     // IEOMInstanceInterface
     VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>> getSubInstances() override;
     VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface> getObject() override;
-    // IEntityInterface
-    VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> getParent() override;
-    VEK::PersistenceFW::CAEData::EntityReference getEntityReference() override;
     // IEOMAssemblyInterface
     bool isRootAssembly() override;
 
 private:
-    EntityIdentity identity_;
     bool root_ = false;
     VEK::EOM::IEOMObjectInterface* object_ = nullptr;
     InlineVector<VEK::EOM::IEOMInstanceInterface*, 1> subInstances_;

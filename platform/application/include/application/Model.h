@@ -62,7 +62,7 @@ public:
     explicit Model(ModelNames names = ModelNames::checkedAtMake);
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;
-    ~Model();
+    // Destruction: the arena, a member, drops every counted state and frees the objects.
 
     Arena& arena() noexcept { return arena_; }
 

@@ -3,9 +3,8 @@
 // assembly (the root, by default) that the base plug-in also sees as its
 // IAssemblyInterface (withhold it to drive that path), and an entity so that
 // top-level instances can name it as their parent.
-#include "application/EntityIdentity.h"
 #include "application/EntityList.h"
-#include "application/FrameworkObject.h"
+#include "application/EntityObject.h"
 #include "baseplugin/IAssemblyInterface.h"
 #include "eom/IEOMAssemblyInterface.h"
 
@@ -14,12 +13,11 @@
 namespace bpu::app {
 
 class ModelAssembly
-    : public FrameworkObject<VEK::EOM::IEOMAssemblyInterface, zel::quill::plugin::baseplugin::IAssemblyInterface,
-                             zel::quill::appfw::IEntityInterface> {
+    : public EntityObject<VEK::EOM::IEOMAssemblyInterface, zel::quill::plugin::baseplugin::IAssemblyInterface,
+                          zel::quill::appfw::IEntityInterface> {
 public:
     ModelAssembly(std::string_view name, std::int32_t id);
 
-    EntityIdentity& identity() noexcept { return identity_; }
     // Not counted; null: getEntityList gives an empty pointer.
     void setEntityList(zel::quill::appfw::IEntityListInterface* list) noexcept { list_ = list; }
     void setRootAssembly(bool root) noexcept { root_ = root; }
@@ -28,12 +26,8 @@ public:
     bool isRootAssembly() override;
     // IAssemblyInterface
     VEK::VEKSmartPointer<zel::quill::appfw::IEntityListInterface> getEntityList() override;
-    // IEntityInterface
-    VEK::VEKSmartPointer<zel::quill::appfw::IEntityInterface> getParent() override;
-    VEK::PersistenceFW::CAEData::EntityReference getEntityReference() override;
 
 private:
-    EntityIdentity identity_;
     zel::quill::appfw::IEntityListInterface* list_ = nullptr;
     bool root_ = true;
 };

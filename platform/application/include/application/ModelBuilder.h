@@ -26,8 +26,12 @@
 
 #include <memory>
 #include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -38,17 +42,17 @@ public:
     explicit ModelBuilder(ModelNames names = ModelNames::checkedAtMake);
 
     // An instance whose object is an assembly ("Assembly::Assembly").
-    InstanceNode& assembly(const std::string& name, InstanceNode* parent = nullptr);
+    InstanceNode& assembly(std::string_view name, InstanceNode* parent = nullptr);
     // An instance whose object is a part ("Part::Part") with these representations.
-    InstanceNode& part(const std::string& name, InstanceNode* parent = nullptr,
-                       const std::vector<std::string>& representations = {});
+    InstanceNode& part(std::string_view name, InstanceNode* parent = nullptr,
+                       std::initializer_list<std::string_view> representations = {});
     // An instance whose object has `className`; nullopt: no object at all.
-    InstanceNode& instance(const std::string& name, const std::optional<std::string>& className,
+    InstanceNode& instance(std::string_view name, std::optional<std::string_view> className,
                            InstanceNode* parent = nullptr);
     // An instance in no tree and no entity list, without an object (mapping keys).
-    InstanceNode& detachedInstance(const std::string& name);
+    InstanceNode& detachedInstance(std::string_view name);
     // An entity that is not an instance, appended to the entity list.
-    EntityNode& entity(const std::string& name);
+    EntityNode& entity(std::string_view name);
 
     // A mapping that getModelMappings answers for `owner` (in creation order).
     ModelMapping& mapping(InstanceNode& owner);
@@ -61,22 +65,25 @@ public:
     std::unique_ptr<Model> build() noexcept { return std::move(model_); }
 
 private:
-    // An instance not placed yet, and its object (null when className is nullopt).
-    InstanceNode& unplaced(const std::string& name, const std::optional<std::string>& className,
-                           EomObjectNode*& object);
     InstanceNode& place(InstanceNode& node, InstanceNode* parent);
 
-    // `stem` + n: the first free name, or (distinctByMaker) n = made + 1.
-    std::string freshName(const std::string& stem, std::size_t made) const;
+    // `owner` + `kind` + n: the first free name, or (distinctByMaker) n =
+    // made + 1. In name_, until the next name is composed there.
+    std::string_view freshName(std::string_view owner, std::string_view kind, std::size_t made);
     // The model's copy of the UTF-8 `text`: converted once per builder, not
     // once per object (a conversion and a lookup took a fifth of building).
-    const icu::UnicodeString* text(const std::string& utf8);
+    const icu::UnicodeString* text(std::string_view utf8);
 
     std::unique_ptr<Model> model_;
     const bool probeNames_;
     // distinctByMaker: mappings made per owner, which number the next one.
     std::unordered_map<const InstanceNode*, std::size_t> mappingsMade_;
-    std::unordered_map<std::string, const icu::UnicodeString*> texts_;
+    std::map<std::string, const icu::UnicodeString*, std::less<>> texts_;
+    // Where names made of parts are composed, and the elements of an entry
+    // gathered: reused, a million-instance model is built without an
+    // allocation per object for either.
+    std::string name_;
+    std::vector<VEK::EOM::IEOMInstanceInterface*> mapped_;
 };
 
 } // namespace bpu::app

@@ -6,8 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace bpu::app {
 
@@ -22,7 +20,6 @@ struct ReferenceRecord {
     {
         return a.object == b.object && a.partA == b.partA && a.partB == b.partB && a.partC == b.partC;
     }
-    friend bool operator!=(const ReferenceRecord& a, const ReferenceRecord& b) noexcept { return !(a == b); }
 };
 
 // The name of the in-memory object the reference's handle holds; "" for an
@@ -30,7 +27,6 @@ struct ReferenceRecord {
 std::string entityName(const VEK::PersistenceFW::CAEData::EntityReference& reference);
 // The same for a handle's object (null for an empty handle).
 std::string entityName(const VEK::VEKFrameworkObject* object);
-std::vector<std::string> entityNames(const std::vector<VEK::PersistenceFW::CAEData::EntityReference>& references);
 ReferenceRecord recordOf(const VEK::PersistenceFW::CAEData::EntityReference& reference);
 
 // The in-memory object behind a framework object pointer, null for a foreign one.
