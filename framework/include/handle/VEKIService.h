@@ -90,9 +90,10 @@ protected:
         object_.store(nullptr, std::memory_order_release);
     }
 
+    /// Selects the constructor that takes an object without counting it.
+    struct Adopt {};
     /// Takes `object` as held without a count change: the typed pointer's copy
     /// counts it in its own body, after its virtual table and record are set.
-    struct Adopt {};
     VEKIService(VEKFrameworkObject* object, Adopt) noexcept : object_(object) {}
 
     /// The held object (one counted reference), or null.
