@@ -118,14 +118,17 @@ TEST_F(ReplacedFileTest, AWriteThatFailsPartWayLeavesTheEarlierFile)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1024, 1024};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+        // The exception is gone before _exit, so that a leak check of the
+        // child (valgrind) finds nothing held.
+        int outcome = 1; // committed past the limit
         try {
             demo::ReplacedFile file(target);
             file.stream() << std::string(100000, 'x');
             file.commit();
-            _exit(1); // committed past the limit
         } catch (const demo::OutputError&) {
-            _exit(0);
+            outcome = 0;
         }
+        _exit(outcome);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
