@@ -1,7 +1,5 @@
 #include "Utilities/EntityReferenceCompare.h"
 
-#include "servicecache/ServiceCacheBasePlugin.h"
-
 namespace zel::quill::plugin::baseplugin {
 
 using VEK::PersistenceFW::CAEData::EntityReference;
@@ -11,17 +9,7 @@ using VEK::PersistenceFW::CAEData::EntityReference;
 EntityReferenceCompare& EntityReferenceCompare::operator=(const EntityReferenceCompare&) = default;
 EntityReferenceCompare& EntityReferenceCompare::operator=(EntityReferenceCompare&&) noexcept = default;
 
-// The arguments go through as they came: no copy, no count change. The
-// service's pointer is read once: the handle's load is atomic, so a read for
-// the test and another for the call are two loads the compiler may not merge,
-// on a path that runs for every comparison of the dress-up operation's map.
-// With the library's own calls bound inside it (-Bsymbolic-functions), this
-// took the operation from 1,111 to 800 instructions per instance more than
-// dressup-raw at 1e4 instances (callgrind, bench/ratios --instructions).
-bool EntityReferenceCompare::operator()(const EntityReference& a, const EntityReference& b) const
-{
-    auto* const adapterManager = ServiceCacheBasePlugin::adapterManager_.get();
-    return adapterManager && adapterManager->isEntityReferenceLess(a, b);
-}
+// operator() is defined in UtilitiesEntityMapping.cpp, beside the map
+// operations that make every comparison of the library (see there).
 
 } // namespace zel::quill::plugin::baseplugin

@@ -21,6 +21,23 @@ using VEK::PersistenceFW::CAEData::EntityReference;
 using VEK::PersistenceFW::CAEData::IEntityReferenceListInterface;
 using zel::quill::appfw::IEntityInterface;
 
+// The arguments go through as they came: no copy, no count change. The
+// service's pointer is read once: the handle's load is atomic, so a read for
+// the test and another for the call are two loads the compiler may not merge.
+// Defined in this unit, whose map searches make every comparison the library
+// makes, so that the compiler inlines it into them (the library is compiled
+// with -fno-semantic-interposition, which its -Bsymbolic-functions link makes
+// true); it is still emitted and exported for other callers. Inlined, the
+// call, the return and the map code's set-up of the call go from each
+// comparison: the operation counted 297,727,058 and then 289,580,928
+// instructions at 1e4 instances (dressup-raw 289,278,837), 845 and then 30
+// per instance over the baseline (callgrind, bench/ratios --instructions).
+bool EntityReferenceCompare::operator()(const EntityReference& a, const EntityReference& b) const
+{
+    auto* const adapterManager = ServiceCacheBasePlugin::adapterManager_.get();
+    return adapterManager && adapterManager->isEntityReferenceLess(a, b);
+}
+
 namespace {
 
 // An entry counts when both of its conditions hold and its key instance is an
