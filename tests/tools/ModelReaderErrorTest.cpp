@@ -152,6 +152,8 @@ const Malformed malformedCases[] = {
     {"name of the application's own", R"({"otherEntities": [{"name": "EntityList"}]})", "/otherEntities/0/name",
      "taken by an object of the application itself"},
     {"empty name", R"({"instances": [{"name": "", "class": null}]})", "/instances/0/name", "must not be empty"},
+    {"name with a zero", R"({"instances": [{"name": "A\u0000B", "class": null}]})", "/instances/0/name",
+     "must not contain U+0000"},
     // Mappings and entries are named by the builder, so no description may
     // take their names.
     {"name of a mapping",

@@ -5,6 +5,7 @@
 #include "application/ObjectLedger.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace bpu::app {
@@ -23,6 +24,7 @@ char* copyOf(std::string_view text)
 
 ObjectBase::ObjectBase(std::string_view name, const char* type) : name_(nullptr), type_(type), flags_(0)
 {
+    assert(name.find('\0') == std::string_view::npos && "a name is kept terminated: it must not contain a zero");
     // An arena that makes the object in its blocks has placed the name there.
     const Arena::Making making = Arena::claimConstruction();
     const bool inBlocks = making == Arena::Making::inBlocks;

@@ -29,6 +29,11 @@ public:
     void define(std::string name, Kind kind, std::size_t index, const JsonNode& at)
     {
         if (name.empty()) throw ModelFileError(at.path(), "a name must not be empty");
+        // The application keeps names as terminated texts: a zero would cut
+        // the name short there and make two names one.
+        if (name.find('\0') != std::string::npos) {
+            throw ModelFileError(at.path(), "a name must not contain U+0000");
+        }
         if (model_.find(name) != nullptr) {
             throw ModelFileError(at.path(),
                                  "the name " + quoted(name) + " is taken by an object of the application itself");
