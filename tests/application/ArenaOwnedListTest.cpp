@@ -36,7 +36,25 @@ public:
     unsigned char payload[Size] = {};
 };
 
-// One kind of object to make, by name.
+// Counts its drops through the override of the class it derives from.
+class InheritsDrop : public Sized<8, 8> {
+public:
+    using Sized::Sized;
+};
+
+// Holds no counted state: the base's empty drop, which the arena skips.
+class Plain : public FrameworkObject<IEntityInterface> {
+public:
+    explicit Plain(std::string_view name) : FrameworkObject(name, "Plain") {}
+    VEKSmartPointer<IEntityInterface> getParent() override { return {}; }
+    VEK::PersistenceFW::CAEData::EntityReference getEntityReference() override { return {}; }
+};
+
+static_assert(Arena::holdsCountedState<Sized<8, 8>> && Arena::holdsCountedState<InheritsDrop>);
+static_assert(!Arena::holdsCountedState<Plain> && !Arena::holdsCountedState<InstanceNode>);
+
+// One kind of object to make, by name; `drops` is empty for a kind whose
+// drops cannot be seen.
 struct Kind {
     const char* what;
     std::function<ObjectBase&(Arena&, const std::string&)> make;
@@ -65,6 +83,14 @@ TEST_F(ArenaOwnedListTest, EveryObjectIsFoundAtItsPositionVisitedNewestFirstAndD
     const Kind wide = kind<16, 64>("64-aligned");
     const Kind large = kind<100 * 1024, 16>("100 KiB");
     const Kind oversized = kind<600 * 1024, 8>("larger than a block");
+    const Kind inherited{"inherited drop",
+                         [](Arena& arena, const std::string& name) -> ObjectBase& {
+                             return arena.make<InheritsDrop>(name);
+                         },
+                         [](const ObjectBase& object) { return dynamic_cast<const InheritsDrop&>(object).drops; }};
+    const Kind plain{"plain",
+                     [](Arena& arena, const std::string& name) -> ObjectBase& { return arena.make<Plain>(name); },
+                     {}};
     const ListCase cases[] = {
         {"one object", {small}, 1},
         {"small objects over several blocks", {small}, 40000},
@@ -73,6 +99,7 @@ TEST_F(ArenaOwnedListTest, EveryObjectIsFoundAtItsPositionVisitedNewestFirstAndD
         {"oversized objects between small ones", {small, oversized, small, small}, 24},
         {"oversized objects only", {oversized}, 5},
         {"one object after a block full of them", {odd}, 4097},
+        {"objects without counted state between the others", {plain, small, plain, inherited}, 3000},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,7 +127,7 @@ TEST_F(ArenaOwnedListTest, EveryObjectIsFoundAtItsPositionVisitedNewestFirstAndD
         arena->dropCountedState();
         std::size_t notOnce = 0;
         for (std::size_t i = 0; i < made.size(); ++i) {
-            if (kinds[i]->drops(*made[i]) != 1) ++notOnce;
+            if (kinds[i]->drops && kinds[i]->drops(*made[i]) != 1) ++notOnce;
         }
         EXPECT_EQ(notOnce, 0u);
     }

@@ -91,7 +91,7 @@ Arena::Placement Arena::place(std::size_t size, std::size_t alignment, std::stri
     return {memory, {kept, name.size()}};
 }
 
-void Arena::keepOwned(ObjectBase& object, std::string_view name)
+void Arena::keepOwned(ObjectBase& object, std::string_view name, bool holdsState)
 {
     // Destroys the object unless it is listed (the memory stays unused).
     struct Unlisted {
@@ -105,7 +105,16 @@ void Arena::keepOwned(ObjectBase& object, std::string_view name)
         throw std::logic_error(
             "an arena's object takes its name as a std::string_view and hands it to its base unchanged");
     const std::lock_guard<std::mutex> lock(mutex_);
+    if (holdsState) holdingState_.push_back(&object);
+    struct Listed {
+        std::vector<ObjectBase*>* holding;
+        ~Listed()
+        {
+            if (holding) holding->pop_back();
+        }
+    } listed{holdsState ? &holdingState_ : nullptr};
     owned_.push_back(&object);
+    listed.holding = nullptr;
     unlisted.object = nullptr;
 }
 
@@ -121,6 +130,7 @@ void Arena::releaseOwned()
         }
     }
     owned_.clear();
+    holdingState_.clear();
     if (!orphans.empty()) ledger().adoptOrphans(blocks_, orphans);
 }
 
@@ -148,7 +158,7 @@ std::size_t Arena::size() const
 
 void Arena::dropCountedState()
 {
-    for (ObjectBase* object : owned_) object->dropCountedState();
+    for (ObjectBase* object : holdingState_) object->dropCountedState();
     for (const std::unique_ptr<ObjectBase>& object : transient_) object->dropCountedState();
 }
 

@@ -23,8 +23,10 @@
 #include <mutex>
 #include <new>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <deque>
+#include <vector>
 
 namespace bpu::app {
 
@@ -48,7 +50,7 @@ public:
             const Construction marked(Making::inBlocks);
             object = new (placement.memory) T(placement.name, std::forward<Args>(args)...);
         }
-        keepOwned(*object, placement.name);
+        keepOwned(*object, placement.name, holdsCountedState<T>);
         return *object;
     }
     // An object that reclaim() may free once it is released and disposed.
@@ -68,8 +70,18 @@ public:
     // Frees transient objects at count 0 whose pending objects were all
     // disposed; returns how many. Raw pointers to them become invalid.
     std::size_t reclaim();
-    // dropCountedState on every object.
+    // dropCountedState on every object that can hold counted state.
     void dropCountedState();
+
+    // Whether T's objects can hold counted state: T, or a base between it
+    // and ObjectBase, overrides dropCountedState (the member's type then
+    // names that class, not ObjectBase). An object of another type keeps the
+    // base's empty drop, and the arena does not call it: at 1e6 generated
+    // instances that pass over 11 million objects took 0.5 s of a 1.1 s
+    // teardown (timed around the loop).
+    template <class T>
+    static constexpr bool holdsCountedState =
+        !std::is_same_v<decltype(&T::dropCountedState), void (ObjectBase::*)()>;
 
     std::size_t size() const;
     // Every object of the arena, newest first, under the arena's lock.
@@ -109,7 +121,8 @@ private:
     Placement place(std::size_t size, std::size_t alignment, std::string_view name);
     // Lists an object made in the blocks; destroys it when that fails or when
     // it does not hold the name placed for it.
-    void keepOwned(ObjectBase& object, std::string_view name);
+    // `holdsState`: dropCountedState() must reach it.
+    void keepOwned(ObjectBase& object, std::string_view name, bool holdsState);
     static void release(std::deque<std::unique_ptr<ObjectBase>>& objects);
     void releaseOwned();
 
@@ -121,6 +134,8 @@ private:
     mutable std::mutex mutex_;
     // The objects made in blocks_, in order of making.
     std::deque<ObjectBase*> owned_;
+    // Those of owned_ that can hold counted state.
+    std::vector<ObjectBase*> holdingState_;
     // A deque: growing never moves or copies the pointers already held.
     std::deque<std::unique_ptr<ObjectBase>> transient_;
     // The memory of owned objects; shared with the ledger
