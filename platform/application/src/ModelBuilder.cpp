@@ -84,10 +84,14 @@ InstanceNode& ModelBuilder::place(InstanceNode& node, InstanceNode* parent)
 
 const icu::UnicodeString* ModelBuilder::text(std::string_view utf8)
 {
-    if (const auto known = texts_.find(utf8); known != texts_.end()) return known->second;
-    const icu::UnicodeString* kept = &model_->text(unicode(std::string(utf8)));
-    texts_.emplace(utf8, kept);
-    return kept;
+    for (const RecentText& recent : recentTexts_) {
+        if (recent.text && recent.key == utf8) return recent.text;
+    }
+    auto known = texts_.find(utf8);
+    if (known == texts_.end()) known = texts_.emplace(utf8, &model_->text(unicode(std::string(utf8)))).first;
+    recentTexts_[nextRecent_] = {known->first, known->second};
+    nextRecent_ = (nextRecent_ + 1) % recentTexts_.size();
+    return known->second;
 }
 
 std::string_view ModelBuilder::freshName(std::string_view owner, std::string_view kind, std::size_t made)

@@ -24,6 +24,7 @@
 // maker keeps all names distinct, these included.
 #include "application/Model.h"
 
+#include <array>
 #include <memory>
 #include <cstddef>
 #include <functional>
@@ -79,6 +80,16 @@ private:
     // distinctByMaker: mappings made per owner, which number the next one.
     std::unordered_map<const InstanceNode*, std::size_t> mappingsMade_;
     std::map<std::string, const icu::UnicodeString*, std::less<>> texts_;
+    // The texts asked for last, compared by content before the map is
+    // searched: a generated model asks for three texts, over and over, and
+    // the search with its comparisons was 8% of building 1e5 instances
+    // (callgrind).
+    struct RecentText {
+        std::string_view key; // the map's own copy
+        const icu::UnicodeString* text = nullptr;
+    };
+    std::array<RecentText, 4> recentTexts_{};
+    std::size_t nextRecent_ = 0;
     // Where names made of parts are composed, and the elements of an entry
     // gathered: reused, a million-instance model is built without an
     // allocation per object for either.
