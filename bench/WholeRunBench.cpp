@@ -10,6 +10,8 @@
 //   ns_per_instance       the whole run's time, per top-level instance
 //   call_ns_per_instance  the markers-on call's time, per instance (baseline)
 //   run_per_call          the whole run's time over the markers-on call's
+//   build_per_call        building the model, over the markers-on call
+//   teardown_per_call     destroying the model, over the markers-on call
 //   peak_MB               the child's peak resident memory, in MiB
 // The iteration time is the whole run's, as the child measured it.
 #include "component/BasePluginComponent.h"
@@ -37,6 +39,8 @@ using zel::quill::plugin::baseplugin::BasePluginComponent;
 struct RunReport {
     std::int64_t wholeNanoseconds = 0;
     std::int64_t callNanoseconds = 0;
+    std::int64_t buildNanoseconds = 0;
+    std::int64_t teardownNanoseconds = 0;
     bool balanced = false;
 };
 
@@ -51,10 +55,13 @@ RunReport runOnce(std::size_t instances)
     RunReport report;
     const Clock::time_point start = Clock::now();
     Clock::duration call{};
+    Clock::duration build{};
+    Clock::duration teardown{};
     {
         bpu::app::ModelShape shape;
         shape.instances = instances;
         std::unique_ptr<bpu::app::Model> model = bpu::app::generateModel(shape);
+        build = Clock::now() - start;
         {
             const bpu::app::ServiceInstaller services(*model);
             const std::unique_ptr<zel::quill::plugin::baseplugin::Utilities> utilities =
@@ -64,10 +71,14 @@ RunReport runOnce(std::size_t instances)
             call = Clock::now() - before;
             utilities->showDressUpVisibilityControlMarker(false);
         }
+        const Clock::time_point freeing = Clock::now();
         model.reset();
+        teardown = Clock::now() - freeing;
     }
     report.wholeNanoseconds = nanoseconds(Clock::now() - start);
     report.callNanoseconds = nanoseconds(call);
+    report.buildNanoseconds = nanoseconds(build);
+    report.teardownNanoseconds = nanoseconds(teardown);
     report.balanced = bpu::app::ledger().balanced();
     return report;
 }
@@ -104,6 +115,8 @@ void BM_WholeGeneratedRun(benchmark::State& state)
     const auto instances = static_cast<std::size_t>(state.range(0));
     double whole = 0;
     double call = 0;
+    double build = 0;
+    double teardown = 0;
     long peakKiB = 0;
     for (auto _ : state) {
         RunReport report;
@@ -115,6 +128,8 @@ void BM_WholeGeneratedRun(benchmark::State& state)
         state.SetIterationTime(static_cast<double>(report.wholeNanoseconds) * 1e-9);
         whole += static_cast<double>(report.wholeNanoseconds);
         call += static_cast<double>(report.callNanoseconds);
+        build += static_cast<double>(report.buildNanoseconds);
+        teardown += static_cast<double>(report.teardownNanoseconds);
         if (peak > peakKiB) peakKiB = peak;
     }
     const double runs = static_cast<double>(state.iterations());
@@ -122,6 +137,8 @@ void BM_WholeGeneratedRun(benchmark::State& state)
     state.counters["ns_per_instance"] = whole / runs / count;
     state.counters["call_ns_per_instance"] = call / runs / count;
     state.counters["run_per_call"] = call > 0 ? whole / call : 0;
+    state.counters["build_per_call"] = call > 0 ? build / call : 0;
+    state.counters["teardown_per_call"] = call > 0 ? teardown / call : 0;
     state.counters["peak_MB"] = static_cast<double>(peakKiB) / 1024.0;
 }
 
