@@ -200,6 +200,24 @@ std::vector<std::string> domainNames()
 
 constexpr std::size_t smallestModel = 1000;
 
+// A copy of `name` whose characters begin a page of their own: a capacity
+// above glibc's largest mmap threshold (32 MiB) is mapped on its own, one
+// chunk header from the page's start, and only that first page is ever
+// touched. glibc's memcmp takes its slow page-crossing path when the two
+// addresses ORed together lie in a page's last 32 bytes, so where the heap
+// happened to put the name decided part of either side's count: with the
+// name wherever it fell, the library's searches spent 132.9 instructions a
+// call in memcmp against the baseline's 118.5, for the same six comparisons
+// (callgrind). Placed here, the name sends memcmp that way only when a key
+// itself ends a page, on either side.
+std::string placedAtPageStart(const std::string& name)
+{
+    std::string placed;
+    placed.reserve(std::size_t{33} * 1024 * 1024);
+    placed.assign(name);
+    return placed;
+}
+
 void BM_DomainId_Library(benchmark::State& state)
 {
     Session& session = sessionFor(smallestModel);
@@ -207,7 +225,7 @@ void BM_DomainId_Library(benchmark::State& state)
     for (const std::string& name : names) session.utilities->getDomainId(name);
     const long lookupsBefore = session.model->eventManager().lookups();
 
-    const std::string& name = names.back();
+    const std::string name = placedAtPageStart(names.back());
     for (auto _ : state) benchmark::DoNotOptimize(session.utilities->getDomainId(name));
 
     if (session.model->eventManager().lookups() != lookupsBefore) {
@@ -222,7 +240,7 @@ void BM_DomainId_Baseline(benchmark::State& state)
     std::map<std::string, long long> cache;
     for (std::size_t i = 0; i < names.size(); ++i) cache.emplace(names[i], static_cast<long long>(i) + 1);
 
-    const std::string& name = names.back();
+    const std::string name = placedAtPageStart(names.back());
     for (auto _ : state) benchmark::DoNotOptimize(bpu::bench::findDomainId(cache, name));
 }
 BENCHMARK(BM_DomainId_Baseline);
