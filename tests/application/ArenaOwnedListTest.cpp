@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -115,10 +116,10 @@ TEST_F(ArenaOwnedListTest, EveryObjectIsFoundAtItsPositionVisitedNewestFirstAndD
         EXPECT_EQ(arena->size(), made.size());
         std::size_t misplaced = 0;
         for (std::size_t i = 0; i < made.size(); ++i) {
-            if (&arena->owned(i) != made[i]) ++misplaced;
+            if (arena->owned(i) != made[i]) ++misplaced;
         }
         EXPECT_EQ(misplaced, 0u);
-        EXPECT_EQ(arena->owned(made.size() - 1).nameView(), "o" + std::to_string(made.size() - 1));
+        EXPECT_EQ(arena->owned(made.size() - 1)->nameView(), "o" + std::to_string(made.size() - 1));
 
         std::vector<const ObjectBase*> visited;
         arena->visit([&](const ObjectBase& object) { visited.push_back(&object); });
@@ -163,6 +164,49 @@ TEST_F(ArenaOwnedListTest, TeardownHandsOnTheObjectsStillReferencedWhereverTheyA
     held.clear();
     ledger().reset();
     EXPECT_TRUE(ledger().balanced()) << ledger().report();
+}
+
+// Raises in its constructor, after its base was made.
+class Refusing : public Plain {
+public:
+    explicit Refusing(std::string_view name) : Plain(name) { throw std::runtime_error("refused"); }
+};
+
+// Hands its base a copy of the name instead of the arena's.
+class CopiesItsName : public Plain {
+public:
+    explicit CopiesItsName(std::string_view name) : Plain(std::string(name) + "") {}
+};
+
+// An object whose making fails leaves its place vacant: the objects around it
+// keep their positions, visits and teardown pass over the place, and a model
+// that indexes its objects late finds the others.
+TEST_F(ArenaOwnedListTest, AnObjectThatFailsToBeMadeLeavesItsPlaceVacant)
+{
+    Model& model = adopt(std::make_unique<Model>(ModelNames::distinctByMaker));
+    Arena& arena = model.arena();
+    const std::size_t before = arena.ownedCount();
+    ObjectBase& first = model.make<Plain>("first");
+    EXPECT_THROW(model.make<Refusing>("refusing"), std::runtime_error);
+    EXPECT_THROW(model.make<CopiesItsName>("copying"), std::logic_error);
+    ObjectBase& last = model.make<Plain>("last");
+
+    ASSERT_EQ(arena.ownedCount(), before + 4);
+    EXPECT_EQ(arena.owned(before), &first);
+    EXPECT_EQ(arena.owned(before + 1), nullptr);
+    EXPECT_EQ(arena.owned(before + 2), nullptr);
+    EXPECT_EQ(arena.owned(before + 3), &last);
+    std::vector<const ObjectBase*> visited;
+    arena.visit([&](const ObjectBase& object) { visited.push_back(&object); });
+    ASSERT_GE(visited.size(), 2u);
+    EXPECT_EQ(visited[0], &last);
+    EXPECT_EQ(visited[1], &first);
+    EXPECT_EQ(visited.size(), before + 2);
+
+    EXPECT_EQ(model.find("first"), &first);
+    EXPECT_EQ(model.find("last"), &last);
+    EXPECT_EQ(model.find("refusing"), nullptr);
+    EXPECT_EQ(model.find("copying"), nullptr);
 }
 
 } // namespace

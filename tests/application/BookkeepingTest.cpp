@@ -128,8 +128,8 @@ TEST_F(BookkeepingTest, AnArenaListsItsObjectsInOrderAcrossManyBlocksAndOversize
     }
     ASSERT_EQ(arena->ownedCount(), made.size());
     for (std::size_t i = 0; i < made.size(); ++i) {
-        ASSERT_EQ(&arena->owned(i), made[i]) << i;
-        EXPECT_EQ(arena->owned(i).nameView(), "n" + std::to_string(i));
+        ASSERT_EQ(arena->owned(i), made[i]) << i;
+        EXPECT_EQ(arena->owned(i)->nameView(), "n" + std::to_string(i));
     }
     std::vector<const ObjectBase*> visited;
     arena->visit([&](const ObjectBase& object) { visited.push_back(&object); });

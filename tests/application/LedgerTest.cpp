@@ -137,6 +137,42 @@ TEST_F(LedgerTest, ReclaimFreesOnlyReleasedTransientObjects)
     EXPECT_TRUE(model.selectionManager().lists().empty());
 }
 
+// At teardown a transient list nothing references is freed before the rest
+// drop their state: what it still holds is released on objects still alive,
+// once. Beside it, a list still referenced by a handle that outlives the
+// arena goes on as an orphan, as before.
+TEST_F(LedgerTest, TeardownFreesUnreferencedListsFirstAndReleasesWhatTheyHoldOnce)
+{
+    VEK::VEKSmartPointer<IEntityInterface> outliving;
+    {
+        auto arena = std::make_unique<Arena>();
+        InstanceNode& node = arena->make<InstanceNode>("node", 1);
+        InstanceNode& other = arena->make<InstanceNode>("other", 2);
+        // Never counted, so settled from the start, yet holding references.
+        EntityReferenceList& loose = arena->makeTransient<EntityReferenceList>("loose");
+        loose.addEntityReference(node.getEntityReference());
+        loose.addEntityReference(other.getEntityReference());
+        loose.addEntityReference(node.getEntityReference());
+        ASSERT_EQ(node.count(), 2);
+        ASSERT_EQ(other.count(), 1);
+        outliving = counted<IEntityInterface>(static_cast<IEntityInterface*>(&other));
+    }
+    // `other` outlived its arena as an orphan: one leak, counted once.
+    std::size_t leaks = 0;
+    for (const Problem& problem : ledger().problems()) {
+        EXPECT_NE(problem.kind, ProblemKind::OverRelease) << problem.object;
+        if (problem.kind == ProblemKind::Leak) {
+            ++leaks;
+            EXPECT_EQ(problem.object, "other");
+            EXPECT_EQ(problem.count, 1);
+        }
+    }
+    EXPECT_EQ(leaks, 1u);
+    outliving = VEK::VEKSmartPointer<IEntityInterface>();
+    ledger().reset();
+    EXPECT_TRUE(ledger().balanced()) << ledger().report();
+}
+
 // The fixture must turn a leak into a failed test; run its TearDown against a
 // leak under a fake reporter and read the failure it reports.
 class ExposedFixture : public test::ReferenceBalanceTest {

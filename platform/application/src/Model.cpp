@@ -33,12 +33,13 @@ void Model::completeIndex() const
     if (indexed_.load(std::memory_order_relaxed)) return;
     const std::size_t made = arena_.ownedCount();
     names_.reserve(made);
-    // Objects go in in order of making, so the index's size is where a lookup
-    // after a refused one resumes (and meets the same duplicate again).
-    for (std::size_t position = names_.size(); position < made; ++position) {
-        ObjectBase& object = arena_.owned(position);
-        if (!names_.emplace(object.nameView(), &object).second) {
-            throw std::logic_error("the model's maker made two objects named \"" + object.name() + "\"");
+    // Objects go in in order of making, so a lookup after a refused one
+    // resumes where it stopped (and meets the same duplicate again).
+    for (; indexedPositions_ < made; ++indexedPositions_) {
+        ObjectBase* object = arena_.owned(indexedPositions_);
+        if (!object) continue; // making it failed
+        if (!names_.emplace(object->nameView(), object).second) {
+            throw std::logic_error("the model's maker made two objects named \"" + object->name() + "\"");
         }
     }
     indexed_.store(true, std::memory_order_release);

@@ -11,12 +11,15 @@
 // 1000000` peaked at 2.19 GB with the names allocated one by one, at 2.02 GB
 // with them here.
 //
-// Destruction order: first every object drops the references it holds on
-// others (dropCountedState), then objects are freed; one that is still
-// referenced is recorded as a leak and handed to the ledger as an orphan (with
-// the blocks it lives in), so a stale handle released later touches live memory.
+// Destruction order: first the transient objects that reclaim() would free
+// are freed (nothing references them); then every other object drops the
+// references it holds on others (dropCountedState); then those are freed.
+// One that is still referenced is recorded as a leak and handed to the
+// ledger as an orphan (with the blocks it lives in), so a stale handle
+// released later touches live memory.
 #include "application/FrameworkObject.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -41,6 +44,9 @@ public:
     // copied into the arena's blocks before T is made, and T's constructor
     // gets that copy as its first argument: T hands it to its base unchanged
     // (std::logic_error otherwise), which keeps it without a copy of its own.
+    // The object's place in the list of owned objects is taken with its
+    // memory, and filled once it is made; a constructor that raises leaves
+    // the place vacant.
     template <class T, class... Args>
     T& make(std::string_view name, Args&&... args)
     {
@@ -50,7 +56,7 @@ public:
             const Construction marked(Making::inBlocks);
             object = new (placement.memory) T(placement.name, std::forward<Args>(args)...);
         }
-        keepOwned(*object, placement.name, holdsCountedState<T>);
+        keepOwned(*object, placement, holdsCountedState<T>);
         return *object;
     }
     // An object that reclaim() may free once it is released and disposed.
@@ -90,7 +96,9 @@ public:
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         for (auto it = transient_.rbegin(); it != transient_.rend(); ++it) visit(static_cast<const ObjectBase&>(**it));
-        for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) visit(static_cast<const ObjectBase&>(**it));
+        for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) {
+            if (const ObjectBase* object = it->load(std::memory_order_acquire)) visit(*object);
+        }
     }
 
     // For ObjectBase's constructor: whether an arena is making it on this
@@ -102,8 +110,12 @@ public:
     static Making claimConstruction() noexcept;
     // The objects that live as long as the arena, in order of making. For
     // the owner, while nothing else makes objects in the arena.
+    // A position is vacant (null) when making its object failed.
     std::size_t ownedCount() const noexcept { return owned_.size(); }
-    ObjectBase& owned(std::size_t position) const noexcept { return *owned_[position]; }
+    ObjectBase* owned(std::size_t position) const noexcept
+    {
+        return owned_[position].load(std::memory_order_acquire);
+    }
 
 private:
     // Marks the construction as an arena's for the object's constructor.
@@ -113,16 +125,17 @@ private:
     };
     void keepTransient(std::unique_ptr<ObjectBase> object);
     // Room for an object and a copy of its name in the blocks (never given
-    // back before the arena goes).
+    // back before the arena goes), and the object's vacant place in owned_.
     struct Placement {
         void* memory;
         std::string_view name;
+        std::atomic<ObjectBase*>* listed;
     };
     Placement place(std::size_t size, std::size_t alignment, std::string_view name);
-    // Lists an object made in the blocks; destroys it when that fails or when
-    // it does not hold the name placed for it.
+    // Lists an object made in the blocks in its place; destroys it when that
+    // fails or when it does not hold the name placed for it.
     // `holdsState`: dropCountedState() must reach it.
-    void keepOwned(ObjectBase& object, std::string_view name, bool holdsState);
+    void keepOwned(ObjectBase& object, const Placement& placement, bool holdsState);
     static void release(std::deque<std::unique_ptr<ObjectBase>>& objects);
     void releaseOwned();
 
@@ -132,8 +145,13 @@ private:
     // whatever thread calls. Freeing and dropping counted state are for the
     // owner, when nothing else uses the arena.
     mutable std::mutex mutex_;
-    // The objects made in blocks_, in order of making.
-    std::deque<ObjectBase*> owned_;
+    // The objects made in blocks_, in order of making; null while an object
+    // is being made, and where making it failed. A place is taken under the
+    // lock and filled without it, by one atomic store: one lock per object
+    // where a lock for the memory and another for the list cost 7.5% of the
+    // instructions of building 1e5 generated instances (callgrind). A deque:
+    // growing never moves the places already taken.
+    std::deque<std::atomic<ObjectBase*>> owned_;
     // Those of owned_ that can hold counted state.
     std::vector<ObjectBase*> holdingState_;
     // A deque: growing never moves or copies the pointers already held.

@@ -137,6 +137,8 @@ private:
     // at make, from the first lookup when the maker keeps names distinct.
     mutable std::atomic<bool> indexed_;
     mutable std::mutex indexing_; // serialises completeIndex between lookups
+    // The arena's owned positions indexed so far (under indexing_).
+    mutable std::size_t indexedPositions_ = 0;
     std::int32_t lastId_ = 0;
     FrameworkAccess* frameworkAccess_;
     PersistenceFramework* persistenceFramework_;
