@@ -84,14 +84,12 @@ TEST_F(ArenaOwnedListTest, EveryObjectIsFoundAtItsPositionVisitedNewestFirstAndD
     const Kind wide = kind<16, 64>("64-aligned");
     const Kind large = kind<100 * 1024, 16>("100 KiB");
     const Kind oversized = kind<600 * 1024, 8>("larger than a block");
-    const Kind inherited{"inherited drop",
-                         [](Arena& arena, const std::string& name) -> ObjectBase& {
-                             return arena.make<InheritsDrop>(name);
-                         },
-                         [](const ObjectBase& object) { return dynamic_cast<const InheritsDrop&>(object).drops; }};
-    const Kind plain{"plain",
-                     [](Arena& arena, const std::string& name) -> ObjectBase& { return arena.make<Plain>(name); },
-                     {}};
+    const Kind inherited{
+        "inherited drop",
+        [](Arena& arena, const std::string& name) -> ObjectBase& { return arena.make<InheritsDrop>(name); },
+        [](const ObjectBase& object) { return dynamic_cast<const InheritsDrop&>(object).drops; }};
+    const Kind plain{
+        "plain", [](Arena& arena, const std::string& name) -> ObjectBase& { return arena.make<Plain>(name); }, {}};
     const ListCase cases[] = {
         {"one object", {small}, 1},
         {"small objects over several blocks", {small}, 40000},

@@ -26,10 +26,4 @@ VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface> InstanceNode::getObject()
     return counted(object_);
 }
 
-bool InstanceNode::isRootAssembly()
-{
-    enter(Operation::isRootAssembly);
-    return root_;
-}
-
 } // namespace bpu::app

@@ -6,12 +6,6 @@ namespace bpu::app {
 
 ModelAssembly::ModelAssembly(std::string_view name, std::int32_t id) : EntityObject(name, "ModelAssembly", id) {}
 
-bool ModelAssembly::isRootAssembly()
-{
-    enter(Operation::isRootAssembly);
-    return root_;
-}
-
 VEK::VEKSmartPointer<zel::quill::appfw::IEntityListInterface> ModelAssembly::getEntityList()
 {
     enter(Operation::getEntityList);

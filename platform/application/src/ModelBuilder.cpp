@@ -84,8 +84,8 @@ InstanceNode& ModelBuilder::place(InstanceNode& node, InstanceNode* parent)
 
 const icu::UnicodeString* ModelBuilder::text(std::string_view utf8)
 {
-    for (const RecentText& recent : recentTexts_) {
-        if (recent.text && recent.key == utf8) return recent.text;
+    for (const auto& [key, known] : recentTexts_) {
+        if (known && key == utf8) return known;
     }
     auto known = texts_.find(utf8);
     if (known == texts_.end()) known = texts_.emplace(utf8, &model_->text(unicode(std::string(utf8)))).first;

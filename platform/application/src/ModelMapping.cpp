@@ -12,18 +12,6 @@ MappingEntry::MappingEntry(std::string_view name, VEK::EOM::IEOMInstanceInterfac
     for (VEK::EOM::IEOMInstanceInterface* instance : mapped) mapped_.push_back(instance);
 }
 
-bool MappingEntry::firstEntryCondition()
-{
-    enter(Operation::firstEntryCondition);
-    return first_;
-}
-
-bool MappingEntry::secondEntryCondition()
-{
-    enter(Operation::secondEntryCondition);
-    return second_;
-}
-
 VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface> MappingEntry::getKeyInstance()
 {
     enter(Operation::getKeyInstance);
@@ -37,24 +25,6 @@ VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>> Ma
 }
 
 ModelMapping::ModelMapping(std::string_view name) : FrameworkObject(name, "ModelMapping") {}
-
-bool ModelMapping::firstMappingCondition()
-{
-    enter(Operation::firstMappingCondition);
-    return first_;
-}
-
-bool ModelMapping::secondMappingCondition()
-{
-    enter(Operation::secondMappingCondition);
-    return second_;
-}
-
-bool ModelMapping::thirdMappingCondition()
-{
-    enter(Operation::thirdMappingCondition);
-    return third_;
-}
 
 VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingEntryInterface>> ModelMapping::getMappingEntries()
 {

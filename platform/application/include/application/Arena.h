@@ -86,8 +86,7 @@ public:
     // instances that pass over 11 million objects took 0.5 s of a 1.1 s
     // teardown (timed around the loop).
     template <class T>
-    static constexpr bool holdsCountedState =
-        !std::is_same_v<decltype(&T::dropCountedState), void (ObjectBase::*)()>;
+    static constexpr bool holdsCountedState = !std::is_same_v<decltype(&T::dropCountedState), void (ObjectBase::*)()>;
 
     std::size_t size() const;
     // Every object of the arena, newest first, under the arena's lock.
@@ -112,10 +111,7 @@ public:
     // the owner, while nothing else makes objects in the arena.
     // A position is vacant (null) when making its object failed.
     std::size_t ownedCount() const noexcept { return owned_.size(); }
-    ObjectBase* owned(std::size_t position) const noexcept
-    {
-        return owned_[position].load(std::memory_order_acquire);
-    }
+    ObjectBase* owned(std::size_t position) const noexcept { return owned_[position].load(std::memory_order_acquire); }
 
 private:
     // Marks the construction as an arena's for the object's constructor.

@@ -120,6 +120,12 @@ protected:
 
     // Entry of every operation: lets the fault injector raise, tells the journal.
     void enter(Operation operation);
+    // enter(), then `answer`: an operation that only reports a flag.
+    bool answered(Operation operation, bool answer)
+    {
+        enter(operation);
+        return answer;
+    }
 
     // The reference-counting and query core for FrameworkObject<...>.
     void countUp() noexcept;

@@ -34,6 +34,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace bpu::app {
@@ -84,11 +85,8 @@ private:
     // searched: a generated model asks for three texts, over and over, and
     // the search with its comparisons was 8% of building 1e5 instances
     // (callgrind).
-    struct RecentText {
-        std::string_view key; // the map's own copy
-        const icu::UnicodeString* text = nullptr;
-    };
-    std::array<RecentText, 4> recentTexts_{};
+    // Keys are the map's own copies; a null text marks a free place.
+    std::array<std::pair<std::string_view, const icu::UnicodeString*>, 4> recentTexts_{};
     std::size_t nextRecent_ = 0;
     // Where names made of parts are composed, and the elements of an entry
     // gathered: reused, a million-instance model is built without an
