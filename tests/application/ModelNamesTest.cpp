@@ -108,6 +108,29 @@ TEST_F(ModelNamesTest, AMakersBuilderCountsMappingsWhereTheDefaultOneProbesForAF
     }
 }
 
+TEST_F(ModelNamesTest, AMakerThatNumbersItsOwnMappingsGetsThoseNumbersAndADefaultModelStillRefusesATwin)
+{
+    for (const ModelNames mode : bothModes) {
+        SCOPED_TRACE(modeName(mode));
+        ModelBuilder b(mode);
+        InstanceNode& top = b.assembly("Top");
+        InstanceNode& bolt = b.part("Bolt");
+        ModelMapping& third = b.mapping(top, 3);
+        ModelMapping& first = b.mapping(bolt, 1);
+        EXPECT_EQ(third.name(), "Top.mapping3");
+        EXPECT_EQ(first.name(), "Bolt.mapping1");
+        if (mode == ModelNames::checkedAtMake) {
+            EXPECT_THROW(b.mapping(top, 3), std::invalid_argument);
+        }
+        Model& model = adopt(b.build());
+        EXPECT_EQ(model.find("Top.mapping3"), &third);
+        // Registered for its owner like any other mapping.
+        const auto mappings = model.eomModel().getModelMappings(counted<VEK::EOM::IEOMInstanceInterface>(&top));
+        ASSERT_EQ(mappings.size(), 1u);
+        EXPECT_EQ(mappings[0].get(), static_cast<VEK::EOM::IEOMModelMappingInterface*>(&third));
+    }
+}
+
 TEST_F(ModelNamesTest, AnEntryThatRanOutOfMemoryLeavesNoNameTheNextOneTakesAgain)
 {
     // The third entry is the first that a mapping lists outside its own room.

@@ -50,9 +50,17 @@ EntityNode& ModelBuilder::entity(std::string_view name)
 
 ModelMapping& ModelBuilder::mapping(InstanceNode& owner)
 {
-    std::size_t* made = probeNames_ ? nullptr : &mappingsMade_[&owner];
-    ModelMapping& mapping = model_->make<ModelMapping>(freshName(owner.nameView(), ".mapping", made ? *made : 0));
-    if (made) ++*made; // the name is taken even if registering fails
+    // A number once tried is not tried again, whether making or registering failed.
+    if (!probeNames_) return mapping(owner, ++mappingsMade_[&owner]);
+    ModelMapping& mapping = model_->make<ModelMapping>(freshName(owner.nameView(), ".mapping", 0));
+    model_->eomModel().addMapping(&owner, &mapping);
+    return mapping;
+}
+
+ModelMapping& ModelBuilder::mapping(InstanceNode& owner, std::size_t number)
+{
+    name_.assign(owner.nameView()).append(".mapping").append(std::to_string(number));
+    ModelMapping& mapping = model_->make<ModelMapping>(name_);
     model_->eomModel().addMapping(&owner, &mapping);
     return mapping;
 }
@@ -84,14 +92,11 @@ InstanceNode& ModelBuilder::place(InstanceNode& node, InstanceNode* parent)
 
 const icu::UnicodeString* ModelBuilder::text(std::string_view utf8)
 {
-    for (const auto& [key, known] : recentTexts_) {
-        if (known && key == utf8) return known;
-    }
-    auto known = texts_.find(utf8);
-    if (known == texts_.end()) known = texts_.emplace(utf8, &model_->text(unicode(std::string(utf8)))).first;
-    recentTexts_[nextRecent_] = {known->first, known->second};
-    nextRecent_ = (nextRecent_ + 1) % recentTexts_.size();
-    return known->second;
+    if (lastText_.second && lastText_.first == utf8) return lastText_.second;
+    auto found = texts_.find(utf8);
+    if (found == texts_.end()) found = texts_.emplace(utf8, &model_->text(unicode(std::string(utf8)))).first;
+    lastText_ = {found->first, found->second};
+    return found->second;
 }
 
 std::string_view ModelBuilder::freshName(std::string_view owner, std::string_view kind, std::size_t made)

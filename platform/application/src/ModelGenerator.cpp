@@ -32,7 +32,7 @@ std::unique_ptr<Model> generateModel(const ModelShape& shape)
     mapped.reserve(shape.mappedPerEntry);
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t m = 0; m < shape.mappingsPerInstance; ++m) {
-            ModelMapping& mapping = b.mapping(*tops[i]);
+            ModelMapping& mapping = b.mapping(*tops[i], m + 1);
             for (std::size_t j = 0; j < shape.entriesPerMapping; ++j) {
                 mapped.clear();
                 for (std::size_t k = 1; k <= shape.mappedPerEntry; ++k) mapped.push_back(parts[(i + k) % n]);

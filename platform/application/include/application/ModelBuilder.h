@@ -24,7 +24,6 @@
 // maker keeps all names distinct, these included.
 #include "application/Model.h"
 
-#include <array>
 #include <memory>
 #include <cstddef>
 #include <functional>
@@ -58,6 +57,12 @@ public:
 
     // A mapping that getModelMappings answers for `owner` (in creation order).
     ModelMapping& mapping(InstanceNode& owner);
+    // The same, named "<owner>.mapping<number>" by its maker, which keeps the
+    // numbers of an owner distinct (a checkedAtMake model refuses a second
+    // name). A maker that numbers its own mappings spares the builder a count
+    // per owner: at 1e6 generated instances that table of a million owners
+    // cost about 0.02 of the run over the markers-on call (whole_run_bench).
+    ModelMapping& mapping(InstanceNode& owner, std::size_t number);
     // An entry of `mapping`; null key or null mapped elements are empty ones.
     MappingEntry& entry(ModelMapping& mapping, InstanceNode* key, const std::vector<InstanceNode*>& mapped);
 
@@ -78,16 +83,15 @@ private:
 
     std::unique_ptr<Model> model_;
     const bool probeNames_;
-    // distinctByMaker: mappings made per owner, which number the next one.
+    // distinctByMaker: mappings made per owner by mapping(owner), which
+    // number its next one.
     std::unordered_map<const InstanceNode*, std::size_t> mappingsMade_;
     std::map<std::string, const icu::UnicodeString*, std::less<>> texts_;
-    // The texts asked for last, compared by content before the map is
-    // searched: a generated model asks for three texts, over and over, and
-    // the search with its comparisons was 8% of building 1e5 instances
-    // (callgrind).
-    // Keys are the map's own copies; a null text marks a free place.
-    std::array<std::pair<std::string_view, const icu::UnicodeString*>, 4> recentTexts_{};
-    std::size_t nextRecent_ = 0;
+    // The text asked for last (its key is the map's own copy), compared
+    // before the map is searched: a generated model asks for the same class
+    // text for each level of an instance, and the search with its
+    // comparisons was 8% of building 1e5 instances (callgrind).
+    std::pair<std::string_view, const icu::UnicodeString*> lastText_{};
     // Where names made of parts are composed, and the elements of an entry
     // gathered: reused, a million-instance model is built without an
     // allocation per object for either.
