@@ -21,7 +21,8 @@
 // By default n is the first number whose name is free in the model. A builder
 // of a ModelNames::distinctByMaker model looks no name up while building: n
 // counts the owner's mappings, or the mapping's entries, made so far; its
-// maker keeps all names distinct, these included.
+// maker keeps all names distinct, these included. mapping(owner, n) takes the
+// maker's own n in either kind of model.
 #include "application/Model.h"
 
 #include <memory>
