@@ -45,10 +45,7 @@ void CallJournal::noteCall(const ObjectBase& object, Operation operation)
     const std::lock_guard<std::mutex> lock(mutex_);
     if (Observed* seen = observed(object)) ++seen->calls[static_cast<std::size_t>(operation)];
     if (!recording_.load(std::memory_order_relaxed)) return;
-    JournalEntry entry;
-    entry.object = &object;
-    entry.operation = operation;
-    entries_.push_back(entry);
+    entries_.push_back({&object, false, operation, {}, 0});
 }
 
 void CallJournal::noteQuery(const ObjectBase& object, const VEK::VEKInterfaceId* interface, std::int32_t status)
@@ -56,12 +53,7 @@ void CallJournal::noteQuery(const ObjectBase& object, const VEK::VEKInterfaceId*
     const std::lock_guard<std::mutex> lock(mutex_);
     if (Observed* seen = observed(object)) ++seen->queries;
     if (!recording_.load(std::memory_order_relaxed) || !interface) return;
-    JournalEntry entry;
-    entry.object = &object;
-    entry.isQuery = true;
-    entry.interface = *interface;
-    entry.status = status;
-    entries_.push_back(entry);
+    entries_.push_back({&object, true, Operation::getParent, *interface, status});
 }
 
 void CallJournal::noteQuestion(const ObjectBase& object, const icu::UnicodeString& asked)

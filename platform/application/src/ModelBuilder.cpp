@@ -92,10 +92,12 @@ InstanceNode& ModelBuilder::place(InstanceNode& node, InstanceNode* parent)
 
 const icu::UnicodeString* ModelBuilder::text(std::string_view utf8)
 {
-    if (lastText_.second && lastText_.first == utf8) return lastText_.second;
+    for (const auto& [key, known] : recentTexts_) {
+        if (known && key == utf8) return known;
+    }
     auto found = texts_.find(utf8);
     if (found == texts_.end()) found = texts_.emplace(utf8, &model_->text(unicode(std::string(utf8)))).first;
-    lastText_ = {found->first, found->second};
+    recentTexts_[nextRecent_++ % recentTexts_.size()] = {found->first, found->second};
     return found->second;
 }
 

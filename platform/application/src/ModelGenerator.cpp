@@ -18,13 +18,15 @@ std::unique_ptr<Model> generateModel(const ModelShape& shape)
     parts.reserve(n);
     // One buffer for every name: "I<i>", then its levels' names after it.
     std::string name;
+    std::vector<std::string> levels(shape.depth + 1);
+    for (std::size_t d = 1; d <= shape.depth; ++d) levels[d] = ".A" + std::to_string(d);
     for (std::size_t i = 0; i < n; ++i) {
         name.assign("I").append(std::to_string(i));
         const std::size_t stem = name.size();
         InstanceNode* level = &b.assembly(name);
         tops.push_back(level);
         for (std::size_t d = 1; d <= shape.depth; ++d) {
-            level = &b.assembly(name.erase(stem).append(".A").append(std::to_string(d)), level);
+            level = &b.assembly(name.erase(stem).append(levels[d]), level);
         }
         parts.push_back(&b.part(name.erase(stem).append(".P"), level, {concentratedRepresentation}));
     }

@@ -117,10 +117,9 @@ std::vector<Problem> ObjectLedger::problems() const
     std::vector<Problem> found = state_->recorded;
     const auto look = [&found](const ObjectBase& object) {
         const long count = object.count();
-        const bool leaks = count > 0;
-        const bool undisposed = object.undisposed() > 0;
-        if (leaks) found.push_back({ProblemKind::Leak, object.name(), object.type(), count});
-        if (undisposed) found.push_back({ProblemKind::MissingDispose, object.name(), object.type(), count});
+        if (count > 0) found.push_back({ProblemKind::Leak, object.name(), object.type(), count});
+        if (object.undisposed() > 0)
+            found.push_back({ProblemKind::MissingDispose, object.name(), object.type(), count});
     };
     // Newest first: loose objects, then each arena's.
     std::vector<std::pair<std::uint64_t, const ObjectBase*>> loose;

@@ -25,6 +25,7 @@
 // maker's own n in either kind of model.
 #include "application/Model.h"
 
+#include <array>
 #include <memory>
 #include <cstddef>
 #include <functional>
@@ -88,11 +89,12 @@ private:
     // number its next one.
     std::unordered_map<const InstanceNode*, std::size_t> mappingsMade_;
     std::map<std::string, const icu::UnicodeString*, std::less<>> texts_;
-    // The text asked for last (its key is the map's own copy), compared
-    // before the map is searched: a generated model asks for the same class
-    // text for each level of an instance, and the search with its
-    // comparisons was 8% of building 1e5 instances (callgrind).
-    std::pair<std::string_view, const icu::UnicodeString*> lastText_{};
+    // The texts asked for last (keys are the map's own copies), compared
+    // before the map is searched: a generated model asks for three texts in
+    // turn, and the search with its comparisons was 7% of building 1e5
+    // instances (callgrind) when only the last text was kept.
+    std::array<std::pair<std::string_view, const icu::UnicodeString*>, 4> recentTexts_{};
+    std::size_t nextRecent_ = 0;
     // Where names made of parts are composed, and the elements of an entry
     // gathered: reused, a million-instance model is built without an
     // allocation per object for either.
