@@ -225,6 +225,10 @@ TEST_F(ModelTest, TheGeneratorBuildsTheRequestedShape)
     const auto entries = mappings[1]->getMappingEntries();
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(objectBehind(entries[2]->getKeyInstance().get())->name(), "I2"); // (4 + 1 + 2) % 5
+    // Each name whole, also one composed after a longer one in the same buffer.
+    for (const char* name : {"I2.A1", "I2.A3.object", "I2.P.object", "I4.mapping2", "I4.mapping2.entry3"}) {
+        EXPECT_NE(generated.find(name), nullptr) << name;
+    }
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "application/ModelBuilder.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 namespace bpu::app {
 
 ModelBuilder::ModelBuilder(ModelNames names)
@@ -12,8 +16,8 @@ InstanceNode& ModelBuilder::instance(std::string_view name, std::optional<std::s
 {
     InstanceNode& node = model_->make<InstanceNode>(name, model_->nextId());
     if (className) {
-        name_.assign(name).append(".object");
-        EomObjectNode& object = model_->make<EomObjectNode>(name_, model_->nextId(), text(*className));
+        EomObjectNode& object =
+            model_->make<EomObjectNode>(composed(name, ".object"), model_->nextId(), text(*className));
         object.identity().parent = &node;
         if (*className != partClassName) object.withhold<VEK::EOM::IEOMPartInterface>();
         node.setObject(&object);
@@ -59,8 +63,7 @@ ModelMapping& ModelBuilder::mapping(InstanceNode& owner)
 
 ModelMapping& ModelBuilder::mapping(InstanceNode& owner, std::size_t number)
 {
-    name_.assign(owner.nameView()).append(".mapping").append(std::to_string(number));
-    ModelMapping& mapping = model_->make<ModelMapping>(name_);
+    ModelMapping& mapping = model_->make<ModelMapping>(composed(owner.nameView(), ".mapping", number));
     model_->eomModel().addMapping(&owner, &mapping);
     return mapping;
 }
@@ -104,9 +107,20 @@ const icu::UnicodeString* ModelBuilder::text(std::string_view utf8)
 std::string_view ModelBuilder::freshName(std::string_view owner, std::string_view kind, std::size_t made)
 {
     for (std::size_t n = probeNames_ ? 1 : made + 1;; ++n) {
-        name_.assign(owner).append(kind).append(std::to_string(n));
-        if (!probeNames_ || !model_->find(name_)) return name_;
+        const std::string_view name = composed(owner, kind, n);
+        if (!probeNames_ || !model_->find(name)) return name;
     }
+}
+
+std::string_view ModelBuilder::composed(std::string_view stem, std::string_view kind, std::optional<std::size_t> number)
+{
+    char digits[20];
+    const char* const end = number ? std::to_chars(std::begin(digits), std::end(digits), *number).ptr : digits;
+    const std::size_t size = stem.size() + kind.size() + static_cast<std::size_t>(end - digits);
+    if (name_.size() < size) name_.resize(size);
+    std::copy(std::cbegin(digits), end,
+              std::copy(kind.begin(), kind.end(), std::copy(stem.begin(), stem.end(), name_.data())));
+    return {name_.data(), size};
 }
 
 } // namespace bpu::app

@@ -2,7 +2,10 @@
 
 #include "application/ModelBuilder.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bpu::app {
@@ -16,19 +19,21 @@ std::unique_ptr<Model> generateModel(const ModelShape& shape)
     std::vector<InstanceNode*> parts;
     tops.reserve(n);
     parts.reserve(n);
-    // One buffer for every name: "I<i>", then its levels' names after it.
-    std::string name;
+    // One buffer for every name: "I<i>", then each level's suffix after it.
+    // The longest, "I" and 20 digits and ".A" and 20 more, fits.
     std::vector<std::string> levels(shape.depth + 1);
     for (std::size_t d = 1; d <= shape.depth; ++d) levels[d] = ".A" + std::to_string(d);
+    char name[64] = "I";
     for (std::size_t i = 0; i < n; ++i) {
-        name.assign("I").append(std::to_string(i));
-        const std::size_t stem = name.size();
-        InstanceNode* level = &b.assembly(name);
+        char* const stem = std::to_chars(name + 1, name + 21, i).ptr;
+        const auto named = [&name, stem](std::string_view suffix) {
+            return std::string_view(name,
+                                    static_cast<std::size_t>(std::copy(suffix.begin(), suffix.end(), stem) - name));
+        };
+        InstanceNode* level = &b.assembly(named({}));
         tops.push_back(level);
-        for (std::size_t d = 1; d <= shape.depth; ++d) {
-            level = &b.assembly(name.erase(stem).append(levels[d]), level);
-        }
-        parts.push_back(&b.part(name.erase(stem).append(".P"), level, {concentratedRepresentation}));
+        for (std::size_t d = 1; d <= shape.depth; ++d) level = &b.assembly(named(levels[d]), level);
+        parts.push_back(&b.part(named(".P"), level, {concentratedRepresentation}));
     }
     std::vector<InstanceNode*> mapped;
     mapped.reserve(shape.mappedPerEntry);

@@ -7,6 +7,7 @@
 namespace bpu::app {
 
 using Cache = zel::quill::plugin::baseplugin::ServiceCacheBasePlugin;
+namespace appfw = zel::quill::appfw;
 
 namespace {
 
@@ -58,26 +59,11 @@ void ServiceInstaller::place(Service service, bool present)
 
 // Each assignment moves a fresh counted handle in; the member's former object
 // leaves with the temporary, which releases it.
-void ServiceInstaller::replace(zel::quill::appfw::IFrameworkAccessInterface* service)
-{
-    Cache::frameworkAccess_ = counted(service);
-}
-void ServiceInstaller::replace(VEK::EOM::IEOMObjectFactoryInterface* service)
-{
-    Cache::eomObjectFactory_ = counted(service);
-}
-void ServiceInstaller::replace(zel::quill::appfw::ISelectionManagerInterface* service)
-{
-    Cache::selectionManager_ = counted(service);
-}
-void ServiceInstaller::replace(VEK::Framework::VEKIEventManagerInterface* service)
-{
-    Cache::eventManager_ = counted(service);
-}
-void ServiceInstaller::replace(zel::quill::appfw::IInterfaceAdapterManagerInterface* service)
-{
-    Cache::adapterManager_ = counted(service);
-}
+void ServiceInstaller::replace(appfw::IFrameworkAccessInterface* to) { Cache::frameworkAccess_ = counted(to); }
+void ServiceInstaller::replace(VEK::EOM::IEOMObjectFactoryInterface* to) { Cache::eomObjectFactory_ = counted(to); }
+void ServiceInstaller::replace(appfw::ISelectionManagerInterface* to) { Cache::selectionManager_ = counted(to); }
+void ServiceInstaller::replace(VEK::Framework::VEKIEventManagerInterface* to) { Cache::eventManager_ = counted(to); }
+void ServiceInstaller::replace(appfw::IInterfaceAdapterManagerInterface* to) { Cache::adapterManager_ = counted(to); }
 
 void ServiceInstaller::emptyCache() noexcept
 {

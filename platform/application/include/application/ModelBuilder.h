@@ -79,6 +79,11 @@ private:
     // `owner` + `kind` + n: the first free name, or (distinctByMaker) n =
     // made + 1. In name_, until the next name is composed there.
     std::string_view freshName(std::string_view owner, std::string_view kind, std::size_t made);
+    // `stem` + `kind` + `number` in decimal (if any), written over the
+    // start of name_, which only grows: with assign and append, each name
+    // cost three calls into the string library, a sixth of building 1e5
+    // generated instances (callgrind). `stem` must not be in name_.
+    std::string_view composed(std::string_view stem, std::string_view kind, std::optional<std::size_t> number = {});
     // The model's copy of the UTF-8 `text`: converted once per builder, not
     // once per object (a conversion and a lookup took a fifth of building).
     const icu::UnicodeString* text(std::string_view utf8);
