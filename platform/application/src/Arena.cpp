@@ -22,11 +22,6 @@ bool stillHeld(const ObjectBase& object)
     return held != 0;
 }
 
-// Set while an arena constructs an object on this thread, until the object's
-// ObjectBase constructor claims it. Constant-initialised and trivially
-// destroyed: it pins no library.
-thread_local Arena::Making arenaConstructing = Arena::Making::none;
-
 } // namespace
 
 // Frees the objects in reverse order of creation; one still referenced is
@@ -39,11 +34,6 @@ void Arena::release(std::deque<std::unique_ptr<ObjectBase>>& objects)
         if (stillHeld(*object)) ledger().adoptOrphan(std::move(object));
     }
 }
-
-Arena::Construction::Construction(Making making) noexcept { arenaConstructing = making; }
-Arena::Construction::~Construction() { arenaConstructing = Making::none; }
-
-Arena::Making Arena::claimConstruction() noexcept { return std::exchange(arenaConstructing, Making::none); }
 
 struct Arena::Blocks {
     static constexpr std::size_t blockSize = std::size_t{256} * 1024;

@@ -106,7 +106,7 @@ public:
     // to run takes it, so an object made inside that constructor is not
     // mistaken for the arena's.
     enum class Making : std::uint8_t { none, transient, inBlocks };
-    static Making claimConstruction() noexcept;
+    static Making claimConstruction() noexcept { return std::exchange(constructing_, Making::none); }
     // The objects that live as long as the arena, in order of making. For
     // the owner, while nothing else makes objects in the arena.
     // A position is vacant (null) when making its object failed.
@@ -116,9 +116,15 @@ public:
 private:
     // Marks the construction as an arena's for the object's constructor.
     struct Construction {
-        explicit Construction(Making making) noexcept;
-        ~Construction();
+        explicit Construction(Making making) noexcept { constructing_ = making; }
+        ~Construction() { constructing_ = Making::none; }
     };
+    // Set while an arena constructs an object on this thread, until the
+    // object's ObjectBase constructor claims it. Constant-initialised and
+    // trivially destroyed: it pins no library. Here, not in the .cpp: the
+    // calls to set, reset and claim it were 3% of building 1e5 generated
+    // instances (callgrind).
+    static inline thread_local Making constructing_ = Making::none;
     void keepTransient(std::unique_ptr<ObjectBase> object);
     // Room for an object and a copy of its name in the blocks (never given
     // back before the arena goes), and the object's vacant place in owned_.
