@@ -35,12 +35,20 @@ ObjectBase::ObjectBase(std::string_view name, const char* type) : name_(nullptr)
 
 ObjectBase::~ObjectBase()
 {
+    // The usual end, an arena's settled object with its name in the blocks,
+    // is a test and nothing more: the full one was 3% of building and
+    // destroying 1e5 generated instances.
+    if (count() != 0 || undisposed() != 0 || flags_ != madeByArena) settle();
+    // A later object at this address must not inherit what was observed of this one.
+    journal().forget(*this);
+}
+
+void ObjectBase::settle() noexcept
+{
     const long held = count();
     if (held > 0) ledger().record({ProblemKind::Leak, name(), type(), held});
     if (undisposed() > 0) ledger().record({ProblemKind::MissingDispose, name(), type(), held});
     if (!(flags_ & madeByArena)) ledger().withdraw(this);
-    // A later object at this address must not inherit what was observed of this one.
-    journal().forget(*this);
     if (flags_ & ownsName) delete[] name_;
 }
 

@@ -148,6 +148,8 @@ private:
     void dispose() override;
     // What queryInterface answers.
     std::int32_t answer(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found);
+    // What the destructor checks and frees beyond the usual end.
+    void settle() noexcept;
     // The configured status for `id`, 0 when none.
     std::int32_t configuredStatus(const VEK::VEKInterfaceId& id, int index) const noexcept;
 
