@@ -110,8 +110,8 @@ void Arena::releaseOwned()
     for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) {
         ObjectBase* object = it->load(std::memory_order_relaxed);
         if (!object) continue;
-        // The count first: asking stillHeld of each of 11 million settled
-        // objects was 3% of building and destroying 1e5 generated instances.
+        // The count first: asking stillHeld of every settled object was 3%
+        // of building and destroying 1e5 generated instances (callgrind).
         if (object->count() != 0 && stillHeld(*object)) {
             orphans.push_back(object);
         } else {

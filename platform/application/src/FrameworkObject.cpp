@@ -36,8 +36,8 @@ ObjectBase::ObjectBase(std::string_view name, const char* type) : name_(nullptr)
 ObjectBase::~ObjectBase()
 {
     // The usual end, an arena's settled object with its name in the blocks,
-    // is a test and nothing more: the full one was 3% of building and
-    // destroying 1e5 generated instances.
+    // is a test and nothing more: the full one was 2% of building and
+    // destroying 1e5 generated instances (callgrind).
     if (count() != 0 || undisposed() != 0 || flags_ != madeByArena) settle();
     // A later object at this address must not inherit what was observed of this one.
     journal().forget(*this);
