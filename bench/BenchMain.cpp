@@ -3,8 +3,8 @@
 // stays quick, and a final check that the benchmarks released every reference
 // they took (a run that leaked measured something else).
 #include "BenchOptions.h"
-#include "application/CallJournal.h"
-#include "application/ObjectLedger.h"
+#include "bpu/application/CallJournal.h"
+#include "bpu/application/ObjectLedger.h"
 
 #include <benchmark/benchmark.h>
 

@@ -19,12 +19,12 @@
 // Between iterations, untimed, the model recycles what the operation left
 // (recorded events, lists, transient objects), so memory does not grow with
 // the iteration count.
-#include "component/BasePluginComponent.h"
+#include "bpu/component/BasePluginComponent.h"
 #include "BenchOptions.h"
 #include "OutOfLine.h"
 #include "RawDressUp.h"
 #include "Utilities/Utilities.h"
-#include "application/Application.h"
+#include "bpu/application/Application.h"
 
 #include <benchmark/benchmark.h>
 

@@ -23,7 +23,7 @@
 #include "Utilities/EntityCompare.h"
 #include "Utilities/EntityReferenceCompare.h"
 #include "Utilities/UStringLessCompare.h"
-#include "application/Application.h"
+#include "bpu/application/Application.h"
 #include "appfw/IEntityInterface.h"
 #include "persistence/EntityReference.h"
 

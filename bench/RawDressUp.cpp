@@ -1,7 +1,7 @@
 #include "RawDressUp.h"
 
-#include "application/EomObjectNode.h"
-#include "application/EventManager.h"
+#include "bpu/application/EomObjectNode.h"
+#include "bpu/application/EventManager.h"
 #include "appfw/IEntityInterface.h"
 #include "appfw/IEntityIteratorInterface.h"
 #include "appfw/IEntityListInterface.h"

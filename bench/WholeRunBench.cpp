@@ -14,10 +14,10 @@
 //   teardown_per_call     destroying the model, over the markers-on call
 //   peak_MB               the child's peak resident memory, in MiB
 // The iteration time is the whole run's, as the child measured it.
-#include "component/BasePluginComponent.h"
+#include "bpu/component/BasePluginComponent.h"
 #include "Utilities/Utilities.h"
-#include "application/Application.h"
-#include "application/ModelGenerator.h"
+#include "bpu/application/Application.h"
+#include "bpu/application/ModelGenerator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -174,7 +174,7 @@ if(BPU_BUILD_TESTING_KIT)
     DESTINATION ${bpu_testing_config_dir} LIBDIR ${BPU_STANDIN_LIBDIR}
     TARGETS BPUApplication BPUBasePluginComponent BPUTestSupport
     HEADERS ${PROJECT_SOURCE_DIR}/platform/kernel/include/ ${PROJECT_SOURCE_DIR}/platform/application/include/
-            ${PROJECT_SOURCE_DIR}/platform/component/include/ ${PROJECT_SOURCE_DIR}/platform/testing/include/)
+            ${PROJECT_SOURCE_DIR}/component/include/ ${PROJECT_SOURCE_DIR}/platform/testing/include/)
   bpu_install_package(BasePluginUtilitiesTesting COMPONENT Testing EXCLUDE_FROM_ALL
     DESTINATION ${bpu_testing_config_dir} COMPATIBILITY ExactVersion)
 endif()

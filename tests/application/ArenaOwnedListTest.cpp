@@ -2,8 +2,8 @@
 // whatever its size and alignment and however many blocks the objects span,
 // visited newest first, each one's counted state dropped once, and at
 // teardown an object still referenced handed on as an orphan.
-#include "testing/ReferenceBalanceTest.h"
-#include "application/Application.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
+#include "bpu/application/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The in-memory application's own bookkeeping, which every other test reads:
 // call counts per object, objects by name, the live list of the ledger, the
 // copies a list keeps, mappings per instance and a model's texts.
-#include "testing/ReferenceBalanceTest.h"
-#include "application/Application.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
+#include "bpu/application/Application.h"
 
 #include <gtest/gtest.h>
 

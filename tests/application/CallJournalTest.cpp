@@ -1,8 +1,8 @@
 // The call journal records operations and casts in the order they came, only
 // while recording, and a raising operation too.
-#include "testing/ReferenceBalanceTest.h"
-#include "application/Application.h"
-#include "application/CallJournal.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
+#include "bpu/application/Application.h"
+#include "bpu/application/CallJournal.h"
 #include "kernel/VEKException_22.h"
 
 #include <gtest/gtest.h>

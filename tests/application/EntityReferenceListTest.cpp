@@ -1,10 +1,10 @@
 // The storage of entity-reference lists: counted copies in order at every
 // size and across growth, appending a list to itself, and what releasing a
 // list or a failed call leaves.
-#include "testing/FrameworkThrow.h"
-#include "testing/ReferenceBalanceTest.h"
-#include "application/Application.h"
-#include "application/EntityReferenceStore.h"
+#include "bpu/testing/FrameworkThrow.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
+#include "bpu/application/Application.h"
+#include "bpu/application/EntityReferenceStore.h"
 #include "kernel/VEKException_22.h"
 #include "kernel/VEKSystemException_22.h"
 

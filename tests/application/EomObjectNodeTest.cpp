@@ -1,7 +1,7 @@
 // The object of an instance answers from its class name and representations;
 // the call journal keeps the questions asked of it, from one thread or many.
-#include "testing/ReferenceBalanceTest.h"
-#include "application/Application.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
+#include "bpu/application/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The event manager: how it answers domain lookups and what it reads back out
 // of an event's marshalled payload.
-#include "testing/ReferenceBalanceTest.h"
-#include "application/Application.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
+#include "bpu/application/Application.h"
 #include "kernel/VEKTypeCode_22_9.h"
 
 #include <gtest/gtest.h>

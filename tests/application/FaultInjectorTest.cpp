@@ -1,8 +1,8 @@
 // The fault injector raises on exactly the n-th call of the armed operation
 // and says so; loops over n end on its word.
-#include "testing/FrameworkThrow.h"
-#include "testing/ReferenceBalanceTest.h"
-#include "application/Application.h"
+#include "bpu/testing/FrameworkThrow.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
+#include "bpu/application/Application.h"
 #include "kernel/VEKSystemException_22.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // What an in-memory object answers to queryInterface, and how configuring it
 // reaches the handles' strict and lenient casts.
-#include "testing/FrameworkThrow.h"
-#include "testing/ReferenceBalanceTest.h"
-#include "application/Application.h"
+#include "bpu/testing/FrameworkThrow.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
+#include "bpu/application/Application.h"
 #include "kernel/VEKSystemException_22.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // InlineVector over several inline sizes, with an element that tracks its
 // copies, moves and destructions: order across growth, self-append, copies
 // and moves, and no element left alive or destroyed twice.
-#include "application/InlineVector.h"
+#include "bpu/application/InlineVector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // What the kit keeps for the whole process grows with what lives, not with
 // what has lived: after a model goes, the journal and the ledger are back at
 // their sizes, however the model was observed.
-#include "testing/ReferenceBalanceTest.h"
-#include "application/Application.h"
-#include "application/CallJournal.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
+#include "bpu/application/Application.h"
+#include "bpu/application/CallJournal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The ledger is what every other test trusts to catch a missed or extra
 // release; these tests make each fault on purpose and read its verdict.
-#include "testing/ReferenceBalanceTest.h"
-#include "application/Application.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
+#include "bpu/application/Application.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

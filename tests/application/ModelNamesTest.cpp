@@ -1,10 +1,10 @@
 // How a model keeps its names distinct: checked at every make (the default),
 // or guaranteed by its maker and indexed on the first lookup by name.
-#include "testing/InjectionLoop.h"
-#include "testing/ReferenceBalanceTest.h"
+#include "bpu/testing/InjectionLoop.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
 #include "ReplacedNew.h"
-#include "application/Application.h"
-#include "application/ModelGenerator.h"
+#include "bpu/application/Application.h"
+#include "bpu/application/ModelGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A built model, walked through the framework interfaces the way the library
 // walks it, answers what the builder was told.
-#include "testing/ReferenceBalanceTest.h"
-#include "application/Application.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
+#include "bpu/application/Application.h"
 #include "servicecache/ServiceCacheBasePlugin.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // A module of the application that tests its own code against the in-memory
 // application: it makes a Utilities through the base plug-in's component and
 // switches the dress-up markers on for a tiny model.
-#include "application/Application.h"
-#include "component/BasePluginComponent.h"
+#include "bpu/application/Application.h"
+#include "bpu/component/BasePluginComponent.h"
 
 #include <cstdio>
 

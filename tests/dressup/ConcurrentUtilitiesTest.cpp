@@ -4,7 +4,7 @@
 // check here holds in both.
 #include "DressUpTesting.h"
 #include "Utilities/EntityCompare.h"
-#include "application/Application.h"
+#include "bpu/application/Application.h"
 
 #include <gtest/gtest.h>
 

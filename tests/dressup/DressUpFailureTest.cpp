@@ -3,9 +3,9 @@
 // exceptions, with every reference given back and no notice sent unless the
 // failure came from the notice itself.
 #include "DressUpTesting.h"
-#include "kernel/KernelFaults.h"
-#include "testing/FrameworkThrow.h"
-#include "testing/InjectionLoop.h"
+#include "bpu/kernel/KernelFaults.h"
+#include "bpu/testing/FrameworkThrow.h"
+#include "bpu/testing/InjectionLoop.h"
 
 #include "kernel/VEKException_22.h"
 #include "kernel/VEKSystemException_22.h"

@@ -2,7 +2,7 @@
 // list in the adapter manager's order, each key once, and the keys' lists one
 // after another; and what switching off examines (nothing).
 #include "DressUpTesting.h"
-#include "application/CallJournal.h"
+#include "bpu/application/CallJournal.h"
 #include "persistence/IEntityReferenceConstListInterface.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // Utilities object made by the base plug-in's component), a sample model in
 // which every stage of the operation has something to do, and readers of what
 // the in-memory application recorded.
-#include "component/BasePluginComponent.h"
-#include "testing/ReferenceBalanceTest.h"
-#include "application/Application.h"
+#include "bpu/component/BasePluginComponent.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
+#include "bpu/application/Application.h"
 
 #include <memory>
 #include <string>

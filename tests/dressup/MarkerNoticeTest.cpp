@@ -3,7 +3,7 @@
 // the library-wide payload type codes.
 #include "DressUpTesting.h"
 
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelInspection.h"
 #include "persistence/IEntityReferenceConstListInterface.h"
 #include "persistence/IEntityReferenceListInterface.h"
 

@@ -4,12 +4,12 @@
 // as a reference too many only when the threads really collide; under
 // ThreadSanitizer any unsynchronised fill fails the child outright.
 #include "DressUpTesting.h"
-#include "testing/InjectionLoop.h"
+#include "bpu/testing/InjectionLoop.h"
 #include "TestPlatform.h"
 
 #include "eventmanager/VEKIEventManagerInterface.h"
-#include "kernel/KernelFaults.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelFaults.h"
+#include "bpu/kernel/KernelInspection.h"
 #include "persistence/IEntityReferenceConstListInterface.h"
 #include "persistence/IEntityReferenceListInterface.h"
 

@@ -1,6 +1,6 @@
 // The vocabulary constants: each holds its text, and each UnicodeString
 // constant reads its literal in place, from the library's read-only image.
-#include "testing/ReferenceBalanceTest.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
 #include "TestPlatform.h"
 #include "vocabulary/InstanceClassNames.h"
 #include "vocabulary/ModelClassNames.h"

@@ -1,11 +1,11 @@
 // The library's framework exception classes: creators, raising, cloning and
 // data copies, run over all seven classes.
-#include "testing/FrameworkThrow.h"
-#include "testing/InjectionReport.h"
-#include "testing/ReferenceBalanceTest.h"
+#include "bpu/testing/FrameworkThrow.h"
+#include "bpu/testing/InjectionReport.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
 #include "exceptions/FrameworkExceptions.h"
-#include "kernel/KernelFaults.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelFaults.h"
+#include "bpu/kernel/KernelInspection.h"
 #include "kernel/VEKSystemException_22.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Utilities::getCurrentModel through the framework-access service.
-#include "component/BasePluginComponent.h"
-#include "testing/InjectionLoop.h"
-#include "testing/ReferenceBalanceTest.h"
+#include "bpu/component/BasePluginComponent.h"
+#include "bpu/testing/InjectionLoop.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
 
-#include "application/CountedPointer.h"
-#include "application/Persistence.h"
+#include "bpu/application/CountedPointer.h"
+#include "bpu/application/Persistence.h"
 #include "servicecache/ServiceCacheBasePlugin.h"
 
 #include <gtest/gtest.h>

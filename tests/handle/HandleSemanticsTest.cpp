@@ -1,11 +1,11 @@
 // Reference counting of VEKIService and VEKSmartPointer: what each operation
 // does to the count, and what it must not do.
 #include "Probe.h"
-#include "testing/ReferenceBalanceTest.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
 
 #include "appfw/IEntityInterface.h"
-#include "application/CountedPointer.h"
-#include "application/FrameworkObject.h"
+#include "bpu/application/CountedPointer.h"
+#include "bpu/application/FrameworkObject.h"
 #include "handle/VEKSmartPointer.h"
 #include "persistence/IModelInterface.h"
 

@@ -2,7 +2,7 @@
 // A framework object that is a model and an entity, for the handle tests: only
 // its counting and its casts matter, so its operations answer nothing.
 #include "appfw/IEntityInterface.h"
-#include "application/FrameworkObject.h"
+#include "bpu/application/FrameworkObject.h"
 #include "persistence/IModelInterface.h"
 
 #include <string>

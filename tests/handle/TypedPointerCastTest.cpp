@@ -1,14 +1,14 @@
 // The checked cast of VEKSmartPointer: error numbers and messages by status
 // class, and the lenient form that raises nothing.
 #include "Probe.h"
-#include "testing/FrameworkThrow.h"
-#include "testing/ReferenceBalanceTest.h"
+#include "bpu/testing/FrameworkThrow.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
 
 #include "appfw/IEntityInterface.h"
-#include "application/CountedPointer.h"
-#include "application/FrameworkObject.h"
+#include "bpu/application/CountedPointer.h"
+#include "bpu/application/FrameworkObject.h"
 #include "handle/VEKSmartPointer.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelInspection.h"
 #include "kernel/VEKSystemException_22.h"
 #include "persistence/IModelInterface.h"
 

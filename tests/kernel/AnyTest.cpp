@@ -1,4 +1,4 @@
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelInspection.h"
 #include "kernel/VEKAny_22_9.h"
 #include "kernel/VEKMarshaller_22_9.h"
 

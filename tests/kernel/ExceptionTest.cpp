@@ -1,4 +1,4 @@
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelInspection.h"
 #include "kernel/VEKSystemException_22.h"
 #include "kernel/VEKUserException_22.h"
 

@@ -1,7 +1,7 @@
 // The kernel's fault hook fails exactly the n-th call of the armed kernel
 // call, in the way its table gives, and says so; loops over n end on its word.
-#include "kernel/KernelFaults.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelFaults.h"
+#include "bpu/kernel/KernelInspection.h"
 #include "kernel/VEKAny_22_9.h"
 #include "kernel/VEKMarshaller_22_9.h"
 #include "kernel/VEKSequenceStorage.h"

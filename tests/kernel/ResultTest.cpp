@@ -1,4 +1,4 @@
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelInspection.h"
 #include "kernel/VEKResult_22_9.h"
 
 #include <gtest/gtest.h>

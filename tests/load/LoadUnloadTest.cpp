@@ -1,11 +1,11 @@
 // Loads and unloads BasePluginUtilities for real. This program does not link
 // the library: it sees only what the framework (the stand-in kernel) sees.
-#include "kernel/KernelFaults.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelFaults.h"
+#include "bpu/kernel/KernelInspection.h"
 #include "kernel/VEKException_22.h"
 #include "kernel/VEKUserException_22.h"
 
-#include "testing/InjectionReport.h"
+#include "bpu/testing/InjectionReport.h"
 #include "TestPlatform.h"
 
 #include <gtest/gtest.h>

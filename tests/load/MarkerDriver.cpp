@@ -2,7 +2,7 @@
 // application would: linked against it, so loading the module loads the
 // library and unloading the module's last user unloads it. The test drives the
 // library through the one C entry point, without linking the library itself.
-#include "component/BasePluginComponent.h"
+#include "bpu/component/BasePluginComponent.h"
 
 #if defined(_WIN32)
 #  define BPU_DRIVER_API extern "C" __declspec(dllexport)

@@ -2,13 +2,13 @@
 // filled gives its reference back, one that nothing used gives back nothing.
 // The library is loaded as the dependency of a small plug-in module, so this
 // program never links it.
-#include "testing/ReferenceBalanceTest.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
 #include "TestPlatform.h"
 
-#include "application/Model.h"
-#include "application/ObjectLedger.h"
-#include "application/ServiceInstaller.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/application/Model.h"
+#include "bpu/application/ObjectLedger.h"
+#include "bpu/application/ServiceInstaller.h"
+#include "bpu/kernel/KernelInspection.h"
 #include "kernel/VEKTypeCode_22_9.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // what the map holds afterwards, and what a failure leaves behind. Every test
 // runs under the reference-balance fixture, so a missed release on any path
 // fails it.
-#include "component/BasePluginComponent.h"
-#include "testing/InjectionLoop.h"
-#include "testing/ReferenceBalanceTest.h"
-#include "application/Application.h"
+#include "bpu/component/BasePluginComponent.h"
+#include "bpu/testing/InjectionLoop.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
+#include "bpu/application/Application.h"
 #include "kernel/VEKException_22.h"
 
 #include <gtest/gtest.h>

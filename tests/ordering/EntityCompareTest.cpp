@@ -1,9 +1,9 @@
 #include "Utilities/EntityCompare.h"
 
-#include "testing/InjectionLoop.h"
-#include "testing/ReferenceBalanceTest.h"
+#include "bpu/testing/InjectionLoop.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
 #include "ReplacedNew.h"
-#include "application/Application.h"
+#include "bpu/application/Application.h"
 #include "kernel/VEKException_22.h"
 #include "Utilities/EntityReferenceCompare.h"
 

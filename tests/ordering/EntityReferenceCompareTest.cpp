@@ -1,7 +1,7 @@
 #include "Utilities/EntityReferenceCompare.h"
 
-#include "testing/ReferenceBalanceTest.h"
-#include "application/Application.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
+#include "bpu/application/Application.h"
 
 #include <gtest/gtest.h>
 

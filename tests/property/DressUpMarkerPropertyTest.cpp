@@ -14,9 +14,9 @@
 // A few hundred models run by default. A long run:
 //   BPU_PROPERTY_SEED=7 BPU_PROPERTY_COUNT=100000 build/dev/tests/property/property_test
 // A failure names the seed and the model's number, and prints the description.
-#include "component/BasePluginComponent.h"
-#include "testing/ReferenceBalanceTest.h"
-#include "application/Application.h"
+#include "bpu/component/BasePluginComponent.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
+#include "bpu/application/Application.h"
 
 #include <gtest/gtest.h>
 

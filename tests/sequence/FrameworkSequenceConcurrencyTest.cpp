@@ -4,7 +4,7 @@
 #include "sequence/FrameworkSequence.h"
 
 #include "TrackedElement.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelInspection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "sequence/FrameworkSequence.h"
 
-#include "testing/InjectionLoop.h"
+#include "bpu/testing/InjectionLoop.h"
 #include "ReplacedNew.h"
 #include "TrackedElement.h"
-#include "kernel/KernelFaults.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelFaults.h"
+#include "bpu/kernel/KernelInspection.h"
 
 #include <gtest/gtest.h>
 

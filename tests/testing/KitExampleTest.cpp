@@ -1,12 +1,12 @@
 // The worked example of docs/testing-kit.md, built and run with the suite so
 // that the page cannot drift from the kit: a module tests its own code, which
 // calls the library, with the fixture, the check and the driver.
-#include "testing/FrameworkThrow.h"
-#include "testing/InjectionLoop.h"
-#include "testing/ReferenceBalanceTest.h"
+#include "bpu/testing/FrameworkThrow.h"
+#include "bpu/testing/InjectionLoop.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
 
-#include "application/Application.h"
-#include "component/BasePluginComponent.h"
+#include "bpu/application/Application.h"
+#include "bpu/component/BasePluginComponent.h"
 #include "kernel/VEKSystemException_22.h"
 
 #include <gtest/gtest.h>

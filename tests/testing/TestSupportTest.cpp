@@ -3,11 +3,11 @@
 // loop on code that swallows a failure, raises where it must go on, or leaks.
 // Each case runs the check under gtest's own reporter and reads what it
 // reported.
-#include "testing/FrameworkThrow.h"
-#include "testing/InjectionLoop.h"
-#include "testing/ReferenceBalanceTest.h"
+#include "bpu/testing/FrameworkThrow.h"
+#include "bpu/testing/InjectionLoop.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
 
-#include "application/Application.h"
+#include "bpu/application/Application.h"
 #include "kernel/VEKSystemException_22.h"
 #include "kernel/VEKUserException_22.h"
 

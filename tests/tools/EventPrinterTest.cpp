@@ -1,7 +1,7 @@
 // The two ways the host prints events say the same thing, and the summary of
 // a generated model counts what the events carry.
 #include "HostTesting.h"
-#include "application/ModelGenerator.h"
+#include "bpu/application/ModelGenerator.h"
 #include "dressup/EventPrinter.h"
 #include "dressup/SampleModel.h"
 

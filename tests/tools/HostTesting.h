@@ -2,8 +2,8 @@
 // Shared pieces of the host program's tests: the fixture (reference balance
 // plus a Utilities object made by the tests' base plug-in component), and a
 // run of a model description reduced to what a reader of the output sees.
-#include "component/BasePluginComponent.h"
-#include "testing/ReferenceBalanceTest.h"
+#include "bpu/component/BasePluginComponent.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
 #include "dressup/MarkerRun.h"
 
 #include <memory>

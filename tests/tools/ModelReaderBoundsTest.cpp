@@ -3,7 +3,7 @@
 // (comments included), and a message quotes a long name or token only in
 // part, with its length.
 #include "LabelTestName.h"
-#include "testing/ReferenceBalanceTest.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
 #include "dressup/ModelReader.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Descriptions the reader must refuse: each names what is wrong and where,
 // and leaves nothing behind.
 #include "LabelTestName.h"
-#include "testing/ReferenceBalanceTest.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
 #include "TestPlatform.h"
 #include "dressup/ModelReader.h"
 

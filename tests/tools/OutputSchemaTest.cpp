@@ -3,7 +3,7 @@
 // printer drifting from the document is caught.
 #include "HostTesting.h"
 #include "JsonSchemaCheck.h"
-#include "application/ModelGenerator.h"
+#include "bpu/application/ModelGenerator.h"
 #include "dressup/EventPrinter.h"
 #include "dressup/SampleModel.h"
 

@@ -2,12 +2,12 @@
 // library raise, its two failure paths, and every outside failure in turn.
 #include "markers/MarkerScope.h"
 
-#include "application/Application.h"
-#include "component/BasePluginComponent.h"
+#include "bpu/application/Application.h"
+#include "bpu/component/BasePluginComponent.h"
 #include "kernel/VEKSystemException_22.h"
-#include "testing/FrameworkThrow.h"
-#include "testing/InjectionLoop.h"
-#include "testing/ReferenceBalanceTest.h"
+#include "bpu/testing/FrameworkThrow.h"
+#include "bpu/testing/InjectionLoop.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
 
 #include <gtest/gtest.h>
 

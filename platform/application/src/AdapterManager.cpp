@@ -1,4 +1,4 @@
-#include "application/AdapterManager.h"
+#include "bpu/application/AdapterManager.h"
 
 #include <tuple>
 

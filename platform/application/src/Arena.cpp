@@ -1,6 +1,6 @@
-#include "application/Arena.h"
+#include "bpu/application/Arena.h"
 
-#include "application/ObjectLedger.h"
+#include "bpu/application/ObjectLedger.h"
 
 #include <algorithm>
 #include <cstdint>

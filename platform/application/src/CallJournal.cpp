@@ -1,4 +1,4 @@
-#include "application/CallJournal.h"
+#include "bpu/application/CallJournal.h"
 
 #include <new>
 

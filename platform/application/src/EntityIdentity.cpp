@@ -1,6 +1,6 @@
-#include "application/EntityIdentity.h"
+#include "bpu/application/EntityIdentity.h"
 
-#include "application/CountedPointer.h"
+#include "bpu/application/CountedPointer.h"
 
 namespace bpu::app {
 

@@ -1,7 +1,7 @@
-#include "application/EntityNames.h"
+#include "bpu/application/EntityNames.h"
 
-#include "application/EntityReferenceList.h"
-#include "application/ReferenceRecord.h"
+#include "bpu/application/EntityReferenceList.h"
+#include "bpu/application/ReferenceRecord.h"
 
 namespace bpu::app {
 

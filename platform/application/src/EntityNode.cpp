@@ -1,4 +1,4 @@
-#include "application/EntityNode.h"
+#include "bpu/application/EntityNode.h"
 
 namespace bpu::app {
 

@@ -1,6 +1,6 @@
-#include "application/EntityReferenceList.h"
+#include "bpu/application/EntityReferenceList.h"
 
-#include "application/ReferenceRecord.h"
+#include "bpu/application/ReferenceRecord.h"
 
 namespace bpu::app {
 

@@ -1,4 +1,4 @@
-#include "application/EntityReferenceStore.h"
+#include "bpu/application/EntityReferenceStore.h"
 
 #include <algorithm>
 #include <utility>

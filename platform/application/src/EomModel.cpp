@@ -1,6 +1,6 @@
-#include "application/EomModel.h"
+#include "bpu/application/EomModel.h"
 
-#include "application/CountedPointer.h"
+#include "bpu/application/CountedPointer.h"
 
 #include <algorithm>
 #include <functional>

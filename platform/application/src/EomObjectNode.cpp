@@ -1,6 +1,6 @@
-#include "application/EomObjectNode.h"
+#include "bpu/application/EomObjectNode.h"
 
-#include "application/CallJournal.h"
+#include "bpu/application/CallJournal.h"
 
 namespace bpu::app {
 

@@ -1,8 +1,8 @@
-#include "application/EventManager.h"
+#include "bpu/application/EventManager.h"
 
-#include "application/EntityReferenceList.h"
-#include "application/Persistence.h"
-#include "application/ReferenceRecord.h"
+#include "bpu/application/EntityReferenceList.h"
+#include "bpu/application/Persistence.h"
+#include "bpu/application/ReferenceRecord.h"
 
 #include "PayloadDecoder.h"
 

@@ -1,4 +1,4 @@
-#include "application/FaultInjector.h"
+#include "bpu/application/FaultInjector.h"
 
 #include "kernel/VEKSystemException_22.h"
 

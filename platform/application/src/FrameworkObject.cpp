@@ -1,8 +1,8 @@
-#include "application/FrameworkObject.h"
+#include "bpu/application/FrameworkObject.h"
 
-#include "application/Arena.h"
-#include "application/CallJournal.h"
-#include "application/ObjectLedger.h"
+#include "bpu/application/Arena.h"
+#include "bpu/application/CallJournal.h"
+#include "bpu/application/ObjectLedger.h"
 
 #include <algorithm>
 #include <cassert>

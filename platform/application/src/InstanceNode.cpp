@@ -1,6 +1,6 @@
-#include "application/InstanceNode.h"
+#include "bpu/application/InstanceNode.h"
 
-#include "application/CountedPointer.h"
+#include "bpu/application/CountedPointer.h"
 
 #include <stdexcept>
 

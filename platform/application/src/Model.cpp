@@ -1,4 +1,4 @@
-#include "application/Model.h"
+#include "bpu/application/Model.h"
 
 namespace bpu::app {
 

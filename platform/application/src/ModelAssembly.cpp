@@ -1,6 +1,6 @@
-#include "application/ModelAssembly.h"
+#include "bpu/application/ModelAssembly.h"
 
-#include "application/CountedPointer.h"
+#include "bpu/application/CountedPointer.h"
 
 namespace bpu::app {
 

@@ -1,4 +1,4 @@
-#include "application/ModelBuilder.h"
+#include "bpu/application/ModelBuilder.h"
 
 #include <algorithm>
 #include <charconv>

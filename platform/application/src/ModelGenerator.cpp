@@ -1,6 +1,6 @@
-#include "application/ModelGenerator.h"
+#include "bpu/application/ModelGenerator.h"
 
-#include "application/ModelBuilder.h"
+#include "bpu/application/ModelBuilder.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "application/ModelMapping.h"
+#include "bpu/application/ModelMapping.h"
 
-#include "application/CountedPointer.h"
+#include "bpu/application/CountedPointer.h"
 
 namespace bpu::app {
 

@@ -1,6 +1,6 @@
-#include "application/ObjectFactory.h"
+#include "bpu/application/ObjectFactory.h"
 
-#include "application/CountedPointer.h"
+#include "bpu/application/CountedPointer.h"
 
 namespace bpu::app {
 

@@ -1,7 +1,7 @@
-#include "application/ObjectLedger.h"
+#include "bpu/application/ObjectLedger.h"
 
-#include "application/Arena.h"
-#include "application/FrameworkObject.h"
+#include "bpu/application/Arena.h"
+#include "bpu/application/FrameworkObject.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "application/Operation.h"
+#include "bpu/application/Operation.h"
 
 #include <stdexcept>
 #include <string>
@@ -11,7 +11,7 @@ namespace {
 #define OPERATION_NAME(tokens) #tokens
 constexpr std::string_view operationNames[operationCount] = {
 #define OPERATION(iface, operation) OPERATION_NAME(iface.operation),
-#include "application/Operations.def"
+#include "bpu/application/Operations.def"
 };
 #undef OPERATION_NAME
 

@@ -1,7 +1,7 @@
 #pragma once
 // The event manager's reading of an event's payload; internal to the in-memory
 // application.
-#include "application/RecordedEvent.h"
+#include "bpu/application/RecordedEvent.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "application/Persistence.h"
+#include "bpu/application/Persistence.h"
 
-#include "application/CountedPointer.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/application/CountedPointer.h"
+#include "bpu/kernel/KernelInspection.h"
 
 namespace bpu::app {
 

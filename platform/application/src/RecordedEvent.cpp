@@ -1,8 +1,8 @@
-#include "application/RecordedEvent.h"
+#include "bpu/application/RecordedEvent.h"
 
 #include "PayloadDecoder.h"
-#include "application/EntityReferenceList.h"
-#include "application/ReferenceRecord.h"
+#include "bpu/application/EntityReferenceList.h"
+#include "bpu/application/ReferenceRecord.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "application/ReferenceRecord.h"
+#include "bpu/application/ReferenceRecord.h"
 
-#include "application/FrameworkObject.h"
+#include "bpu/application/FrameworkObject.h"
 
 namespace bpu::app {
 

@@ -1,7 +1,7 @@
-#include "application/SelectionManager.h"
+#include "bpu/application/SelectionManager.h"
 
-#include "application/Arena.h"
-#include "application/CountedPointer.h"
+#include "bpu/application/Arena.h"
+#include "bpu/application/CountedPointer.h"
 
 namespace bpu::app {
 

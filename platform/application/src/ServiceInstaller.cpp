@@ -1,7 +1,7 @@
-#include "application/ServiceInstaller.h"
+#include "bpu/application/ServiceInstaller.h"
 
-#include "application/CountedPointer.h"
-#include "application/Model.h"
+#include "bpu/application/CountedPointer.h"
+#include "bpu/application/Model.h"
 #include "servicecache/ServiceCacheBasePlugin.h"
 
 namespace bpu::app {

@@ -1,5 +1,5 @@
 // The kernel's fault hook and call counters.
-#include "kernel/KernelFaults.h"
+#include "bpu/kernel/KernelFaults.h"
 
 #include "KernelInternals.h"
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 // Kernel-internal services shared between the kernel's translation units.
 // Nothing here is exported.
-#include "kernel/KernelFaults.h"
+#include "bpu/kernel/KernelFaults.h"
 #include "kernel/VEKTypeCode_22_9.h"
 
 #include <cstdint>

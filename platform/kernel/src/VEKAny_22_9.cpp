@@ -2,7 +2,7 @@
 #include "kernel/VEKAny_22_9.h"
 
 #include "KernelInternals.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelInspection.h"
 #include "kernel/VEKMarshaller_22_9.h"
 
 #include <memory>

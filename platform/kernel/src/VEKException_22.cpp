@@ -2,7 +2,7 @@
 #include "kernel/VEKException_22.h"
 
 #include "KernelInternals.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelInspection.h"
 #include "kernel/VEKSystemException_22.h"
 #include "kernel/VEKUserException_22.h"
 

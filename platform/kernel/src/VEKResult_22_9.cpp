@@ -1,7 +1,7 @@
 // Results and their counted, shared data.
 #include "kernel/VEKResult_22_9.h"
 
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelInspection.h"
 
 #include <atomic>
 #include <cassert>

@@ -2,7 +2,7 @@
 #include "kernel/VEKSequenceStorage.h"
 
 #include "KernelInternals.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelInspection.h"
 
 #include <atomic>
 #include <new>

@@ -2,7 +2,7 @@
 #include "kernel/VEKTypeCode_22_9.h"
 
 #include "KernelInternals.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelInspection.h"
 
 #include <atomic>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "testing/FrameworkThrow.h"
+#include "bpu/testing/FrameworkThrow.h"
 
 #include <cstdlib>
 #include <memory>

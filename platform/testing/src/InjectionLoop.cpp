@@ -1,11 +1,11 @@
-#include "testing/InjectionLoop.h"
+#include "bpu/testing/InjectionLoop.h"
 
-#include "application/FaultInjector.h"
-#include "application/ObjectLedger.h"
+#include "bpu/application/FaultInjector.h"
+#include "bpu/application/ObjectLedger.h"
 #include "kernel/VEKException_22.h"
 #include "kernel/VEKSystemException_22.h"
-#include "testing/FrameworkThrow.h"
-#include "testing/InjectionReport.h"
+#include "bpu/testing/FrameworkThrow.h"
+#include "bpu/testing/InjectionReport.h"
 
 #include <gtest/gtest.h>
 

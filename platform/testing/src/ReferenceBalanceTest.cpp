@@ -1,10 +1,10 @@
-#include "testing/ReferenceBalanceTest.h"
+#include "bpu/testing/ReferenceBalanceTest.h"
 
-#include "application/FaultInjector.h"
-#include "application/ObjectLedger.h"
-#include "application/ServiceInstaller.h"
-#include "kernel/KernelFaults.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/application/FaultInjector.h"
+#include "bpu/application/ObjectLedger.h"
+#include "bpu/application/ServiceInstaller.h"
+#include "bpu/kernel/KernelFaults.h"
+#include "bpu/kernel/KernelInspection.h"
 
 namespace bpu::test {
 

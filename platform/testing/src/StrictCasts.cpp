@@ -1,4 +1,4 @@
-#include "testing/StrictCasts.h"
+#include "bpu/testing/StrictCasts.h"
 
 #include "eom/IEOMModelInterface.h"
 #include "eom/IEOMPartInterface.h"

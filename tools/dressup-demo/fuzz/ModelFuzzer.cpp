@@ -17,18 +17,18 @@
 //   cmake --workflow --preset fuzz
 //   build/fuzz/tools/dressup-demo/fuzz/dressup-model-fuzzer -dict=tools/dressup-demo/fuzz/model.dict \
 //       build/fuzz/corpus tools/dressup-demo/fuzz/corpus
-#include "application/CallJournal.h"
-#include "application/FaultInjector.h"
-#include "application/FrameworkObject.h"
-#include "application/ObjectLedger.h"
-#include "component/BasePluginComponent.h"
+#include "bpu/application/CallJournal.h"
+#include "bpu/application/FaultInjector.h"
+#include "bpu/application/FrameworkObject.h"
+#include "bpu/application/ObjectLedger.h"
+#include "bpu/component/BasePluginComponent.h"
 #include "dressup/BalanceVerdict.h"
 #include "dressup/DotGraph.h"
 #include "dressup/EventPrinter.h"
 #include "dressup/MarkerRun.h"
 #include "dressup/ModelReader.h"
 #include "dressup/SampleModel.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelInspection.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "dressup/BalanceVerdict.h"
 
-#include "application/ObjectLedger.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/application/ObjectLedger.h"
+#include "bpu/kernel/KernelInspection.h"
 
 namespace bpu::demo {
 

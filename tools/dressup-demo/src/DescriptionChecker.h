@@ -6,7 +6,7 @@
 // Every problem is a ModelFileError at the JSON pointer of the value that
 // makes it.
 #include "ModelDescription.h"
-#include "application/Model.h"
+#include "bpu/application/Model.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "dressup/DotGraph.h"
 
-#include "application/ReferenceRecord.h"
+#include "bpu/application/ReferenceRecord.h"
 
 #include <unicode/unistr.h>
 

@@ -1,7 +1,7 @@
 #include "dressup/EventPrinter.h"
 
-#include "application/FrameworkObject.h"
-#include "application/ReferenceRecord.h"
+#include "bpu/application/FrameworkObject.h"
+#include "bpu/application/ReferenceRecord.h"
 #include "dressup/ShownText.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "dressup/MarkerRun.h"
 
-#include "application/FaultInjector.h"
-#include "application/ReferenceRecord.h"
+#include "bpu/application/FaultInjector.h"
+#include "bpu/application/ReferenceRecord.h"
 #include "kernel/VEKException_22.h"
 
 namespace bpu::demo {

@@ -1,6 +1,6 @@
 #include "ModelAssembler.h"
 
-#include "application/AdapterManager.h"
+#include "bpu/application/AdapterManager.h"
 #include "dressup/Chains.h"
 
 #include <functional>

@@ -3,8 +3,8 @@
 // description the checker accepted, so every name it looks up exists and is of
 // the kind wanted.
 #include "ModelDescription.h"
-#include "application/ModelBuilder.h"
-#include "application/ServiceInstaller.h"
+#include "bpu/application/ModelBuilder.h"
+#include "bpu/application/ServiceInstaller.h"
 
 #include <cstddef>
 #include <vector>

@@ -4,8 +4,8 @@
 // where a wrong one stands. Names and texts are views into the document
 // (JsonDocument.h), which must outlive the description.
 #include "JsonNode.h"
-#include "application/EventManager.h"
-#include "application/ServiceInstaller.h"
+#include "bpu/application/EventManager.h"
+#include "bpu/application/ServiceInstaller.h"
 #include "dressup/InjectedFault.h"
 #include "kernel/VEKFrameworkObject.h"
 

@@ -1,7 +1,7 @@
 #include "Options.h"
 
 #include "AvailableMemory.h"
-#include "application/ModelGenerator.h"
+#include "bpu/application/ModelGenerator.h"
 #include "dressup/NestingLimit.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // The command line of dressup-demo.
-#include "application/ModelGenerator.h"
+#include "bpu/application/ModelGenerator.h"
 #include "dressup/ModelReader.h"
 
 #include <cstdint>

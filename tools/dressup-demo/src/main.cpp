@@ -1,9 +1,9 @@
 // dressup-demo: the base plug-in's part played over the in-memory application,
 // so that a user sees what BasePluginUtilities does with a model.
-#include "component/BasePluginComponent.h"
+#include "bpu/component/BasePluginComponent.h"
 #include "Options.h"
-#include "application/CallJournal.h"
-#include "application/ModelGenerator.h"
+#include "bpu/application/CallJournal.h"
+#include "bpu/application/ModelGenerator.h"
 #include "dressup/DotGraph.h"
 #include "dressup/EventPrinter.h"
 #include "dressup/Explanation.h"
@@ -12,7 +12,7 @@
 #include "dressup/ReplacedFile.h"
 #include "dressup/SampleModel.h"
 #include "dressup/ShownText.h"
-#include "kernel/KernelInspection.h"
+#include "bpu/kernel/KernelInspection.h"
 
 #include <chrono>
 #include <cstdio>

@@ -12,8 +12,8 @@
 //
 // `instances` and `others` name the description's instances and other
 // entities, in file order.
-#include "application/Model.h"
-#include "application/RecordedEvent.h"
+#include "bpu/application/Model.h"
+#include "bpu/application/RecordedEvent.h"
 #include "dressup/MarkerRun.h"
 
 #include <ostream>

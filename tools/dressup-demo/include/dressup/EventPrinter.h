@@ -9,7 +9,7 @@
 //         "properties":[{"name":"DressupVisibilityControl","value":1}],"entities":["MountA","MountB"]}
 // Entity references are shown by the name of the entity each one carries, in
 // the order of the event's list. Names in the text go through shownText.
-#include "application/RecordedEvent.h"
+#include "bpu/application/RecordedEvent.h"
 #include "dressup/BalanceVerdict.h"
 #include "dressup/Explanation.h"
 #include "dressup/MarkerRun.h"

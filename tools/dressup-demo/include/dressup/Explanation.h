@@ -12,7 +12,7 @@
 // assembly above it, no part with a dress-up representation below, a part
 // entity lacking the part interface). For a qualifying instance, each of its
 // mappings and their entries: accepted or skipped, and by which condition.
-#include "application/CallJournal.h"
+#include "bpu/application/CallJournal.h"
 
 #include <string>
 #include <vector>

@@ -9,8 +9,8 @@
 // the error number and message given, or a class the framework creates by its
 // dotted name from the creators registered with it (the library registers
 // seven when it is loaded), raised as the framework makes it.
-#include "application/FaultInjector.h"
-#include "application/Operation.h"
+#include "bpu/application/FaultInjector.h"
+#include "bpu/application/Operation.h"
 
 #include <cstdint>
 #include <string>

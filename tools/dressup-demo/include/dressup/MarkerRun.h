@@ -10,10 +10,10 @@
 // (the library passes such failures to its caller, and the host is that
 // caller); the markers are switched off all the same.
 #include "Utilities/Utilities.h"
-#include "application/CallJournal.h"
-#include "application/Model.h"
-#include "application/RecordedEvent.h"
-#include "application/ServiceInstaller.h"
+#include "bpu/application/CallJournal.h"
+#include "bpu/application/Model.h"
+#include "bpu/application/RecordedEvent.h"
+#include "bpu/application/ServiceInstaller.h"
 #include "dressup/InjectedFault.h"
 
 #include <chrono>

@@ -21,8 +21,8 @@
 // a long name or token only in part, with its length. Memory stays a small
 // multiple of the text's size (readingBytesPerByte). Nothing else escapes the
 // reader but std::bad_alloc.
-#include "application/Model.h"
-#include "application/ServiceInstaller.h"
+#include "bpu/application/Model.h"
+#include "bpu/application/ServiceInstaller.h"
 #include "dressup/InjectedFault.h"
 #include "dressup/ModelFileError.h"
 
