@@ -20,10 +20,15 @@ set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
-  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
-  set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
-  set(CPACK_COMPONENTS_ALL ${bpu_components})
+  # Every component installed into one staging folder, archived once: an
+  # archive of components joined in one (ALL_COMPONENTS_IN_ONE) holds each
+  # folder they share once per component.
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+  set(CPACK_INSTALL_CMAKE_PROJECTS)
+  foreach(component IN LISTS bpu_components)
+    list(APPEND CPACK_INSTALL_CMAKE_PROJECTS ${PROJECT_BINARY_DIR} ${PROJECT_NAME} ${component} /)
+  endforeach()
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   set(CPACK_PACKAGE_FILE_NAME BasePluginUtilities-${PROJECT_VERSION}-windows-x86_64-mingw)
   set(CPACK_ARCHIVE_FILE_NAME ${CPACK_PACKAGE_FILE_NAME})
   # The compiler's runtime ships with the library: its licences with it. The
@@ -90,6 +95,9 @@ elseif(BPU_DEBIAN_PACKAGES)
       "The testing kit of BasePluginUtilities: the in-memory application, the\nbase plug-in's component and a stand-in kernel runtime and service cache,\nto test a module's own code. The stand-ins lie in a private folder, never\non the library path.")
   set(CPACK_DEBIAN_TESTING_PACKAGE_NAME ${bpu_deb_testing})
   set(CPACK_DEBIAN_TESTING_PACKAGE_SECTION libdevel)
+  # The test support links GoogleTest, whose package the Testing component's
+  # CMake configuration and BasePluginUtilitiesTestSupport.pc look for.
+  set(CPACK_DEBIAN_TESTING_PACKAGE_DEPENDS "libgtest-dev")
 
   # Each package's copyright file (the licence, in Debian's format) and
   # changelog (Debian's format, the project's CHANGELOG.md quoted in it).
