@@ -6,7 +6,9 @@
 #   Platform  the stand-in kernel and service cache. They carry the platform's
 #             own library names, so they are installed only when asked, into a
 #             prefix (or a library folder, BPU_STANDIN_LIBDIR) of their own,
-#             never beside the real platform's libraries.
+#             never beside the real platform's libraries. On Windows they lie
+#             in standin/bin and standin/lib of the prefix (BPU_STANDIN_BINDIR),
+#             with ICU's DLLs and licence, never in the library's bin/.
 #   Testing   the testing kit: the in-memory application, the kernel's
 #             inspection headers, the base plug-in's component and the test
 #             support (fixture, fault-injection driver; needs GoogleTest).
@@ -16,7 +18,8 @@
 # whichever prefix holds them: find_package(BasePluginUtilities COMPONENTS
 # Platform Testing) loads BasePluginUtilitiesPlatform and
 # BasePluginUtilitiesTesting, and pkg-config knows BasePluginUtilities,
-# BasePluginUtilitiesPlatform and BasePluginUtilitiesTesting.
+# BasePluginUtilitiesPlatform, BasePluginUtilitiesTesting and (the test
+# support, with GoogleTest) BasePluginUtilitiesTestSupport.
 include(CMakePackageConfigHelpers)
 
 option(BPU_DEBIAN_PACKAGES "Lay the install out for Debian packages (cmake/Packaging.cmake)" OFF)
@@ -222,7 +225,7 @@ if(BPU_BUILD_TESTING_KIT)
 endif()
 
 # pkg-config, for builds without CMake; relocatable like the CMake package:
-# each file finds its prefix from its own folder. All three lie in the
+# each file finds its prefix from its own folder. All of them lie in the
 # library's pkgconfig folder of their prefix, where pkg-config looks.
 set(bpu_pkgconfig_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH bpu_pc_prefix /${bpu_pkgconfig_dir} /)

@@ -1,13 +1,18 @@
 # Binary packages (CPack), made from a release build with `cpack`:
-#   Windows (MinGW-w64)   one ZIP: bin/ (the three DLLs, ICU's and the compiler's
-#                         runtime DLLs, stripped), lib/ (import libraries, the
-#                         testing kit, the CMake packages, pkg-config files),
-#                         include/BasePluginUtilities/, share/doc/BasePluginUtilities/
-#                         (LICENSE, CHANGELOG.md and the runtime's notices).
+#   Windows (MinGW-w64)   one ZIP: bin/ (the library's DLL and the compiler's
+#                         runtime DLLs, stripped: what goes beside the
+#                         application), standin/bin/ (the stand-ins' and ICU's
+#                         DLLs with ICU's licence), standin/lib/ (their import
+#                         libraries, the testing kit, their CMake packages),
+#                         lib/ (the library's import library, CMake package,
+#                         pkg-config files), include/BasePluginUtilities/,
+#                         share/doc/BasePluginUtilities/ (LICENSE, CHANGELOG.md,
+#                         the examples, the API reference, the runtime's notices).
 #   Debian                BPU_DEBIAN_PACKAGES=ON (the `deb` preset): three .deb
 #                         files, the shared library, its development files, and
 #                         the testing kit with the stand-in platform in a private
 #                         folder (BPU_STANDIN_LIBDIR), where it shadows nothing.
+#                         The development package holds the API reference.
 # .ci/check-packages builds both and tries them out.
 set(CPACK_PACKAGE_NAME BasePluginUtilities)
 set(CPACK_PACKAGE_VENDOR "The BasePluginUtilities authors")
