@@ -142,6 +142,32 @@ elseif(BPU_DEBIAN_PACKAGES)
   endforeach()
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${bpu_deb_dev}/examples
           COMPONENT Development)
+
+  # Debian's packages carry no .comment sections (the compiler's version
+  # string in every object), as dh_strip leaves them: removed from each
+  # installed binary, after the install (and CPack's strip) put it there.
+  foreach(entry IN ITEMS Library:${CMAKE_INSTALL_LIBDIR}:BasePluginUtilities
+                         Platform:${BPU_STANDIN_LIBDIR}:VEKKernelUtil_22_9
+                         Platform:${BPU_STANDIN_LIBDIR}:ServiceCacheBasePlugin
+                         Testing:${BPU_STANDIN_LIBDIR}:BPUApplication
+                         Testing:${BPU_STANDIN_LIBDIR}:BPUBasePluginComponent
+                         Testing:${BPU_STANDIN_LIBDIR}:BPUTestSupport)
+    string(REPLACE ":" ";" entry "${entry}")
+    list(GET entry 0 component)
+    list(GET entry 1 folder)
+    list(GET entry 2 target)
+    if(NOT component IN_LIST bpu_components)
+      continue()
+    endif()
+    set(exclude)
+    if(NOT component STREQUAL "Library")
+      set(exclude EXCLUDE_FROM_ALL)
+    endif()
+    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${folder}/$<TARGET_FILE_NAME:${target}>\"
+                    COMMAND_ERROR_IS_FATAL ANY)"
+            COMPONENT ${component} ${exclude})
+  endforeach()
 endif()
 
 include(CPack)
