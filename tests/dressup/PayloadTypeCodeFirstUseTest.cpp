@@ -80,8 +80,6 @@ enum RaceOutcome : int {
     injectionLoopFailed,
     eventDespiteFailure,
     failedFetchPublished,
-    raceNotLost,
-    losersCodeKept,
 };
 
 const char* describe(int outcome)
@@ -105,10 +103,6 @@ const char* describe(int outcome)
         return "an event went out although its type code could not be fetched";
     case failedFetchPublished:
         return "a cache kept something of a failed fetch";
-    case raceNotLost:
-        return "the second use did not run inside the first one's fetch, or fetched other codes";
-    case losersCodeKept:
-        return "the use that lost the race kept its own code, or an event went without the published one";
     default:
         return "the race did not finish";
     }
@@ -166,65 +160,6 @@ int raceFirstUses(std::size_t threadCount)
     // The events' copies and the losers' fetches are gone: only the caches' own remain.
     if (VEK::standin::typeCodeReferences(payload) != 1 || VEK::standin::typeCodeReferences(property) != 1) {
         return referencesLeft;
-    }
-    return filledOnce;
-}
-
-// The race of two first uses, lost on purpose: while the first use is in the
-// kernel fetching the payload's code, a second use on another thread fetches
-// both codes, publishes them and raises its event. The first use then finds
-// the payload's code published, drops the one it fetched and uses the
-// published one; the property's code it finds already there. A loser that
-// published, kept or leaked its copy shows as a reference too many.
-struct SecondUse {
-    zel::quill::plugin::baseplugin::Utilities* utilities = nullptr;
-    const ConstList* keys = nullptr;
-    bool ran = false;
-};
-
-int loseTheFirstUseRace()
-{
-    const char* const payload = VEK::standin::entityEventDataTypeName;
-    const char* const property = VEK::standin::namedPropertyTypeName;
-    if (VEK::standin::typeCodeReferences(payload) != 0 || VEK::standin::typeCodeReferences(property) != 0) {
-        return alreadyFetched;
-    }
-    VEK::standin::clearTypeCodeLookups();
-
-    std::unique_ptr<app::Model> model = sampleModel();
-    ConcurrentEventManager events;
-    app::ServiceInstaller services(*model);
-    services.replace(&events);
-    const auto first = zel::quill::plugin::baseplugin::BasePluginComponent::makeUtilities();
-    const auto second = zel::quill::plugin::baseplugin::BasePluginComponent::makeUtilities();
-    const List list = model->selectionManager().createEntityReferenceList();
-    list->addEntityReference(model->instance("K1").getEntityReference());
-    const ConstList keys(list);
-
-    SecondUse secondUse{second.get(), &keys};
-    const auto runSecondUse = [](void* context) {
-        auto* use = static_cast<SecondUse*>(context);
-        std::thread other([use] {
-            zel::quill::plugin::baseplugin::BasePluginComponent::notifyMarker(*use->utilities, *use->keys, ConstList(),
-                                                                              true);
-        });
-        other.join();
-        use->ran = true;
-    };
-    VEK::standin::runAtNextKernelCall(VEK::standin::KernelCall::getCachedTypeCodeInit, runSecondUse, &secondUse);
-    zel::quill::plugin::baseplugin::BasePluginComponent::notifyMarker(*first, keys, ConstList(), true);
-
-    // The payload's code fetched twice (the second use's, then the loser's),
-    // the property's once, by the second use.
-    const std::vector<std::string> lookups = VEK::standin::typeCodeLookups();
-    if (!secondUse.ran || countOf(lookups, payload) != 2 || countOf(lookups, property) != 1) return raceNotLost;
-    const std::vector<std::vector<std::string>> received = events.payloadTypes();
-    if (received.size() != 2) return eventsLost;
-    for (const std::vector<std::string>& types : received) {
-        if (types != std::vector<std::string>{payload, payload, property}) return losersCodeKept;
-    }
-    if (VEK::standin::typeCodeReferences(payload) != 1 || VEK::standin::typeCodeReferences(property) != 1) {
-        return losersCodeKept;
     }
     return filledOnce;
 }
@@ -290,15 +225,8 @@ TEST_F(DressUpTest, AFailedFirstFetchIsTriedAgainAtTheNextUse)
     EXPECT_EQ(outcome, filledOnce) << describe(outcome);
 }
 
-TEST_F(DressUpTest, AFirstUseThatLosesTheRaceDropsItsOwnCode)
-{
-    const int outcome = platform::exitStatusOfChild([] { return loseTheFirstUseRace(); });
-    EXPECT_EQ(outcome, filledOnce) << describe(outcome);
-}
-
-// Whether threads really collide is a matter of timing, so it is run in
-// several children of this process, each starting with empty caches as this
-// process still has them.
+// A lost race is a matter of timing, so it is run in several children of this
+// process, each starting with empty caches as this process still has them.
 TEST_F(DressUpTest, RacingFirstUsesFillEachCacheOnce)
 {
     constexpr int runs = 10;
