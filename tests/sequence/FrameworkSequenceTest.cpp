@@ -327,6 +327,7 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
         std::function<std::pair<Seq, Seq>()> make; // the handle changed, and a second one
         std::function<void(Seq&)> apply;
         std::vector<int> after;
+        bool allocates = true; // meets the allocation fault
     };
     const Case cases[] = {
         {"append to a shared sequence",
@@ -343,6 +344,15 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
          },
          [](Seq& s) { s.push_back(E(4)); },
          {1, 2, 3, 4}},
+        // Five elements leave room for a sixth (capacity 6): the append that
+        // needs no new block or buffer, where only the element copy can fail.
+        {"append to an own sequence with room left",
+         [] {
+             return std::pair{sequenceOf<E>({1, 2, 3, 4, 5}), Seq()};
+         },
+         [](Seq& s) { s.push_back(E(6)); },
+         {1, 2, 3, 4, 5, 6},
+         false},
         {"append to a default sequence",
          [] {
              return std::pair{Seq(), Seq()};
@@ -406,7 +416,7 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
                         EXPECT_EQ(E::live(), 0);
                         EXPECT_EQ(outstandingSeqBlocks(), blocks);
                     });
-            if (fault.everyChange) {
+            if (fault.everyChange && c.allocates) {
                 EXPECT_EQ(summary.firedKinds.count(fault.kind.name), 1u)
                     << c.change << ", failing " << fault.kind.name << ": the fault never fired";
             }
