@@ -334,7 +334,7 @@ TEST_F(ModelFileTest, AFileThatCannotBeOpenedIsAModelFileError)
         FAIL() << "read without complaint";
     } catch (const demo::ModelFileError& error) {
         EXPECT_EQ(error.where(), "");
-        EXPECT_STREQ(error.what(), "cannot open the file");
+        EXPECT_STREQ(error.what(), "cannot open the file: No such file or directory");
     }
 }
 

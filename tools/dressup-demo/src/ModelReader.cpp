@@ -8,10 +8,12 @@
 
 #include "AvailableMemory.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <optional>
-#include <fstream>
 #include <string>
 
 namespace bpu::demo {
@@ -88,16 +90,20 @@ LoadedModel readModelFile(const std::string& path, std::uint64_t sizeLimit)
             text.reserve(static_cast<std::size_t>(size));
         }
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw ModelFileError("", "cannot open the file");
+    // The system's reason goes into the message: a missing file, a folder
+    // that may not be entered and a file that may not be read differ.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) throw ModelFileError("", "cannot open the file: " + std::string(std::strerror(errno)));
     char chunk[1 << 16];
-    while (file) {
-        file.read(chunk, sizeof chunk);
-        const auto got = static_cast<std::size_t>(file.gcount());
+    for (;;) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
+        // The chunk counts before it is kept: a pipe that brings more than
+        // the limit is refused, however little it brings past it.
         if (text.size() + got > sizeLimit) throw tooLarge();
         text.append(chunk, got);
+        if (got < sizeof chunk) break;
     }
-    if (file.bad()) throw ModelFileError("", "cannot read the file");
+    if (std::ferror(file.get())) throw ModelFileError("", "cannot read the file: " + std::string(std::strerror(errno)));
     if (!std::filesystem::is_regular_file(status)) checkReadingFits(text.size(), availableMemory());
     // The text is not needed once parsed; it goes before the model is built.
     std::optional<detail::JsonDocument> document;

@@ -15,6 +15,7 @@
 #include "bpu/kernel/KernelInspection.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -73,6 +74,13 @@ int run(int argc, const char* const* argv)
         demo::sameFile(options.dotFile, options.modelFile)) {
         std::cerr << "dressup-demo: --dot " << demo::shownText(options.dotFile) << " is the model file "
                   << demo::shownText(options.modelFile) << " itself; the graph would overwrite the description\n";
+        return badModel;
+    }
+    // Standard output redirected onto the model file (">> m.json") would
+    // have the run's text appended to, or cut into, the description.
+    if (options.source == demo::ModelSource::File && demo::standardOutputIs(options.modelFile)) {
+        std::cerr << "dressup-demo: standard output is the model file " << demo::shownText(options.modelFile)
+                  << " itself; the output would overwrite the description\n";
         return badModel;
     }
     const long resultDataBefore = VEK::standin::liveResultData();
@@ -182,6 +190,12 @@ int checkedOutput(int status)
 
 int main(int argc, char** argv)
 {
+#ifdef SIGXFSZ
+    // Past a file-size limit a write fails with EFBIG and is reported (exit
+    // 5, a graph's temporary file removed) instead of the signal ending the
+    // process with nothing said and the temporary left.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // The host reads no per-object counts: its runs cost no observation.
     bpu::app::journal().observe(false);
     try {
