@@ -106,5 +106,29 @@ TEST_F(DotGraphTest, NamesAreQuotedSafely)
         << out.str();
 }
 
+// Names that differ only in a control character, or in a control character
+// against the text of its escape, are as many nodes, each with an edge of
+// its own.
+TEST_F(DotGraphTest, NamesDifferingInControlCharactersStayDistinctNodes)
+{
+    demo::LoadedModel loaded = demo::readModel(
+        R"({"instances": [{"name": "a\u0001b", "class": null}, {"name": "a\u0002b", "class": null},
+                          {"name": "a\u007fb", "class": null}, {"name": "a\\x01b", "class": null},
+                          {"name": "a?b", "class": null}],
+            "entityList": ["a\u0001b", "a\u0002b", "a\u007fb", "a\\x01b", "a?b"]})");
+    app::Model& model = adopt(std::move(loaded.model));
+    markers_ = demo::runMarkers(model, loaded.services, *utilities_);
+    std::ostringstream out;
+    demo::printDot(out, model, loaded.instanceNames, loaded.otherEntityNames, markers_);
+    const Graph graph = parse(out.str());
+    const std::set<std::string> expected = {R"(a\x01b)", R"(a\x02b)", R"(a\x7fb)", R"(a\\x01b)", "a?b"};
+    std::set<std::string> nodes;
+    for (const auto& [name, label] : graph.labels) {
+        if (name != model.assembly().name()) nodes.insert(name);
+    }
+    EXPECT_EQ(nodes, expected) << out.str();
+    EXPECT_EQ(graph.listEdges.size(), 5u) << out.str();
+}
+
 } // namespace
 } // namespace bpu::test

@@ -5,23 +5,35 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
 namespace bpu::demo {
 namespace {
 
-// A dot string: quotes and backslashes escaped, control characters written
-// as escapes of their own so that no name breaks the graph's syntax.
+// A dot string: quotes and backslashes escaped, a line feed as \n and every
+// other control character as \xHH, so that no name breaks the graph's syntax
+// and two names that differ only in control characters stay two nodes. A
+// name's own backslash is always written doubled, so its text never reads as
+// one of these escapes.
 std::string quoted(const std::string& text)
 {
     std::string out = "\"";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') out += '\\', out += c;
-        else if (c == '\n') out += "\\n";
-        else if (byte < 0x20 || byte == 0x7f) out += "?";
-        else out += c;
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            out += escape;
+        } else {
+            out += c;
+        }
     }
     return out + "\"";
 }
