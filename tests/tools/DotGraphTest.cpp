@@ -50,7 +50,7 @@ TEST_F(DotGraphTest, TheSampleShowsItsTreeAndTheRunsMarks)
     app::Model& model = adopt(std::move(loaded.model));
     markers_ = demo::runMarkers(model, loaded.services, *utilities_);
     std::ostringstream out;
-    demo::printDot(out, model, loaded.instanceNames, loaded.otherEntityNames, markers_);
+    demo::printDot(out, model, loaded.instances, loaded.otherEntities, markers_);
     const std::string dot = out.str();
     ASSERT_EQ(dot.rfind("digraph model {\n", 0), 0u) << dot;
     const Graph graph = parse(dot);
@@ -58,9 +58,10 @@ TEST_F(DotGraphTest, TheSampleShowsItsTreeAndTheRunsMarks)
     // Every instance and other entity is a node, and the model's assembly.
     std::set<std::string> nodes;
     for (const auto& [name, classes] : graph.classes) nodes.insert(name);
-    std::set<std::string> expected(loaded.instanceNames.begin(), loaded.instanceNames.end());
-    expected.insert("Note");
-    expected.insert("RootAssembly");
+    const std::set<std::string> expected = {"Chassis", "Panel", "Frame",   "Subframe",    "Bolt",   "Engine",
+                                            "Block",   "Cover", "Gearbox", "Housing",     "Insert", "Shaft",
+                                            "Gear",    "Wheel", "MountA",  "MountB",      "MountC", "MountD",
+                                            "MountE",  "Ghost", "Note",    "RootAssembly"};
     EXPECT_EQ(nodes, expected);
 
     const std::map<std::string, std::string> marked = {
@@ -101,7 +102,7 @@ TEST_F(DotGraphTest, NamesAreQuotedSafely)
     app::Model& model = adopt(std::move(loaded.model));
     markers_ = demo::runMarkers(model, loaded.services, *utilities_);
     std::ostringstream out;
-    demo::printDot(out, model, loaded.instanceNames, loaded.otherEntityNames, markers_);
+    demo::printDot(out, model, loaded.instances, loaded.otherEntities, markers_);
     EXPECT_NE(out.str().find(R"x(  "a\"b\\c\nd" [shape=box, label="a\"b\\c\nd\n(no object)"];)x"), std::string::npos)
         << out.str();
 }
@@ -119,7 +120,7 @@ TEST_F(DotGraphTest, NamesDifferingInControlCharactersStayDistinctNodes)
     app::Model& model = adopt(std::move(loaded.model));
     markers_ = demo::runMarkers(model, loaded.services, *utilities_);
     std::ostringstream out;
-    demo::printDot(out, model, loaded.instanceNames, loaded.otherEntityNames, markers_);
+    demo::printDot(out, model, loaded.instances, loaded.otherEntities, markers_);
     const Graph graph = parse(out.str());
     const std::set<std::string> expected = {R"(a\x01b)", R"(a\x02b)", R"(a\x7fb)", R"(a\\x01b)", "a?b"};
     std::set<std::string> nodes;

@@ -57,8 +57,8 @@ struct Marks {
 
 } // namespace
 
-void printDot(std::ostream& out, app::Model& model, const std::vector<std::string>& instances,
-              const std::vector<std::string>& others, const MarkerRun& run)
+void printDot(std::ostream& out, app::Model& model, const std::vector<app::InstanceNode*>& instances,
+              const std::vector<app::EntityNode*>& others, const MarkerRun& run)
 {
     std::map<std::string, Marks> marks;
     for (const std::string& name : run.dressUpInstances) marks[name].classes.insert("qualifies");
@@ -98,13 +98,12 @@ void printDot(std::ostream& out, app::Model& model, const std::vector<std::strin
     const std::string assembly = model.assembly().name();
     out << "  " << quoted(assembly) << " [shape=folder, label=" << quoted(assembly + "\nthe model's assembly")
         << "];\n";
-    for (const std::string& name : instances) {
-        app::InstanceNode& instance = model.instance(name);
-        const app::ObjectBase* object = app::objectBehind(instance.object());
+    for (const app::InstanceNode* instance : instances) {
+        const app::ObjectBase* object = app::objectBehind(instance->object());
         const auto* eom = dynamic_cast<const app::EomObjectNode*>(object);
-        node(name, eom ? utf8(eom->className()) : std::string("(no object)"), "box");
+        node(instance->name(), eom ? utf8(eom->className()) : std::string("(no object)"), "box");
     }
-    for (const std::string& name : others) node(name, "entity, no instance", "ellipse");
+    for (const app::EntityNode* other : others) node(other->name(), "entity, no instance", "ellipse");
     std::size_t position = 0;
     for (zel::quill::appfw::IEntityInterface* entity : model.entityList().entities()) {
         ++position;
@@ -112,8 +111,9 @@ void printDot(std::ostream& out, app::Model& model, const std::vector<std::strin
         out << "  " << quoted(assembly) << " -> " << quoted(nameBehind(entity))
             << " [style=dashed, label=" << quoted(std::to_string(position)) << "];\n";
     }
-    for (const std::string& name : instances) {
-        for (VEK::EOM::IEOMInstanceInterface* sub : model.instance(name).subInstances()) {
+    for (const app::InstanceNode* instance : instances) {
+        const std::string name = instance->name();
+        for (VEK::EOM::IEOMInstanceInterface* sub : instance->subInstances()) {
             out << "  " << quoted(name) << " -> " << quoted(nameBehind(sub)) << ";\n";
         }
     }

@@ -30,15 +30,12 @@ LoadedModel loadDocument(const detail::JsonDocument& document)
     app::ModelBuilder builder(app::ModelNames::distinctByMaker);
     const std::vector<std::size_t> listingParents = detail::checkDescription(description, builder.model());
 
+    detail::AssembledModel assembled = detail::assembleModel(description, listingParents, builder);
     LoadedModel loaded;
-    loaded.services = detail::assembleModel(description, listingParents, builder);
+    loaded.services = assembled.services;
     loaded.fault = description.fault;
-    loaded.instanceNames.reserve(description.instances.size());
-    for (const detail::InstanceDescription& instance : description.instances)
-        loaded.instanceNames.emplace_back(instance.name);
-    loaded.otherEntityNames.reserve(description.others.size());
-    for (const detail::OtherEntityDescription& other : description.others)
-        loaded.otherEntityNames.emplace_back(other.name);
+    loaded.instances = std::move(assembled.instances);
+    loaded.otherEntities = std::move(assembled.others);
     loaded.model = builder.build();
     return loaded;
 }

@@ -133,7 +133,7 @@ int run(int argc, const char* const* argv)
     if (!options.dotFile.empty()) {
         try {
             demo::ReplacedFile dot(options.dotFile);
-            demo::printDot(dot.stream(), *loaded.model, loaded.instanceNames, loaded.otherEntityNames, markers);
+            demo::printDot(dot.stream(), *loaded.model, loaded.instances, loaded.otherEntities, markers);
             dot.commit();
         } catch (const demo::OutputError& error) {
             std::cerr << "dressup-demo: cannot write the graph to " << demo::shownText(options.dotFile) << ": "

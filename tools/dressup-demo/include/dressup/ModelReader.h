@@ -21,6 +21,8 @@
 // a long name or token only in part, with its length. Memory stays a small
 // multiple of the text's size (readingBytesPerByte). Nothing else escapes the
 // reader but std::bad_alloc.
+#include "bpu/application/EntityNode.h"
+#include "bpu/application/InstanceNode.h"
 #include "bpu/application/Model.h"
 #include "bpu/application/ServiceInstaller.h"
 #include "dressup/InjectedFault.h"
@@ -42,9 +44,11 @@ struct LoadedModel {
     app::ServiceSet services = app::ServiceSet::all();
     // The exception an operation raises on its n-th call during the run.
     std::optional<InjectedFault> fault;
-    // The names of the description's instances and other entities, in file order.
-    std::vector<std::string> instanceNames;
-    std::vector<std::string> otherEntityNames;
+    // The description's instances and other entities, in file order. The
+    // model is not asked for anything by name (that would make it index
+    // every object it holds).
+    std::vector<app::InstanceNode*> instances;
+    std::vector<app::EntityNode*> otherEntities;
 };
 
 // `text` is the JSON document.
