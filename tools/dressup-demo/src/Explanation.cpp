@@ -368,29 +368,37 @@ private:
 
 } // namespace
 
-std::vector<EntityExplanation> explain(const std::vector<app::JournalEntry>& calls)
+void explainEach(const std::vector<app::JournalEntry>& calls, const std::function<void(const EntityExplanation&)>& take)
 {
-    std::vector<std::size_t> delivered; // the nextEntity calls
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        if (!calls[i].isQuery && calls[i].operation == Operation::nextEntity) delivered.push_back(i);
-    }
-    std::vector<EntityExplanation> explained;
-    for (std::size_t n = 0; n < delivered.size(); ++n) {
-        const std::size_t begin = delivered[n] + 1;
-        const bool last = n + 1 == delivered.size();
-        const std::size_t end = last ? calls.size() : delivered[n + 1];
+    const auto isDelivery = [&calls](std::size_t i) {
+        return !calls[i].isQuery && calls[i].operation == Operation::nextEntity;
+    };
+    std::size_t delivered = 0; // a nextEntity call
+    while (delivered < calls.size() && !isDelivery(delivered)) ++delivered;
+    while (delivered < calls.size()) {
+        const std::size_t begin = delivered + 1;
+        std::size_t end = begin;
+        while (end < calls.size() && !isDelivery(end)) ++end;
+        const bool last = end == calls.size();
         // The instance cast of the delivered entity comes first; without it
         // the iterator delivered an empty element, or (the last call) ended.
         const bool cast = begin < end && calls[begin].isQuery &&
                           calls[begin].interface == VEK::EOM::IEOMInstanceInterface::defaultInterfaceId();
-        if (!cast) {
-            if (!last) explained.push_back({"", false, "skipped: an empty element", {}});
-            continue;
+        if (cast) {
+            // Only the last entity delivered has no nextEntity after it: the
+            // call raised while that entity was examined.
+            take(Segment(calls, begin, end, last).explainEntity());
+        } else if (!last) {
+            take({"", false, "skipped: an empty element", {}});
         }
-        // Only the last entity delivered has no nextEntity after it: the call
-        // raised while that entity was examined.
-        explained.push_back(Segment(calls, begin, end, last).explainEntity());
+        delivered = end;
     }
+}
+
+std::vector<EntityExplanation> explain(const std::vector<app::JournalEntry>& calls)
+{
+    std::vector<EntityExplanation> explained;
+    explainEach(calls, [&explained](const EntityExplanation& entity) { explained.push_back(entity); });
     return explained;
 }
 

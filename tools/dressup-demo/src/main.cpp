@@ -142,12 +142,11 @@ int run(int argc, const char* const* argv)
         }
     }
     if (options.explain) {
-        const std::vector<demo::EntityExplanation> explained = demo::explain(markers.onCalls);
         if (options.json) {
-            demo::printExplanationJson(std::cout, explained);
+            demo::printExplanationJson(std::cout, markers.onCalls);
         } else {
             std::cout << '\n';
-            demo::printExplanationText(std::cout, explained);
+            demo::printExplanationText(std::cout, markers.onCalls);
         }
     }
     if (loaded.fault && !markers.faultFired) {
