@@ -55,17 +55,16 @@ LoadedModel readModel(std::string_view text)
     return loadDocument(document);
 }
 
-void checkReadingFits(std::uint64_t bytes, std::optional<double> available)
+void checkReadingFits(std::uint64_t bytes, std::optional<double> available, double bytesPerByte)
 {
-    const double needed = static_cast<double>(bytes) * readingBytesPerByte;
+    const double needed = static_cast<double>(bytes) * bytesPerByte;
     if (!available || needed <= *available) return;
     throw ModelFileError("", "holds " + std::to_string(bytes) + " bytes; reading a description that large may take " +
-                                 gigabytes(needed) + " of memory (" +
-                                 std::to_string(static_cast<int>(readingBytesPerByte)) +
+                                 gigabytes(needed) + " of memory (" + std::to_string(static_cast<int>(bytesPerByte)) +
                                  " times its size), and about " + gigabytes(*available) + " is available");
 }
 
-LoadedModel readModelFile(const std::string& path, std::uint64_t sizeLimit)
+LoadedModel readModelFile(const std::string& path, std::uint64_t sizeLimit, double bytesPerByte)
 {
     // A directory opens like a file on some systems and reads as nothing.
     std::error_code error;
@@ -83,7 +82,7 @@ LoadedModel readModelFile(const std::string& path, std::uint64_t sizeLimit)
         const std::uintmax_t size = std::filesystem::file_size(path, error);
         if (!error) {
             if (size > sizeLimit) throw tooLarge();
-            checkReadingFits(size, availableMemory());
+            checkReadingFits(size, availableMemory(), bytesPerByte);
             text.reserve(static_cast<std::size_t>(size));
         }
     }
@@ -101,7 +100,7 @@ LoadedModel readModelFile(const std::string& path, std::uint64_t sizeLimit)
         if (got < sizeof chunk) break;
     }
     if (std::ferror(file.get())) throw ModelFileError("", "cannot read the file: " + std::string(std::strerror(errno)));
-    if (!std::filesystem::is_regular_file(status)) checkReadingFits(text.size(), availableMemory());
+    if (!std::filesystem::is_regular_file(status)) checkReadingFits(text.size(), availableMemory(), bytesPerByte);
     // The text is not needed once parsed; it goes before the model is built.
     std::optional<detail::JsonDocument> document;
     document.emplace(text);

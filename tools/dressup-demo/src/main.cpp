@@ -94,7 +94,11 @@ int run(int argc, const char* const* argv)
         break;
     case demo::ModelSource::File:
         try {
-            loaded = demo::readModelFile(options.modelFile, options.maxModelSize);
+            // What is printed besides the run decides what the run may take.
+            const double bytesPerByte = options.explain ? demo::explainingBytesPerByte
+                                        : options.json  ? demo::jsonReadingBytesPerByte
+                                                        : demo::readingBytesPerByte;
+            loaded = demo::readModelFile(options.modelFile, options.maxModelSize, bytesPerByte);
         } catch (const demo::ModelFileError& error) {
             std::cerr << "dressup-demo: " << demo::shownText(options.modelFile) << ": " << demo::shownText(error.what())
                       << '\n';
