@@ -14,7 +14,9 @@
 #include "dressup/ShownText.h"
 #include "bpu/kernel/KernelInspection.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -184,8 +186,13 @@ int run(int argc, const char* const* argv)
 // output) is a failure of the run, whatever it would have ended with.
 int checkedOutput(int status)
 {
+    errno = 0;
     if (std::cout.flush()) return status;
-    std::cerr << "dressup-demo: cannot write the output to standard output\n";
+    // The system's reason, when the failed write left one (a full disk, a
+    // file-size limit, a closed pipe).
+    const int reason = errno;
+    std::cerr << "dressup-demo: cannot write the output to standard output"
+              << (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()) << '\n';
     return otherFailure;
 }
 
