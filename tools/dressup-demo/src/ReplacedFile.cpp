@@ -9,6 +9,7 @@
 #include <random>
 #include <streambuf>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -128,8 +129,9 @@ std::string resolvedTarget(std::string path)
         if (length < 0) throw OutputError(reason(errno));
         std::string next(pointed.data(), static_cast<std::size_t>(length));
         const std::size_t slash = path.rfind('/');
-        if (next.front() != '/' && slash != std::string::npos) next = path.substr(0, slash + 1) + next;
-        path = next;
+        // A relative link is read from the link's own folder.
+        if (next.front() != '/' && slash != std::string::npos) next.insert(0, path, 0, slash + 1);
+        path = std::move(next);
     }
     throw OutputError(reason(ELOOP));
 }
@@ -138,13 +140,11 @@ std::string resolvedTarget(std::string path)
 // The folder part of `path`, with its slash ("" for a name alone).
 std::string folderOf(const std::string& path)
 {
-    const std::size_t slash = path.find_last_of(
 #ifdef _WIN32
-        "/\\"
+    const std::size_t slash = path.find_last_of("/\\");
 #else
-        "/"
+    const std::size_t slash = path.rfind('/');
 #endif
-    );
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
