@@ -88,6 +88,9 @@ constexpr std::array<int, 3> endingSignals{SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void removeAndEnd(int signal)
 {
+    // The handler returns (the signal is delivered once it has): errno is
+    // left as the interrupted code had it.
+    const int interrupted = errno;
     if (const char* path = removedOnSignal.load()) ::unlink(path);
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
@@ -96,6 +99,7 @@ extern "C" void removeAndEnd(int signal)
     // Delivered once the handler returns: the process ends by the signal,
     // with the status a shell reports as 128 + its number.
     ::raise(signal);
+    errno = interrupted;
 }
 
 // The signals that end the process, blocked while the temporary file is
