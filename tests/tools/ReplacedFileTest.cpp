@@ -14,6 +14,7 @@
 #ifndef _WIN32
 #  include <csignal>
 #  include <sys/resource.h>
+#  include <sys/stat.h>
 #  include <sys/wait.h>
 #  include <unistd.h>
 #endif
@@ -143,6 +144,30 @@ TEST_F(ReplacedFileTest, WhatCannotBeReplacedAsMeantIsRefused)
     EXPECT_EQ(read(path("linked.dot")), "old");
     EXPECT_EQ(read(path("other.dot")), "old");
     EXPECT_EQ(names(), (std::vector<std::string>{"linked.dot", "other.dot"}));
+}
+
+// A new file gets the permissions a shell's redirection would give it: 0666
+// less the umask.
+TEST_F(ReplacedFileTest, ANewFileTakesItsPermissionsFromTheUmask)
+{
+    const struct {
+        mode_t umask;
+        fs::perms expected;
+    } cases[] = {
+        {022, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read},
+        {077, fs::perms::owner_read | fs::perms::owner_write},
+    };
+    for (const auto& c : cases) {
+        const mode_t before = ::umask(c.umask);
+        const std::string target = path(("new-" + std::to_string(c.umask) + ".dot").c_str());
+        {
+            demo::ReplacedFile file(target);
+            file.stream() << "new";
+            file.commit();
+        }
+        ::umask(before);
+        EXPECT_EQ(fs::status(target).permissions(), c.expected) << "umask " << c.umask;
+    }
 }
 
 // The temporary file's name is short whatever the target's: a target of the
