@@ -160,19 +160,30 @@ void Arena::dropCountedState()
 
 std::size_t Arena::reclaim()
 {
-    std::vector<std::unique_ptr<ObjectBase>> freed;
+    // Allocates nothing that can fail: the arena goes through here after an
+    // out-of-memory failure too. The settled objects are moved to the front
+    // (stable_partition falls back to an in-place merge when it gets no
+    // buffer) and freed one at a time from there, outside the lock: the
+    // ledger takes its own lock, then an arena's. Objects kept meanwhile go
+    // to the back, and the front is freed only while it is settled, so a
+    // concurrent reclaim() frees each object once.
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        const auto kept =
-            std::stable_partition(transient_.begin(), transient_.end(),
-                                  [](const std::unique_ptr<ObjectBase>& object) { return !settled(*object); });
-        freed.reserve(static_cast<std::size_t>(transient_.end() - kept));
-        for (auto it = kept; it != transient_.end(); ++it) freed.push_back(std::move(*it));
-        transient_.erase(kept, transient_.end());
+        std::stable_partition(transient_.begin(), transient_.end(),
+                              [](const std::unique_ptr<ObjectBase>& object) { return settled(*object); });
     }
-    // Freed outside the lock: the ledger takes its own lock, then an arena's.
-    const std::size_t count = freed.size();
-    freed.clear();
+    std::size_t count = 0;
+    for (;;) {
+        std::unique_ptr<ObjectBase> object;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (transient_.empty() || !settled(*transient_.front())) break;
+            object = std::move(transient_.front());
+            transient_.pop_front();
+        }
+        object.reset();
+        ++count;
+    }
     return count;
 }
 
