@@ -62,10 +62,14 @@ void CallJournal::noteQuestion(const ObjectBase& object, const icu::UnicodeStrin
     if (Observed* seen = observed(object)) seen->questions.push_back(asked);
 }
 
-void CallJournal::notePending(const ObjectBase& object, bool handedOut)
+void CallJournal::notePending(const ObjectBase& object, bool handedOut) noexcept
 {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (Observed* seen = observed(object)) ++(handedOut ? seen->pendings : seen->disposals);
+    try {
+        if (Observed* seen = observed(object)) ++(handedOut ? seen->pendings : seen->disposals);
+    } catch (const std::bad_alloc&) {
+        lost_.fetch_add(1, std::memory_order_relaxed);
+    }
 }
 
 void CallJournal::forget(const ObjectBase& object) noexcept

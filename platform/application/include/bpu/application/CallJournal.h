@@ -24,6 +24,7 @@
 // the journal costs each call one relaxed load. What is observed of an object
 // goes when the object does; the entries name objects of the model, valid
 // while it lives.
+#include "bpu/application/MallocAllocator.h"
 #include "bpu/application/ProcessWide.h"
 #include "bpu/application/Operation.h"
 #include "kernel/VEKFrameworkObject.h"
@@ -34,6 +35,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -77,7 +79,11 @@ public:
     void noteCall(const ObjectBase& object, Operation operation);
     void noteQuery(const ObjectBase& object, const VEK::VEKInterfaceId* interface, std::int32_t status);
     void noteQuestion(const ObjectBase& object, const icu::UnicodeString& asked);
-    void notePending(const ObjectBase& object, bool handedOut);
+    // Never raises: a record that cannot be made is dropped and counted in
+    // lostRecords(), so a release or a dispose observed stays one that cannot fail.
+    void notePending(const ObjectBase& object, bool handedOut) noexcept;
+    // Records dropped for want of memory since the process started.
+    long lostRecords() const noexcept { return lost_.load(std::memory_order_relaxed); }
     // The object goes: what was observed of it goes too.
     void forget(const ObjectBase& object) noexcept;
 
@@ -102,7 +108,11 @@ private:
     std::atomic<bool> anyObserved_{false}; // observed_ is not empty
     mutable std::mutex mutex_;             // guards what follows
     std::vector<JournalEntry> entries_;
-    std::unordered_map<const ObjectBase*, Observed> observed_;
+    // In malloc's memory (MallocAllocator.h says why).
+    std::unordered_map<const ObjectBase*, Observed, std::hash<const ObjectBase*>, std::equal_to<>,
+                       MallocAllocator<std::pair<const ObjectBase* const, Observed>>>
+        observed_;
+    std::atomic<long> lost_{0};
 };
 
 } // namespace bpu::app
