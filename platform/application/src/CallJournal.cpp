@@ -144,7 +144,13 @@ CallJournal::Observed* CallJournal::observed(const ObjectBase& object)
 void CallJournal::noteCall(const ObjectBase& object, Operation operation)
 {
     if (totals_.load(std::memory_order_relaxed)) threadTally().count(operation);
-    if (!observing_.load(std::memory_order_relaxed) && !recording_.load(std::memory_order_relaxed)) return;
+    if (observing_.load(std::memory_order_relaxed) || recording_.load(std::memory_order_relaxed)) {
+        noteCallOf(object, operation);
+    }
+}
+
+void CallJournal::noteCallOf(const ObjectBase& object, Operation operation)
+{
     const std::lock_guard<std::mutex> lock(mutex_);
     if (Observed* seen = observed(object)) ++seen->calls[static_cast<std::size_t>(operation)];
     if (recording_.load(std::memory_order_relaxed)) entries_.push_back(JournalEntry::call(object, operation));

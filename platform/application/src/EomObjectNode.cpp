@@ -4,8 +4,6 @@
 
 namespace bpu::app {
 
-icu::UnicodeString unicode(const std::string& text) { return icu::UnicodeString::fromUTF8(text); }
-
 EomObjectNode::EomObjectNode(std::string_view name, std::int32_t id, const icu::UnicodeString* className)
     : EntityObject(name, "EomObjectNode", id)
 {

@@ -94,12 +94,10 @@ void FaultInjector::reset() noexcept
     remaining_.store(0, std::memory_order_relaxed);
 }
 
-void FaultInjector::enter(Operation operation)
+void FaultInjector::enterArmed(Operation operation)
 {
-    // Acquire pairs with the release that arms: a caller that sees armed_
-    // sees the target and the count set before it. Only the call that takes
-    // the count from 1 to 0 fires, so among racing callers exactly one does.
-    if (!armed_.load(std::memory_order_acquire)) return;
+    // Only the call that takes the count from 1 to 0 fires, so among racing
+    // callers exactly one does.
     if (target_.load(std::memory_order_relaxed) != operation) return;
     if (remaining_.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
     armed_.store(false, std::memory_order_relaxed);

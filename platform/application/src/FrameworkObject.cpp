@@ -36,14 +36,14 @@ ObjectBase::ObjectBase(std::string_view name, const char* type) : name_(nullptr)
 ObjectBase::~ObjectBase()
 {
     // The usual end, an arena's settled object with its name in the blocks,
-    // is a test and nothing more: the full one was 2% of building and
-    // destroying 1e5 generated instances (callgrind).
-    if (count() != 0 || undisposed() != 0 || flags_ != madeByArena) settle();
+    // is a test and nothing more: the full one showed in callgrind of
+    // building and destroying generated instances (docs/performance.md).
+    if (!settled() || flags_ != madeByArena) closeAccount();
     // A later object at this address must not inherit what was observed of this one.
     journal().forget(*this);
 }
 
-void ObjectBase::settle() noexcept
+void ObjectBase::closeAccount() noexcept
 {
     const long held = count();
     if (held > 0) ledger().record({ProblemKind::Leak, name(), type(), held});
@@ -92,13 +92,13 @@ std::int32_t ObjectBase::configuredStatus(const VEK::VEKInterfaceId& id, int ind
 
 std::int32_t ObjectBase::query(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found)
 {
-    const std::int32_t status = answer(id, found);
+    const std::int32_t status = resolveQuery(id, found);
     CallJournal& observer = journal();
     if (observer.keepsAnything()) observer.noteQuery(*this, id, status);
     return status;
 }
 
-std::int32_t ObjectBase::answer(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found)
+std::int32_t ObjectBase::resolveQuery(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found)
 {
     if (found) *found = nullptr;
     if (const std::int32_t injected = faults().enterQuery(nameView(), id)) return injected;
@@ -140,6 +140,13 @@ void ObjectBase::enter(Operation operation)
     CallJournal& observer = journal();
     if (observer.keepsAnything()) observer.noteCall(*this, operation);
     faults().enter(operation);
+}
+
+ObjectBase* objectBehind(VEK::VEKFrameworkObject* object) noexcept { return dynamic_cast<ObjectBase*>(object); }
+
+const ObjectBase* objectBehind(const VEK::VEKFrameworkObject* object) noexcept
+{
+    return dynamic_cast<const ObjectBase*>(object);
 }
 
 long ObjectBase::calls(Operation operation) const { return journal().calls(*this, operation); }

@@ -129,6 +129,10 @@ private:
     void set(std::atomic<bool>& flag, bool on) noexcept;
     // The object's record, made when observing (null when not); under mutex_.
     Observed* observed(const ObjectBase& object);
+    // The per-object count and the entry of a call, apart from the totals
+    // so that counting a total alone stays a short call (bench/DressUpBench.cpp,
+    // the host's markers call).
+    void noteCallOf(const ObjectBase& object, Operation operation);
     // A copy of what was observed of the object.
     Observed observedOf(const ObjectBase& object) const;
     // Counts a pending object handed out or disposed, dropping it when no

@@ -72,8 +72,14 @@ public:
     // Disarms and forgets firing.
     void reset() noexcept;
 
-    // Entry check of every in-memory operation: raises when the armed fault is due.
-    void enter(Operation operation);
+    // Entry check of every in-memory operation: raises when the armed fault is
+    // due. Inline, so that with nothing armed an operation pays one load.
+    void enter(Operation operation)
+    {
+        // Acquire pairs with the release that arms: a caller that sees armed_
+        // sees the target and the count set before it.
+        if (armed_.load(std::memory_order_acquire)) enterArmed(operation);
+    }
     // Entry check of every queryInterface: the status to answer when the
     // armed cast failure is due, else 0 (the object answers for itself).
     // `id` is the interface asked for, null when the query named none.
@@ -84,6 +90,8 @@ public:
     std::optional<VEK::VEKInterfaceId> failedQueryInterface() const;
 
 private:
+    // Counts the call down when it is the armed operation's; raises at 0.
+    void enterArmed(Operation operation);
     [[noreturn]] void raise(Operation operation);
 
     std::atomic<bool> armed_{false};
