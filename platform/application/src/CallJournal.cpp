@@ -1,49 +1,10 @@
 #include "bpu/application/CallJournal.h"
 
+#include "ThreadTally.h"
+
 #include <new>
 
 namespace bpu::app {
-
-// Only its own thread writes a tally, with a relaxed load and store (no
-// read-modify-write: nobody else writes the counter); other threads read it
-// under the journal's mutex, relaxed, since a total is a count and orders
-// nothing.
-struct CallJournal::Tally {
-    std::array<std::atomic<long>, operationCount> calls{};
-    Tally* previous = nullptr;
-    Tally* next = nullptr;
-
-    void count(Operation operation) noexcept
-    {
-        std::atomic<long>& counter = calls[static_cast<std::size_t>(operation)];
-        counter.store(counter.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-    }
-};
-
-namespace {
-
-// The calling thread's tally, linked into the journal for as long as the
-// thread runs. Making it takes no memory from the heap.
-class ThreadTally {
-public:
-    ThreadTally() noexcept { journal().enrol(tally_); }
-    ~ThreadTally() { journal().retire(tally_); }
-    ThreadTally(const ThreadTally&) = delete;
-    ThreadTally& operator=(const ThreadTally&) = delete;
-
-    CallJournal::Tally& tally() noexcept { return tally_; }
-
-private:
-    CallJournal::Tally tally_;
-};
-
-CallJournal::Tally& threadTally() noexcept
-{
-    thread_local ThreadTally mine;
-    return mine.tally();
-}
-
-} // namespace
 
 JournalEntry JournalEntry::call(const ObjectBase& on, Operation operation) noexcept
 {
@@ -76,9 +37,9 @@ void CallJournal::set(std::atomic<bool>& flag, bool on) noexcept
 {
     const std::lock_guard<std::mutex> lock(mutex_);
     flag.store(on, std::memory_order_relaxed);
-    const bool any = totals_.load(std::memory_order_relaxed) || observing_.load(std::memory_order_relaxed) ||
-                     recording_.load(std::memory_order_relaxed);
-    keepsAnything_.store(any, std::memory_order_relaxed);
+    watchEntries(totalsCounted, totals_.load(std::memory_order_relaxed));
+    watchEntries(callsObserved,
+                 observing_.load(std::memory_order_relaxed) || recording_.load(std::memory_order_relaxed));
 }
 
 void CallJournal::observe(bool on) noexcept { set(observing_, on); }
@@ -113,6 +74,12 @@ void CallJournal::retire(Tally& tally) noexcept
     if (tally.next) tally.next->previous = tally.previous;
 }
 
+void CallJournal::countAfterTally(Operation operation) noexcept
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ++retired_[static_cast<std::size_t>(operation)];
+}
+
 long CallJournal::total(Operation operation) const
 {
     const auto index = static_cast<std::size_t>(operation);
@@ -142,14 +109,6 @@ CallJournal::Observed* CallJournal::observed(const ObjectBase& object)
 }
 
 void CallJournal::noteCall(const ObjectBase& object, Operation operation)
-{
-    if (totals_.load(std::memory_order_relaxed)) threadTally().count(operation);
-    if (observing_.load(std::memory_order_relaxed) || recording_.load(std::memory_order_relaxed)) {
-        noteCallOf(object, operation);
-    }
-}
-
-void CallJournal::noteCallOf(const ObjectBase& object, Operation operation)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (Observed* seen = observed(object)) ++seen->calls[static_cast<std::size_t>(operation)];

@@ -23,8 +23,7 @@ icu::UnicodeString EomObjectNode::getClassName()
 bool EomObjectNode::hasRepresentation(const icu::UnicodeString& representationClass)
 {
     enter(Operation::hasRepresentation);
-    CallJournal& observer = journal();
-    if (observer.keepsAnything()) observer.noteQuestion(*this, representationClass);
+    if (CallJournal::observesCalls()) journal().noteQuestion(*this, representationClass);
     for (std::size_t i = 1; i < texts_.size(); ++i) {
         if (*texts_[i] == representationClass) return true;
     }

@@ -4,6 +4,8 @@
 #include "bpu/application/CallJournal.h"
 #include "bpu/application/ObjectLedger.h"
 
+#include "ThreadTally.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -11,6 +13,10 @@
 namespace bpu::app {
 
 namespace {
+
+// The calling thread's call totals (ThreadTally.h); here, beside the
+// operations' entry that counts in it on every call.
+thread_local CallJournal::Tally* callTally = nullptr;
 
 char* copyOf(std::string_view text)
 {
@@ -63,15 +69,13 @@ VEK::VEKPendingObjectHandle ObjectBase::countDown() noexcept
     }
     if (now > 0) return {};
     undisposed_.fetch_add(1, std::memory_order_acq_rel);
-    CallJournal& observer = journal();
-    if (observer.keepsAnything()) observer.noteHandedOut(*this);
+    if (CallJournal::observesCalls()) journal().noteHandedOut(*this);
     return {static_cast<VEK::VEKPendingObject*>(this)};
 }
 
 void ObjectBase::dispose()
 {
-    CallJournal& observer = journal();
-    if (observer.keepsAnything()) observer.noteDisposed(*this);
+    if (CallJournal::observesCalls()) journal().noteDisposed(*this);
     if (undisposed_.fetch_sub(1, std::memory_order_acq_rel) <= 0) {
         ledger().record({ProblemKind::DoubleDispose, name(), type(), count()});
         return;
@@ -93,15 +97,16 @@ std::int32_t ObjectBase::configuredStatus(const VEK::VEKInterfaceId& id, int ind
 std::int32_t ObjectBase::query(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found)
 {
     const std::int32_t status = resolveQuery(id, found);
-    CallJournal& observer = journal();
-    if (observer.keepsAnything()) observer.noteQuery(*this, id, status);
+    if (CallJournal::observesCalls()) journal().noteQuery(*this, id, status);
     return status;
 }
 
 std::int32_t ObjectBase::resolveQuery(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found)
 {
     if (found) *found = nullptr;
-    if (const std::int32_t injected = faults().enterQuery(nameView(), id)) return injected;
+    if (entryWatchers() & faultArmed) {
+        if (const std::int32_t injected = faults().enterQuery(nameView(), id)) return injected;
+    }
     if (!id || !found) return 1;
     VEK::VEKFrameworkObject* subobject = implementation(*id);
     if (const std::int32_t status = configuredStatus(*id, interfaceIndex(*id)); status != 0) return status;
@@ -137,9 +142,12 @@ std::int32_t ObjectBase::statusFor(const VEK::VEKInterfaceId& id) const
 
 void ObjectBase::enter(Operation operation)
 {
-    CallJournal& observer = journal();
-    if (observer.keepsAnything()) observer.noteCall(*this, operation);
-    faults().enter(operation);
+    // One load when nothing watches (EntryWatch.h); the totals count on the
+    // calling thread's own tally, without a lock.
+    const unsigned watchers = entryWatchers();
+    if (watchers & totalsCounted) countOnThisThread(callTally, operation);
+    if (watchers & callsObserved) journal().noteCall(*this, operation);
+    if (watchers & faultArmed) faults().enter(operation);
 }
 
 ObjectBase* objectBehind(VEK::VEKFrameworkObject* object) noexcept { return dynamic_cast<ObjectBase*>(object); }

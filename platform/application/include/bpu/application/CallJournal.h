@@ -27,8 +27,9 @@
 //   for (const JournalEntry& entry : journal().entries()) ...
 //
 // Calls from any thread are counted, observed and recorded, in the order they
-// reach the journal; read the entries once recording stopped. When nothing is
-// kept, the journal costs each call one relaxed load. What is observed of an
+// reach the journal; read the entries once recording stopped. What is kept is
+// told to every operation's entry through one word (EntryWatch.h): when
+// nothing is kept, the journal costs a call nothing beyond that word's load. What is observed of an
 // object goes when the object does; the entries name objects of the model,
 // valid while it lives.
 //
@@ -36,6 +37,7 @@
 // observed of releases and disposes is kept in memory the program's operator
 // new does not hand out (MallocAllocator.h), and a record that cannot be made
 // is dropped and counted in lostRecords().
+#include "bpu/application/EntryWatch.h"
 #include "bpu/application/MallocAllocator.h"
 #include "bpu/application/Operation.h"
 #include "bpu/application/ProcessWide.h"
@@ -100,8 +102,10 @@ public:
     long lostRecords() const noexcept { return lost_.load(std::memory_order_relaxed); }
 
     // --- for the in-memory objects -------------------------------------------
-    // True while anything is kept: only then are the note* calls made.
-    bool keepsAnything() const noexcept { return keepsAnything_.load(std::memory_order_relaxed); }
+    // The operations' entries count totals in their thread's tally while
+    // totalsCounted is watched (EntryWatch.h). The note* calls are made while callsObserved is watched.
+    static bool observesCalls() noexcept { return (entryWatchers() & callsObserved) != 0; }
+    // The per-object count and the entry of a call.
     void noteCall(const ObjectBase& object, Operation operation);
     void noteQuery(const ObjectBase& object, const VEK::VEKInterfaceId* interface, std::int32_t status);
     void noteQuestion(const ObjectBase& object, const icu::UnicodeString& asked);
@@ -111,11 +115,13 @@ public:
     // The object goes: what was observed of it goes too.
     void forget(const ObjectBase& object) noexcept;
 
-    // One thread's totals; made and linked in on the thread's first counted
-    // call, folded into the journal's and unlinked when the thread ends.
+    // One thread's totals; linked in on the thread's first counted call,
+    // folded into the journal's and unlinked when the thread ends.
     struct Tally;
     void enrol(Tally& tally) noexcept;
     void retire(Tally& tally) noexcept;
+    // A call counted while its thread ends, after the thread's tally went.
+    void countAfterTally(Operation operation) noexcept;
 
 private:
     struct Observed {
@@ -125,21 +131,16 @@ private:
         long disposals = 0;
         std::vector<icu::UnicodeString> questions;
     };
-    // Sets a switch, and whether the objects call in at all.
+    // Sets a switch, and what the operations' entries watch.
     void set(std::atomic<bool>& flag, bool on) noexcept;
     // The object's record, made when observing (null when not); under mutex_.
     Observed* observed(const ObjectBase& object);
-    // The per-object count and the entry of a call, apart from the totals
-    // so that counting a total alone stays a short call (bench/DressUpBench.cpp,
-    // the host's markers call).
-    void noteCallOf(const ObjectBase& object, Operation operation);
     // A copy of what was observed of the object.
     Observed observedOf(const ObjectBase& object) const;
     // Counts a pending object handed out or disposed, dropping it when no
     // memory is left for the object's record.
     void notePendingCount(const ObjectBase& object, long Observed::*count) noexcept;
 
-    std::atomic<bool> keepsAnything_{true};
     std::atomic<bool> totals_{true};
     std::atomic<bool> observing_{true};
     std::atomic<bool> recording_{false};
