@@ -142,9 +142,19 @@ std::int32_t ObjectBase::statusFor(const VEK::VEKInterfaceId& id) const
 
 void ObjectBase::enter(Operation operation)
 {
-    // One load when nothing watches (EntryWatch.h); the totals count on the
-    // calling thread's own tally, without a lock.
+    // One load when nothing watches (EntryWatch.h). The totals alone, the
+    // host's case, are counted on the calling thread's own tally, without a
+    // lock and without the frame the other watchers need.
     const unsigned watchers = entryWatchers();
+    if (watchers == totalsCounted) {
+        countOnThisThread(callTally, operation);
+    } else if (watchers != 0) {
+        enterWatched(watchers, operation);
+    }
+}
+
+void ObjectBase::enterWatched(unsigned watchers, Operation operation)
+{
     if (watchers & totalsCounted) countOnThisThread(callTally, operation);
     if (watchers & callsObserved) journal().noteCall(*this, operation);
     if (watchers & faultArmed) faults().enter(operation);

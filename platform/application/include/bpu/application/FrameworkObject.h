@@ -123,6 +123,8 @@ protected:
 
     // Entry of every operation: lets the fault injector raise, tells the journal.
     void enter(Operation operation);
+    // enter() when more than the totals watch.
+    void enterWatched(unsigned watchers, Operation operation);
     // enter(), then `flag`: an operation that only reports a flag.
     bool enteredFlag(Operation operation, bool flag)
     {
