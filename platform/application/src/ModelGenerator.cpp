@@ -89,10 +89,10 @@ double generatedObjects(const ModelShape& shape) noexcept
 double estimatedRunBytes(const ModelShape& shape) noexcept
 {
     // Fitted to peaks measured on shapes that vary each size (64-bit Linux,
-    // glibc, 2e5 and 1e6 instances): these costs overestimated every one of
-    // them by a seventh or more, and none by more than half. Re-measured on
-    // the default shape after the nodes were laid out flat: 399 MB and
-    // 1.96 GB, overestimated by 23% and 15%. An object with
+    // glibc; /usr/bin/time -v of `dressup-demo --generate`), so that the
+    // estimate stays above every measured peak without refusing shapes that
+    // fit; the peaks and how far above them it lies are in
+    // docs/performance.md. An object with
     // its name and its place in its arena; a reference taken from a mapping
     // with its copies in the lists and the library's map; an entry costs
     // nothing beyond its object and its references. The rest is the process

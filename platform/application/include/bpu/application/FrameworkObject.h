@@ -176,8 +176,9 @@ private:
     std::uint8_t flags_;
 };
 
-// Objects by the ten million (a 1e6-instance run makes 1.1e7): 40 bytes on
-// 64-bit, whatever the compiler; each 8 bytes more cost 88 MB there.
+// Objects by the ten million (a 1e6-instance run makes eleven per instance):
+// five pointers and 8 bytes, whatever the compiler; what each word more costs
+// at that size is in docs/performance.md.
 static_assert(sizeof(ObjectBase) <= 5 * sizeof(void*) + 8, "ObjectBase grew");
 
 // The in-memory object behind a framework object pointer, null for a foreign one.

@@ -62,8 +62,8 @@ public:
     // The same, named "<owner>.mapping<number>" by its maker, which keeps the
     // numbers of an owner distinct (a checkedAtMake model refuses a second
     // name). A maker that numbers its own mappings spares the builder a count
-    // per owner: at 1e6 generated instances that table of a million owners
-    // cost about 0.02 of the run over the markers-on call (whole_run_bench).
+    // per owner, a table of a million owners at 1e6 generated instances
+    // (its cost: whole_run_bench, docs/performance.md).
     ModelMapping& mapping(InstanceNode& owner, std::size_t number);
     // An entry of `mapping`; null key or null mapped elements are empty ones.
     MappingEntry& entry(ModelMapping& mapping, InstanceNode* key, const std::vector<InstanceNode*>& mapped);
