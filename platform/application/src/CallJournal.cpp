@@ -37,9 +37,16 @@ void CallJournal::set(std::atomic<bool>& flag, bool on) noexcept
 {
     const std::lock_guard<std::mutex> lock(mutex_);
     flag.store(on, std::memory_order_relaxed);
-    watchEntries(totalsCounted, totals_.load(std::memory_order_relaxed));
-    watchEntries(callsObserved,
-                 observing_.load(std::memory_order_relaxed) || recording_.load(std::memory_order_relaxed));
+    if (totals_.load(std::memory_order_relaxed)) {
+        startWatching(totalsCounted);
+    } else {
+        stopWatching(totalsCounted);
+    }
+    if (observing_.load(std::memory_order_relaxed) || recording_.load(std::memory_order_relaxed)) {
+        startWatching(callsObserved);
+    } else {
+        stopWatching(callsObserved);
+    }
 }
 
 void CallJournal::observe(bool on) noexcept { set(observing_, on); }

@@ -30,7 +30,8 @@ extern std::atomic<unsigned> entryWatch;
 
 inline unsigned entryWatchers() noexcept { return entryWatch.load(std::memory_order_relaxed); }
 
-// Sets or clears one watcher's bit; the callers change their own state first.
-void watchEntries(EntryWatcher watcher, bool on) noexcept;
+// Set and clear one watcher's bit; the callers change their own state first.
+void startWatching(EntryWatcher watcher) noexcept;
+void stopWatching(EntryWatcher watcher) noexcept;
 
 } // namespace bpu::app
