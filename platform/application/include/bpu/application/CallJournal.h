@@ -103,7 +103,8 @@ public:
 
     // --- for the in-memory objects -------------------------------------------
     // The operations' entries count totals in their thread's tally while
-    // totalsCounted is watched (EntryWatch.h). The note* calls are made while callsObserved is watched.
+    // totalsCounted is watched (EntryWatch.h); they make the note* calls
+    // while callsObserved is.
     static bool observesCalls() noexcept { return (entryWatchers() & callsObserved) != 0; }
     // The per-object count and the entry of a call.
     void noteCall(const ObjectBase& object, Operation operation);
