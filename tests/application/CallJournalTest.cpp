@@ -93,29 +93,5 @@ TEST_F(CallJournalTest, TotalsCountTheCallsOfEveryThreadAndKeepThoseOfEndedThrea
     EXPECT_EQ(journal().total(Operation::getObject), 0);
 }
 
-// A call made while its thread ends, after the thread's tally went (here from
-// a thread-local made before the thread's first count, so destroyed after
-// the tally), still counts.
-TEST_F(CallJournalTest, ACallMadeAsItsThreadEndsAfterItsTallyWentStillCounts)
-{
-    Arena arena;
-    InstanceNode& node = arena.make<InstanceNode>("node", 1);
-    struct CallsWhenDestroyed {
-        InstanceNode* node = nullptr;
-        ~CallsWhenDestroyed()
-        {
-            if (node) node->getObject();
-        }
-    };
-    const long before = journal().total(Operation::getObject);
-    std::thread ending([&node] {
-        thread_local CallsWhenDestroyed late;
-        late.node = &node;
-        node.getObject(); // the thread's first count makes its tally, after `late`
-    });
-    ending.join();
-    EXPECT_EQ(journal().total(Operation::getObject), before + 2);
-}
-
 } // namespace
 } // namespace bpu::app

@@ -1,6 +1,6 @@
 #include "bpu/application/CallJournal.h"
 
-#include "ThreadTally.h"
+#include "CallTotals.h"
 
 #include <new>
 
@@ -64,47 +64,17 @@ void CallJournal::start()
 
 void CallJournal::stop() noexcept { set(recording_, false); }
 
-void CallJournal::enrol(Tally& tally) noexcept
-{
-    const std::lock_guard<std::mutex> lock(mutex_);
-    tally.next = tallies_;
-    if (tallies_) tallies_->previous = &tally;
-    tallies_ = &tally;
-}
-
-void CallJournal::retire(Tally& tally) noexcept
-{
-    const std::lock_guard<std::mutex> lock(mutex_);
-    for (std::size_t i = 0; i < operationCount; ++i) retired_[i] += tally.calls[i].load(std::memory_order_relaxed);
-    if (tally.previous) tally.previous->next = tally.next;
-    else tallies_ = tally.next;
-    if (tally.next) tally.next->previous = tally.previous;
-}
-
-void CallJournal::countAfterTally(Operation operation) noexcept
-{
-    const std::lock_guard<std::mutex> lock(mutex_);
-    ++retired_[static_cast<std::size_t>(operation)];
-}
-
 long CallJournal::total(Operation operation) const
 {
     const auto index = static_cast<std::size_t>(operation);
-    const std::lock_guard<std::mutex> lock(mutex_);
-    long sum = retired_[index];
-    for (const Tally* tally = tallies_; tally; tally = tally->next) {
-        sum += tally->calls[index].load(std::memory_order_relaxed);
-    }
-    return sum;
+    return callTotals.owners[index].load(std::memory_order_relaxed) +
+           callTotals.others[index].load(std::memory_order_relaxed);
 }
 
 void CallJournal::clearTotals() noexcept
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    retired_.fill(0);
-    for (Tally* tally = tallies_; tally; tally = tally->next) {
-        for (std::atomic<long>& counter : tally->calls) counter.store(0, std::memory_order_relaxed);
-    }
+    for (std::atomic<long>& counter : callTotals.owners) counter.store(0, std::memory_order_relaxed);
+    for (std::atomic<long>& counter : callTotals.others) counter.store(0, std::memory_order_relaxed);
 }
 
 CallJournal::Observed* CallJournal::observed(const ObjectBase& object)

@@ -4,7 +4,7 @@
 #include "bpu/application/CallJournal.h"
 #include "bpu/application/ObjectLedger.h"
 
-#include "ThreadTally.h"
+#include "CallTotals.h"
 
 #include <algorithm>
 #include <cassert>
@@ -14,9 +14,10 @@ namespace bpu::app {
 
 namespace {
 
-// The calling thread's call totals (ThreadTally.h); here, beside the
-// operations' entry that counts in it on every call.
-thread_local CallJournal::Tally* callTally = nullptr;
+// The calling thread's part in counting the totals (CallTotals.h); here,
+// beside the operations' entry that reads it on every call. Trivially
+// destroyed: it pins no library and outlives nothing.
+thread_local TotalsRole totalsRole = TotalsRole::unknown;
 
 char* copyOf(std::string_view text)
 {
@@ -147,7 +148,7 @@ void ObjectBase::enter(Operation operation)
     // lock and without the frame the other watchers need.
     const unsigned watchers = entryWatchers();
     if (watchers == totalsCounted) {
-        countOnThisThread(callTally, operation);
+        countCall(totalsRole, operation);
     } else if (watchers != 0) {
         enterWatched(watchers, operation);
     }
@@ -155,7 +156,7 @@ void ObjectBase::enter(Operation operation)
 
 void ObjectBase::enterWatched(unsigned watchers, Operation operation)
 {
-    if (watchers & totalsCounted) countOnThisThread(callTally, operation);
+    if (watchers & totalsCounted) countCall(totalsRole, operation);
     if (watchers & callsObserved) journal().noteCall(*this, operation);
     if (watchers & faultArmed) faults().enter(operation);
 }

@@ -4,9 +4,10 @@
 // Three things are kept, each switched on and off by itself:
 //
 // Totals (on from the start): the calls of each operation on all objects,
-// counted at the operation's entry (so also one that raises). Each thread
-// counts into a tally of its own, so counting takes no lock and writes no
-// memory another thread writes; total() sums the tallies.
+// counted at the operation's entry (so also one that raises). The first
+// thread that counts does so without a locked instruction, in counters no
+// other thread writes; other threads add with an atomic increment (the
+// mechanics are in src/CallTotals.h).
 //
 //   const long before = journal().total(Operation::lookupDomainId);
 //
@@ -102,9 +103,8 @@ public:
     long lostRecords() const noexcept { return lost_.load(std::memory_order_relaxed); }
 
     // --- for the in-memory objects -------------------------------------------
-    // The operations' entries count totals in their thread's tally while
-    // totalsCounted is watched (EntryWatch.h); they make the note* calls
-    // while callsObserved is.
+    // The operations' entries count totals while totalsCounted is watched
+    // (EntryWatch.h); they make the note* calls while callsObserved is.
     static bool observesCalls() noexcept { return (entryWatchers() & callsObserved) != 0; }
     // The per-object count and the entry of a call.
     void noteCall(const ObjectBase& object, Operation operation);
@@ -115,14 +115,6 @@ public:
     void noteDisposed(const ObjectBase& object) noexcept;
     // The object goes: what was observed of it goes too.
     void forget(const ObjectBase& object) noexcept;
-
-    // One thread's totals; linked in on the thread's first counted call,
-    // folded into the journal's and unlinked when the thread ends.
-    struct Tally;
-    void enrol(Tally& tally) noexcept;
-    void retire(Tally& tally) noexcept;
-    // A call counted while its thread ends, after the thread's tally went.
-    void countAfterTally(Operation operation) noexcept;
 
 private:
     struct Observed {
@@ -153,9 +145,6 @@ private:
     std::unordered_map<const ObjectBase*, Observed, std::hash<const ObjectBase*>, std::equal_to<>,
                        MallocAllocator<std::pair<const ObjectBase* const, Observed>>>
         observed_;
-    // The tallies of the threads that run now, and what ended threads counted.
-    Tally* tallies_ = nullptr;
-    std::array<long, operationCount> retired_{};
 };
 
 } // namespace bpu::app
