@@ -11,8 +11,6 @@
 namespace bpu::app {
 namespace {
 
-bool settled(const ObjectBase& object) noexcept { return object.count() == 0 && object.undisposed() == 0; }
-
 // Whether an object must outlive its arena: still referenced (a leak, when
 // the count is above 0, recorded here).
 bool stillHeld(const ObjectBase& object)
@@ -110,8 +108,9 @@ void Arena::releaseOwned()
     for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) {
         ObjectBase* object = it->load(std::memory_order_relaxed);
         if (!object) continue;
-        // The count first: asking stillHeld of every settled object was 3%
-        // of building and destroying 1e5 generated instances (callgrind).
+        // The count first, inline: almost every object is unreferenced here,
+        // and asking stillHeld of each showed in callgrind of building and
+        // destroying generated instances (docs/performance.md).
         if (object->count() != 0 && stillHeld(*object)) {
             orphans.push_back(object);
         } else {
@@ -131,9 +130,9 @@ Arena::~Arena()
     // Transient objects that nothing references and whose pending objects
     // were disposed go first, each in one step: no other object can reach
     // them, so what they still hold is released on objects that are all
-    // alive. Asking each to drop its state and then freeing it took two
-    // passes over a million lists at 1e6 generated instances (0.33-0.47 s,
-    // against 0.22-0.25 s for this one; timed around the passes).
+    // alive. Asking each to drop its state and then freeing it would take two
+    // passes over a million lists at 1e6 generated instances (timed around
+    // the passes; docs/performance.md).
     reclaim();
     dropCountedState();
     release(transient_);
@@ -170,14 +169,14 @@ std::size_t Arena::reclaim()
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         std::stable_partition(transient_.begin(), transient_.end(),
-                              [](const std::unique_ptr<ObjectBase>& object) { return settled(*object); });
+                              [](const std::unique_ptr<ObjectBase>& object) { return object->settled(); });
     }
     std::size_t count = 0;
     for (;;) {
         std::unique_ptr<ObjectBase> object;
         {
             const std::lock_guard<std::mutex> lock(mutex_);
-            if (transient_.empty() || !settled(*transient_.front())) break;
+            if (transient_.empty() || !transient_.front()->settled()) break;
             object = std::move(transient_.front());
             transient_.pop_front();
         }

@@ -1,8 +1,29 @@
 #include "bpu/application/CallJournal.h"
 
+#include "CallTotals.h"
+
 #include <new>
 
 namespace bpu::app {
+
+JournalEntry JournalEntry::call(const ObjectBase& on, Operation operation) noexcept
+{
+    JournalEntry entry;
+    entry.object = &on;
+    entry.operation = operation;
+    return entry;
+}
+
+JournalEntry JournalEntry::query(const ObjectBase& on, const VEK::VEKInterfaceId& interface,
+                                 std::int32_t status) noexcept
+{
+    JournalEntry entry;
+    entry.object = &on;
+    entry.isQuery = true;
+    entry.interface = interface;
+    entry.status = status;
+    return entry;
+}
 
 CallJournal& journal() noexcept
 {
@@ -16,11 +37,21 @@ void CallJournal::set(std::atomic<bool>& flag, bool on) noexcept
 {
     const std::lock_guard<std::mutex> lock(mutex_);
     flag.store(on, std::memory_order_relaxed);
-    active_.store(observing_.load(std::memory_order_relaxed) || recording_.load(std::memory_order_relaxed),
-                  std::memory_order_relaxed);
+    if (totals_.load(std::memory_order_relaxed)) {
+        startWatching(totalsCounted);
+    } else {
+        stopWatching(totalsCounted);
+    }
+    if (observing_.load(std::memory_order_relaxed) || recording_.load(std::memory_order_relaxed)) {
+        startWatching(callsObserved);
+    } else {
+        stopWatching(callsObserved);
+    }
 }
 
 void CallJournal::observe(bool on) noexcept { set(observing_, on); }
+
+void CallJournal::countTotals(bool on) noexcept { set(totals_, on); }
 
 void CallJournal::start()
 {
@@ -33,40 +64,65 @@ void CallJournal::start()
 
 void CallJournal::stop() noexcept { set(recording_, false); }
 
+long CallJournal::total(Operation operation) const
+{
+    const auto index = static_cast<std::size_t>(operation);
+    return callTotals.owners[index].load(std::memory_order_relaxed) +
+           callTotals.others[index].load(std::memory_order_relaxed);
+}
+
+void CallJournal::clearTotals() noexcept
+{
+    for (std::atomic<long>& counter : callTotals.owners) counter.store(0, std::memory_order_relaxed);
+    for (std::atomic<long>& counter : callTotals.others) counter.store(0, std::memory_order_relaxed);
+}
+
 CallJournal::Observed* CallJournal::observed(const ObjectBase& object)
 {
     if (!observing_.load(std::memory_order_relaxed)) return nullptr;
+    Observed* record = &observed_[&object];
     anyObserved_.store(true, std::memory_order_relaxed);
-    return &observed_[&object];
+    return record;
 }
 
 void CallJournal::noteCall(const ObjectBase& object, Operation operation)
 {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (Observed* seen = observed(object)) ++seen->calls[static_cast<std::size_t>(operation)];
-    if (!recording_.load(std::memory_order_relaxed)) return;
-    entries_.push_back({&object, false, operation, {}, 0});
+    if (recording_.load(std::memory_order_relaxed)) entries_.push_back(JournalEntry::call(object, operation));
 }
 
 void CallJournal::noteQuery(const ObjectBase& object, const VEK::VEKInterfaceId* interface, std::int32_t status)
 {
+    if (!observing_.load(std::memory_order_relaxed) && !recording_.load(std::memory_order_relaxed)) return;
     const std::lock_guard<std::mutex> lock(mutex_);
     if (Observed* seen = observed(object)) ++seen->queries;
-    if (!recording_.load(std::memory_order_relaxed) || !interface) return;
-    entries_.push_back({&object, true, Operation::getParent, *interface, status});
+    if (recording_.load(std::memory_order_relaxed) && interface) {
+        entries_.push_back(JournalEntry::query(object, *interface, status));
+    }
 }
 
 void CallJournal::noteQuestion(const ObjectBase& object, const icu::UnicodeString& asked)
 {
+    if (!observing_.load(std::memory_order_relaxed)) return;
     const std::lock_guard<std::mutex> lock(mutex_);
     if (Observed* seen = observed(object)) seen->questions.push_back(asked);
 }
 
-void CallJournal::notePending(const ObjectBase& object, bool handedOut)
+void CallJournal::notePendingCount(const ObjectBase& object, long Observed::*count) noexcept
 {
+    if (!observing_.load(std::memory_order_relaxed)) return;
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (Observed* seen = observed(object)) ++(handedOut ? seen->pendings : seen->disposals);
+    try {
+        if (Observed* seen = observed(object)) ++(seen->*count);
+    } catch (const std::bad_alloc&) {
+        lost_.fetch_add(1, std::memory_order_relaxed);
+    }
 }
+
+void CallJournal::noteHandedOut(const ObjectBase& object) noexcept { notePendingCount(object, &Observed::pendings); }
+
+void CallJournal::noteDisposed(const ObjectBase& object) noexcept { notePendingCount(object, &Observed::disposals); }
 
 void CallJournal::forget(const ObjectBase& object) noexcept
 {
@@ -90,11 +146,9 @@ long CallJournal::calls(const ObjectBase& object, Operation operation) const
 
 long CallJournal::queries(const ObjectBase& object) const { return observedOf(object).queries; }
 
-long CallJournal::pendings(const ObjectBase& object, bool handedOut) const
-{
-    const Observed observed = observedOf(object);
-    return handedOut ? observed.pendings : observed.disposals;
-}
+long CallJournal::pendingsHandedOut(const ObjectBase& object) const { return observedOf(object).pendings; }
+
+long CallJournal::disposals(const ObjectBase& object) const { return observedOf(object).disposals; }
 
 std::vector<icu::UnicodeString> CallJournal::questions(const ObjectBase& object) const
 {

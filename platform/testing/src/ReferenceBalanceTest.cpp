@@ -1,5 +1,6 @@
 #include "bpu/testing/ReferenceBalanceTest.h"
 
+#include "bpu/application/CallJournal.h"
 #include "bpu/application/FaultInjector.h"
 #include "bpu/application/ObjectLedger.h"
 #include "bpu/application/ServiceInstaller.h"
@@ -11,6 +12,7 @@ namespace bpu::test {
 void ReferenceBalanceTest::SetUp()
 {
     app::faults().reset();
+    app::journal().clearTotals();
     VEK::standin::resetKernelFaults();
     resultDataAtStart_ = VEK::standin::liveResultData();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The process-wide fault injector and call counter of the in-memory application.
+// The process-wide fault injector of the in-memory application: it arms and
+// fires faults; counting calls is the call journal's (CallJournal.h).
 //
 //   faults().throwOnCall("IEOMInstanceInterface.getObject", 3);
 //   // the third getObject after this line raises VEKSystemException_22
@@ -24,11 +25,14 @@
 //       ...check what the failure left behind...
 //   }
 //
-// Every in-memory operation enters through enter(): it is counted here (one
-// counter per operation, for the whole process) and it raises when the armed
-// fault is due. Every member may be called from any thread. Unknown operation
+// Every in-memory operation enters through enter(), which raises when the
+// armed fault is due. An armed fault is told to the operations' entries
+// (faultArmed, EntryWatch.h): with nothing armed, they do not call in at all.
+// An armed fault counts down the calls of its own operation. Every member may
+// be called from any thread; arm from one thread at a time. Unknown operation
 // names are rejected (std::invalid_argument), so a typo cannot make a loop end
 // at once and look like a pass.
+#include "bpu/application/EntryWatch.h"
 #include "bpu/application/ProcessWide.h"
 #include "bpu/application/Operation.h"
 #include "kernel/VEKFrameworkObject.h"
@@ -67,15 +71,18 @@ public:
     // True when the fault armed last has raised.
     bool fired() const noexcept { return fired_.load(std::memory_order_relaxed); }
 
-    // Calls of `operation` since the last reset, on all objects.
-    long calls(Operation operation) const noexcept;
-
-    // Disarms, forgets firing and zeroes the counters.
+    // Disarms and forgets firing.
     void reset() noexcept;
 
-    // Entry check of every in-memory operation: counts, and raises when due.
-    void enter(Operation operation);
-    // Entry check of every queryInterface: the status to answer when the
+    // Entry check of an in-memory operation while faultArmed is watched:
+    // raises when the armed fault is due.
+    void enter(Operation operation)
+    {
+        // Acquire pairs with the release that arms: a caller that sees armed_
+        // sees the target and the count set before it.
+        if (armed_.load(std::memory_order_acquire)) enterArmed(operation);
+    }
+    // Entry check of a queryInterface while faultArmed is watched: the status to answer when the
     // armed cast failure is due, else 0 (the object answers for itself).
     // `id` is the interface asked for, null when the query named none.
     std::int32_t enterQuery(std::string_view objectName, const VEK::VEKInterfaceId* id);
@@ -85,6 +92,8 @@ public:
     std::optional<VEK::VEKInterfaceId> failedQueryInterface() const;
 
 private:
+    // Counts the call down when it is the armed operation's; raises at 0.
+    void enterArmed(Operation operation);
     [[noreturn]] void raise(Operation operation);
 
     std::atomic<bool> armed_{false};
@@ -93,7 +102,6 @@ private:
     std::atomic<Operation> target_{Operation::getParent};
     mutable std::mutex mutex_; // guards raiser_ and the failed query's object and interface
     Raiser raiser_;
-    std::atomic<long> calls_[operationCount] = {};
     std::atomic<bool> queryArmed_{false};
     std::atomic<long> queryRemaining_{0};
     std::atomic<std::int32_t> queryStatus_{1};
