@@ -189,11 +189,11 @@ TEST_F(DressUpTest, EitherOfTheEventListsMissingEndsTheCallQuietly)
         WithholdingSelectionManager withholding(model.selectionManager(), withheld);
         ServiceInstaller services(model);
         services.replace(&withholding);
-        app::faults().reset();
+        app::journal().clearTotals();
         utilities_->showDressUpVisibilityControlMarker(true);
         EXPECT_EQ(withholding.calls(), made);
         EXPECT_TRUE(model.eventManager().events().empty());
-        EXPECT_EQ(app::faults().calls(Operation::getCount), 0);
+        EXPECT_EQ(app::journal().total(Operation::getCount), 0);
     }
 }
 

@@ -206,7 +206,8 @@ int main(int argc, char** argv)
     // process with nothing said and the temporary left.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    // The host reads no per-object counts: its runs cost no observation.
+    // The host prints only per-operation totals (counted without a locked
+    // instruction) and reads no per-object counts, which would take a lock.
     bpu::app::journal().observe(false);
     try {
         return checkedOutput(run(argc, argv));
