@@ -1,5 +1,6 @@
 #include "Utilities/Utilities.h"
 
+#include "BasePluginUtilitiesInline.h"
 #include "servicecache/ServiceCacheBasePlugin.h"
 
 #include <map>
@@ -13,7 +14,7 @@ namespace {
 // not set up the registers and the answer's slot only this path uses (about 4
 // instructions of the hit's 270, counted with callgrind by
 // bench/ratios --instructions).
-[[gnu::noinline]] long long askAndKeep(std::map<std::string, long long>& domainIds, const std::string& name)
+BPU_NEVER_INLINE long long askAndKeep(std::map<std::string, long long>& domainIds, const std::string& name)
 {
     long long id = 0;
     // No cache position is held across the call: the event manager may call

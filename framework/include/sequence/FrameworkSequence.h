@@ -26,6 +26,7 @@
 /// grows it and freed with std::allocator<T> of the module that drops the last
 /// handle, so all modules of the process must share one C++ runtime. Blocks
 /// themselves come from and go back to the kernel.
+#include "BasePluginUtilitiesInline.h"
 #include "kernel/VEKSequenceStorage.h"
 
 #include <algorithm>
@@ -250,7 +251,7 @@ private:
     /// caller's append loop it took the registers the loop needed, and each
     /// append paid about 12 instructions more than with the call kept apart
     /// (counted with callgrind, sequence_bench's append of 1e4 elements).
-    [[gnu::noinline]] void appendSlowly(const T& value)
+    BPU_NEVER_INLINE void appendSlowly(const T& value)
     {
         const std::size_t count = size();
         if (needsDetach()) {
