@@ -1,0 +1,31 @@
+# Hardening: the library runs inside the application's process, so its
+# binaries get what a distribution gives its own packages (Debian's
+# dpkg-buildflags with hardening=+all). The release, package and Windows
+# release presets turn it on (the "hardened" preset fragment); the benchmarks
+# compare builds with it and without (docs/performance.md, "Hardening").
+#
+# ELF: stack protector (strong), fortified libc calls, stack-clash protection,
+# full RELRO with every symbol bound at load (BIND_NOW). Fortify needs
+# optimisation, so a Debug build leaves it out; it is undefined first in case
+# the compiler predefines another level.
+# PE (MinGW-w64): a relocatable image (ASLR) with high-entropy addresses, data
+# execution prevention, and the stack protector, whose runtime GCC ships as
+# libssp-0.dll (shipped beside the other runtime DLLs, cmake/Windows.cmake).
+# Stack probes are the default on Windows, so stack-clash protection has
+# nothing to add there.
+option(BPU_HARDENING "Build with the usual hardening of a distribution's binaries" OFF)
+message(STATUS "Hardening: ${BPU_HARDENING}")
+if(NOT BPU_HARDENING)
+  return()
+endif()
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  message(FATAL_ERROR "BPU_HARDENING knows the flags of GCC and clang only, not of ${CMAKE_CXX_COMPILER_ID}")
+endif()
+
+add_compile_options(-fstack-protector-strong)
+if(WIN32)
+  add_link_options(LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
+else()
+  add_compile_options(-fstack-clash-protection "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
