@@ -13,6 +13,23 @@
 # libssp-0.dll (shipped beside the other runtime DLLs, cmake/Windows.cmake).
 # Stack probes are the default on Windows, so stack-clash protection has
 # nothing to add there.
+
+# bpu_harden_static_libraries(<targets...>): a static library's objects call
+# the stack protector's runtime, which on MinGW is a library of its own
+# (libssp) that only a hardened link adds; so the program a user links them
+# into (not hardened, perhaps) gets it from the targets' usage requirements.
+# Glibc holds the runtime itself: nothing to add on ELF.
+function(bpu_harden_static_libraries)
+  if(NOT BPU_HARDENING OR NOT MINGW)
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    if(TARGET ${target})
+      target_link_libraries(${target} INTERFACE ssp)
+    endif()
+  endforeach()
+endfunction()
+
 option(BPU_HARDENING "Build with the usual hardening of a distribution's binaries" OFF)
 message(STATUS "Hardening: ${BPU_HARDENING}")
 if(NOT BPU_HARDENING)
@@ -22,10 +39,13 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   message(FATAL_ERROR "BPU_HARDENING knows the flags of GCC and clang only, not of ${CMAKE_CXX_COMPILER_ID}")
 endif()
 
+# At the link too: there the MinGW driver adds the protector's runtime (libssp).
 add_compile_options(-fstack-protector-strong)
+add_link_options(-fstack-protector-strong)
 if(WIN32)
   add_link_options(LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
 else()
   add_compile_options(-fstack-clash-protection "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
   add_link_options(LINKER:-z,relro LINKER:-z,now)
 endif()
+
