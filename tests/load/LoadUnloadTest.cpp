@@ -225,7 +225,9 @@ TEST_F(LoadUnloadTest, AFailedRegistrationOrUnregistrationEndsTheProcess)
     // its own way ("terminate called after throwing an instance of '...'",
     // "terminating with uncaught exception of type ..."), but every one names
     // the exception's type, and that is what tells this death from another.
-    const char* const uncaughtSystemException = "[' ]VEK::VEKSystemException_22[^A-Za-z0-9_]";
+    // Plain text: GoogleTest's regular expressions on Windows have no
+    // bracket expressions.
+    const char* const uncaughtSystemException = "VEK::VEKSystemException_22";
     using VEK::standin::KernelCall;
     const long last = static_cast<long>(expectedRegistrations.size());
     bpu::test::InjectionReport report("load and unload");
