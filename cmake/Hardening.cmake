@@ -1,6 +1,6 @@
 # Hardening: the library runs inside the application's process, so its
-# binaries get what a distribution gives its own packages (Debian's
-# dpkg-buildflags with hardening=+all). The release, package and Windows
+# binaries get what a distribution gives its own packages (the flags of
+# Debian's dpkg-buildflags, with BIND_NOW). The release, package and Windows
 # release presets turn it on (the "hardened" preset fragment); the benchmarks
 # compare builds with it and without (docs/performance.md, "Hardening").
 #
@@ -11,8 +11,8 @@
 # PE (MinGW-w64): a relocatable image (ASLR) with high-entropy addresses, data
 # execution prevention, and the stack protector, whose runtime GCC ships as
 # libssp-0.dll (shipped beside the other runtime DLLs, cmake/Windows.cmake).
-# Stack probes are the default on Windows, so stack-clash protection has
-# nothing to add there.
+# Windows code probes each page of a large stack frame already (___chkstk_ms),
+# which is what stack-clash protection adds on ELF.
 
 # bpu_harden_static_libraries(<targets...>): a static library's objects call
 # the stack protector's runtime, which on MinGW is a library of its own
