@@ -32,6 +32,12 @@ endfunction()
 
 option(BPU_HARDENING "Build with the usual hardening of a distribution's binaries" OFF)
 message(STATUS "Hardening: ${BPU_HARDENING}")
+# The same for a build without CMake: what the testing kit's pkg-config file
+# adds to its static libraries.
+set(BPU_HARDENING_STATIC_LIBS "")
+if(BPU_HARDENING AND MINGW)
+  set(BPU_HARDENING_STATIC_LIBS " -lssp")
+endif()
 if(NOT BPU_HARDENING)
   return()
 endif()
