@@ -91,6 +91,9 @@ int main(int argc, char** argv)
 
     // The benchmarks read the fault injector's counters only.
     bpu::app::journal().observe(false);
+    // Every report says which build it measured: the hardened one (the
+    // bench-hardened preset, as shipped) or not (cmake/Hardening.cmake).
+    benchmark::AddCustomContext("hardened", BPU_BENCH_HARDENED ? "yes" : "no");
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     for (const auto& late : bpu::bench::lateRegistrations()) late.registrar();

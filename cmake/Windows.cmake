@@ -9,8 +9,13 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${BPU_WINDOWS_BIN_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${BPU_WINDOWS_BIN_DIR})
 
 set(BPU_RUNTIME_DLLS)
+set(bpu_runtime_dll_names libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+if(BPU_HARDENING)
+  # The stack protector's runtime (cmake/Hardening.cmake).
+  list(APPEND bpu_runtime_dll_names libssp-0.dll)
+endif()
 if(MINGW)
-  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  foreach(dll IN LISTS bpu_runtime_dll_names)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                     OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")

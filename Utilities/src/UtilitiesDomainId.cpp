@@ -1,5 +1,6 @@
 #include "Utilities/Utilities.h"
 
+#include "BasePluginUtilitiesInline.h"
 #include "servicecache/ServiceCacheBasePlugin.h"
 
 #include <map>
@@ -12,7 +13,7 @@ namespace {
 // successful answer. Out of line so that the hit, which a caller repeats, does
 // not set up the registers and the answer's slot only this path uses
 // (domain-id in bench/ratios --instructions).
-[[gnu::noinline]] long long askAndKeep(std::map<std::string, long long>& domainIds, const std::string& name)
+BPU_NEVER_INLINE long long askAndKeep(std::map<std::string, long long>& domainIds, const std::string& name)
 {
     long long id = 0;
     // No cache position is held across the call: the event manager may call

@@ -1,9 +1,15 @@
 # cmake -DMODE=exports|imports -DFORMAT=ELF|PE -DTOOL=<nm or objdump> -DMODULE=<file>
-#       -DEXPECTED=<file> [-DFROM=<DLL name>] -P ReadModuleTable.cmake
+#       -DEXPECTED=<file> [-DFROM=<DLL name>] [-DDEMANGLER=<c++filt>] -P ReadModuleTable.cmake
 #
 # exports: the module's export table must be the expected list, one mangled
 #   name a line (the ELF list; a PE module exports no typeinfo names, _ZTS*,
-#   so they are left out of the comparison there).
+#   so they are left out of the comparison there). Both sides are compared
+#   demangled, with the standard library's own namespaces and ABI tags taken
+#   out (std::__cxx11::, std::__1::, [abi:cxx11], ...): the library's
+#   signatures mention std::string and std::map, which each standard library
+#   mangles its own way, and the record is to speak for every one. Each name
+#   counts as often as it occurs, so a constructor's or destructor's variants
+#   (complete, base, deleting: one demangled name) must all be there.
 # imports: every name of the expected list must be imported from the module
 #   FROM (PE: the import table's entries under "DLL Name: FROM"; ELF: the
 #   undefined dynamic symbols, bound at load).
@@ -58,15 +64,49 @@ else()
   endif()
 endif()
 
-list(REMOVE_DUPLICATES names)
-list(SORT names)
-list(SORT expected)
-set(missing ${expected})
-list(REMOVE_ITEM missing ${names})
+# normalised(<list variable>): the names demangled, without what one standard
+# library adds to the names of another's (its versioning namespaces, its ABI
+# tags), one per name, in the same order.
+function(normalised names_var)
+  string(RANDOM LENGTH 12 tag)
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/ReadModuleTable-${tag}.txt)
+  list(JOIN ${names_var} "\n" text)
+  file(WRITE ${file} "${text}\n")
+  execute_process(COMMAND ${DEMANGLER} --no-strip-underscore INPUT_FILE ${file}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE demangled)
+  file(REMOVE ${file})
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${DEMANGLER} failed")
+  endif()
+  string(REGEX REPLACE "std::__(cxx11|1|debug)::" "std::" demangled "${demangled}")
+  string(REGEX REPLACE "\\[abi:[A-Za-z0-9_]+\\]" "" demangled "${demangled}")
+  string(REGEX MATCHALL "[^\n]+" demangled "${demangled}")
+  set(${names_var} ${demangled} PARENT_SCOPE)
+endfunction()
+
 if(MODE STREQUAL "exports")
+  if(NOT DEMANGLER)
+    message(FATAL_ERROR "exports: DEMANGLER (c++filt) is needed")
+  endif()
+  normalised(names)
+  normalised(expected)
+  list(SORT names)
+  list(SORT expected)
+  # Multiset difference: each expected name takes away one occurrence.
   set(extra ${names})
-  list(REMOVE_ITEM extra ${expected})
+  set(missing)
+  foreach(name IN LISTS expected)
+    list(FIND extra "${name}" at)
+    if(at EQUAL -1)
+      list(APPEND missing "${name}")
+    else()
+      list(REMOVE_AT extra ${at})
+    endif()
+  endforeach()
 else()
+  list(REMOVE_DUPLICATES names)
+  set(missing ${expected})
+  list(REMOVE_ITEM missing ${names})
   set(extra)
 endif()
 if(missing OR extra)

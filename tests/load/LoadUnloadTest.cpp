@@ -221,6 +221,13 @@ TEST_F(LoadUnloadTest, RepeatedLoadAndUnloadLeavesNothingBehind)
 // middle and the last call of each.
 TEST_F(LoadUnloadTest, AFailedRegistrationOrUnregistrationEndsTheProcess)
 {
+    // What the runtime prints on std::terminate: each C++ runtime words it in
+    // its own way ("terminate called after throwing an instance of '...'",
+    // "terminating with uncaught exception of type ..."), but every one names
+    // the exception's type, and that is what tells this death from another.
+    // Plain text: GoogleTest's regular expressions on Windows have no
+    // bracket expressions.
+    const char* const uncaughtSystemException = "VEK::VEKSystemException_22";
     using VEK::standin::KernelCall;
     const long last = static_cast<long>(expectedRegistrations.size());
     bpu::test::InjectionReport report("load and unload");
@@ -231,7 +238,7 @@ TEST_F(LoadUnloadTest, AFailedRegistrationOrUnregistrationEndsTheProcess)
                 VEK::standin::failKernelCall(KernelCall::registerCreator, n);
                 LoadedLibrary library(libraryPath);
             },
-            "terminate called after throwing an instance of 'VEK::VEKSystemException_22'");
+            uncaughtSystemException);
         report.injected(std::string(VEK::standin::kernelCallName(KernelCall::registerCreator)));
         EXPECT_DEATH(
             {
@@ -239,7 +246,7 @@ TEST_F(LoadUnloadTest, AFailedRegistrationOrUnregistrationEndsTheProcess)
                 VEK::standin::failKernelCall(KernelCall::unregisterCreator, n);
                 library.close();
             },
-            "terminate called after throwing an instance of 'VEK::VEKSystemException_22'");
+            uncaughtSystemException);
         report.injected(std::string(VEK::standin::kernelCallName(KernelCall::unregisterCreator)));
     }
     EXPECT_FALSE(isResident()) << "the deaths were the children's: this process never loaded the library";

@@ -19,6 +19,7 @@
 /// another module; the pointer frees it with the standard delete of the module
 /// that destroys the pointer, so all modules of the process must share one C++
 /// runtime.
+#include "BasePluginUtilitiesInline.h"
 #include "handle/InterfaceInfo.h"
 #include "handle/VEKIService.h"
 #include "handle/detail/CastFailure.h"
@@ -151,7 +152,7 @@ private:
 
     // Out of line and cold, so that the query's caller keeps no register
     // for the failure's message across the query (handle_bench's cast).
-    [[noreturn, gnu::noinline, gnu::cold]] void raiseFailure(std::int32_t status) const
+    [[noreturn]] BPU_NEVER_INLINE BPU_COLD void raiseFailure(std::int32_t status) const
     {
         detail::raiseCastFailure(status, getInterfaceName());
     }

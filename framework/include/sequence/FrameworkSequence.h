@@ -26,6 +26,7 @@
 /// grows it and freed with std::allocator<T> of the module that drops the last
 /// handle, so all modules of the process must share one C++ runtime. Blocks
 /// themselves come from and go back to the kernel.
+#include "BasePluginUtilitiesInline.h"
 #include "kernel/VEKSequenceStorage.h"
 
 #include <algorithm>
@@ -250,7 +251,7 @@ private:
     /// caller's append loop it takes the registers the loop needs, and every
     /// append pays for it (sequence_bench's append, counted with callgrind;
     /// the figure is in docs/performance.md).
-    [[gnu::noinline]] void appendSlowly(const T& value)
+    BPU_NEVER_INLINE void appendSlowly(const T& value)
     {
         const std::size_t count = size();
         if (needsDetach()) {
