@@ -73,6 +73,7 @@ set_target_properties(BPUApplication PROPERTIES EXPORT_NAME Application)
 set_target_properties(BPUBasePluginComponent PROPERTIES EXPORT_NAME BasePluginComponent)
 if(TARGET BPUTestSupport)
   set_target_properties(BPUTestSupport PROPERTIES EXPORT_NAME TestSupport)
+  set_target_properties(BPUAllocationFaults PROPERTIES EXPORT_NAME AllocationFaults)
 endif()
 
 # bpu_install_set(<set> COMPONENT <component> [DEV_COMPONENT <component>]
@@ -172,7 +173,7 @@ bpu_install_package(BasePluginUtilitiesPlatform COMPONENT Platform EXCLUDE_FROM_
 if(BPU_BUILD_TESTING_KIT)
   bpu_install_set(BasePluginUtilitiesTestingTargets COMPONENT Testing EXCLUDE_FROM_ALL
     DESTINATION ${bpu_testing_config_dir} LIBDIR ${BPU_STANDIN_LIBDIR}
-    TARGETS BPUApplication BPUBasePluginComponent BPUTestSupport
+    TARGETS BPUApplication BPUBasePluginComponent BPUTestSupport BPUAllocationFaults
     HEADERS ${PROJECT_SOURCE_DIR}/platform/kernel/include/ ${PROJECT_SOURCE_DIR}/platform/application/include/
             ${PROJECT_SOURCE_DIR}/component/include/ ${PROJECT_SOURCE_DIR}/platform/testing/include/)
   bpu_install_package(BasePluginUtilitiesTesting COMPONENT Testing EXCLUDE_FROM_ALL

@@ -1,0 +1,56 @@
+#include "bpu/testing/FrameworkExceptionReport.h"
+
+#include "bpu/testing/FrameworkThrow.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <iostream>
+#include <mutex>
+#include <typeinfo>
+
+namespace bpu::test {
+
+namespace {
+
+// GoogleTest reports an exception that left a test from inside its own catch
+// block, as a fatal failure without a file: while the listeners hear of it,
+// the exception is the one being handled, and can be asked what it is.
+// A failure with a file is an assertion's, possibly inside a test's own catch
+// block: that exception did not escape.
+class EscapingExceptionReport : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestPartResult(const ::testing::TestPartResult& result) override
+    {
+        if (!result.fatally_failed() || result.file_name() != nullptr) return;
+        const std::exception_ptr escaping = std::current_exception();
+        if (!escaping) return;
+        try {
+            std::rethrow_exception(escaping);
+        } catch (const VEK::VEKException_22& exception) {
+            const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+            std::cout << "[ escaped  ] " << (test ? std::string(test->test_suite_name()) + "." + test->name() : "")
+                      << ": " << describeFrameworkException(exception) << std::endl;
+        } catch (...) {
+            // Not of the family: GoogleTest has said what it knows.
+        }
+    }
+};
+
+} // namespace
+
+void reportEscapingFrameworkExceptions()
+{
+    static std::once_flag installed;
+    // The listener list owns what it is given.
+    std::call_once(installed,
+                   [] { ::testing::UnitTest::GetInstance()->listeners().Append(new EscapingExceptionReport); });
+}
+
+std::string describeFrameworkException(const VEK::VEKException_22& exception)
+{
+    return typeName(typeid(exception)) + ", error number " + std::to_string(exception.code()) + ", message \"" +
+           exception.message() + "\"";
+}
+
+} // namespace bpu::test
