@@ -111,7 +111,7 @@ struct Session {
           services(std::make_unique<bpu::app::ServiceInstaller>(*model)),
           utilities(BasePluginComponent::makeUtilities()), raw(std::make_unique<RawDressUp>())
     {
-        bpu::app::faults().reset();
+        bpu::app::journal().clearTotals();
         const ObjectTraffic beforeLibrary = ObjectTraffic::of(*model);
         utilities->showDressUpVisibilityControlMarker(true);
         const ObjectTraffic libraryTraffic = ObjectTraffic::of(*model).since(beforeLibrary);
@@ -119,7 +119,7 @@ struct Session {
         const std::vector<long> libraryCalls = callCounts();
         const long libraryComparisons = comparisons();
         model->recycle();
-        bpu::app::faults().reset();
+        bpu::app::journal().clearTotals();
         const ObjectTraffic beforeBaseline = ObjectTraffic::of(*model);
         raw->showMarkers();
         const ObjectTraffic baselineTraffic = ObjectTraffic::of(*model).since(beforeBaseline);
@@ -140,16 +140,16 @@ struct Session {
         }
     }
 
-    // Adapter-manager comparisons since the last reset: one per comparison of
+    // Adapter-manager comparisons since the totals were last cleared: one per comparison of
     // the working map, on either side.
-    static long comparisons() { return bpu::app::faults().calls(bpu::app::Operation::isEntityReferenceLess); }
+    static long comparisons() { return bpu::app::journal().total(bpu::app::Operation::isEntityReferenceLess); }
 
-    // How often each in-memory operation was called since the last reset.
+    // How often each in-memory operation was called since the totals were last cleared.
     static std::vector<long> callCounts()
     {
         std::vector<long> counts;
         for (const bpu::app::Operation operation : bpu::app::allOperations()) {
-            counts.push_back(bpu::app::faults().calls(operation));
+            counts.push_back(bpu::app::journal().total(operation));
         }
         return counts;
     }

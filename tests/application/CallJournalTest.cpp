@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace bpu::app {
 namespace {
 
@@ -53,6 +56,41 @@ TEST_F(CallJournalTest, RecordsCallsAndCastsInOrderWhileRecording)
 
     journal().start();
     EXPECT_TRUE(journal().entries().empty()) << "start forgets what was recorded";
+}
+
+// Each thread counts into a tally of its own: the total sums the threads that
+// run and keeps what ended threads counted, with per-object observation on or off.
+TEST_F(CallJournalTest, TotalsCountTheCallsOfEveryThreadAndKeepThoseOfEndedThreads)
+{
+    Arena arena;
+    InstanceNode& node = arena.make<InstanceNode>("node", 1);
+    for (const bool observing : {true, false}) {
+        SCOPED_TRACE(observing ? "observing" : "totals only");
+        journal().observe(observing);
+        const long before = journal().total(Operation::getObject);
+        const long otherBefore = journal().total(Operation::getParent);
+        constexpr int threadCount = 4;
+        constexpr int rounds = 1000;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < threadCount; ++t) {
+            threads.emplace_back([&node] {
+                for (int i = 0; i < rounds; ++i) node.getObject();
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        node.getObject(); // and this thread's, which still runs
+        EXPECT_EQ(journal().total(Operation::getObject), before + threadCount * rounds + 1);
+        EXPECT_EQ(journal().total(Operation::getParent), otherBefore) << "another operation counted";
+    }
+    journal().observe(true);
+
+    journal().countTotals(false);
+    const long before = journal().total(Operation::getObject);
+    node.getObject();
+    journal().countTotals(true);
+    EXPECT_EQ(journal().total(Operation::getObject), before) << "counted with the totals off";
+    journal().clearTotals();
+    EXPECT_EQ(journal().total(Operation::getObject), 0);
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST_F(FaultInjectorTest, RaisesOnTheNthCallOnlyAndSaysItFired)
     EXPECT_TRUE(faults().fired());
     EXPECT_NO_THROW(node.getObject()); // fires once
     EXPECT_EQ(node.calls("IEOMInstanceInterface.getObject"), 4);
-    EXPECT_EQ(faults().calls(Operation::getObject), 4);
+    EXPECT_EQ(journal().total(Operation::getObject), 4);
 }
 
 // A failed cast strikes the n-th query on whatever object, once: a strict
@@ -137,7 +137,7 @@ TEST_F(FaultInjectorTest, ALoopOverEveryCallEndsWhenTheFaultNoLongerFires)
     Model& model = adopt(b.build());
     const VEK::VEKSmartPointer<IEOMInstanceInterface> root = counted<IEOMInstanceInterface>(&model.instance("Top"));
     ASSERT_EQ(countParts(root), 2);
-    const long callsPerWalk = faults().calls(Operation::getSubInstances);
+    const long callsPerWalk = journal().total(Operation::getSubInstances);
 
     long failures = 0;
     for (long n = 1;; ++n) {

@@ -46,13 +46,13 @@ TEST_F(JournalTablesTest, ObservationOffKeepsNothingAndTheFaultCountersStillCoun
     b.assembly("Top");
     Model& model = adopt(b.build());
     const std::size_t observed = journal().observedObjects();
-    const long before = faults().calls(Operation::isRootAssembly);
+    const long before = journal().total(Operation::isRootAssembly);
     journal().observe(false);
     static_cast<void>(model.instance("Top").isRootAssembly());
     journal().observe(true);
     EXPECT_EQ(journal().observedObjects(), observed);
     EXPECT_EQ(model.instance("Top").calls(Operation::isRootAssembly), 0);
-    EXPECT_EQ(faults().calls(Operation::isRootAssembly), before + 1);
+    EXPECT_EQ(journal().total(Operation::isRootAssembly), before + 1);
     static_cast<void>(model.instance("Top").isRootAssembly());
     EXPECT_EQ(model.instance("Top").calls(Operation::isRootAssembly), 1);
 }

@@ -14,13 +14,31 @@ namespace {
 
 using zel::quill::appfw::IEntityInterface;
 
+// Where the probe is made: the ledger finds an arena's objects through the
+// arena, and an object made by itself through its own enrolment.
+enum class Home { arena, itself };
+
 struct FaultCase {
     const char* name;
     ProblemKind expected;
     std::function<void(VEK::VEKFrameworkObject*)> misuse;
     // Brings the count back to 0, so that no orphan outlives the case.
     std::function<void(VEK::VEKFrameworkObject*)> repair = [](VEK::VEKFrameworkObject*) {};
+    Home home = Home::arena;
 };
+
+void takeAReferenceBehindTheHandlesBack(VEK::VEKFrameworkObject* object)
+{
+    VEK::VEKIService handle;
+    handle.attach(object, false);
+    object->addReference();
+}
+
+void dropTheReferenceTaken(VEK::VEKFrameworkObject* object)
+{
+    VEK::VEKPendingObjectHandle pending = object->releaseReference();
+    if (pending.object) pending.object->dispose();
+}
 
 class LedgerTest : public test::ReferenceBalanceTest {};
 
@@ -30,15 +48,10 @@ TEST_F(LedgerTest, CatchesEveryKindOfMisuseThroughHandles)
         // (Attaching twice to one handle leaked the same way; debug builds now
         // stop at the second attach, see DebugAssertionTest.)
         {"a reference taken behind the handles' back and never dropped", ProblemKind::Leak,
-         [](VEK::VEKFrameworkObject* object) {
-             VEK::VEKIService handle;
-             handle.attach(object, false);
-             object->addReference();
-         },
-         [](VEK::VEKFrameworkObject* object) {
-             VEK::VEKPendingObjectHandle pending = object->releaseReference();
-             if (pending.object) pending.object->dispose();
-         }},
+         takeAReferenceBehindTheHandlesBack, dropTheReferenceTaken},
+        // Found while it lives, not only when it is destroyed referenced.
+        {"a leaked object made outside an arena", ProblemKind::Leak, takeAReferenceBehindTheHandlesBack,
+         dropTheReferenceTaken, Home::itself},
         {"a reference dropped behind the handle's back", ProblemKind::OverRelease,
          [](VEK::VEKFrameworkObject* object) {
              VEK::VEKIService handle;
@@ -65,7 +78,9 @@ TEST_F(LedgerTest, CatchesEveryKindOfMisuseThroughHandles)
         SCOPED_TRACE(c.name);
         {
             Arena arena;
-            EntityNode& probe = arena.make<EntityNode>("probe", 1);
+            std::unique_ptr<EntityNode> own;
+            if (c.home == Home::itself) own = std::make_unique<EntityNode>("probe", 1);
+            EntityNode& probe = own ? *own : arena.make<EntityNode>("probe", 1);
             ASSERT_TRUE(ledger().balanced()) << ledger().report();
             c.misuse(static_cast<IEntityInterface*>(&probe));
             EXPECT_FALSE(ledger().balanced());

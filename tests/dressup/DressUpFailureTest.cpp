@@ -131,7 +131,7 @@ TEST_P(PrerequisiteTest, MissingPrerequisiteEndsTheCallQuietly)
 
     EXPECT_EQ(markerValues(model.eventManager()), show ? c.whenShown : c.whenHidden);
     for (const Operation operation : c.untouched) {
-        EXPECT_EQ(app::faults().calls(operation), 0) << app::operationName(operation);
+        EXPECT_EQ(app::journal().total(operation), 0) << app::operationName(operation);
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(DressUpTest, NoticeWithoutSelectionManagerRaisesNothing)
     for (const bool show : {true, false}) Component::notifyMarker(*utilities_, list, list, show);
 
     EXPECT_TRUE(model.eventManager().events().empty());
-    EXPECT_EQ(app::faults().calls(Operation::getCount), 0);
+    EXPECT_EQ(app::journal().total(Operation::getCount), 0);
     EXPECT_EQ(model.eventManager().lookups(), 0);
 }
 

@@ -180,7 +180,7 @@ TEST_F(DressUpTest, SwitchingOffExaminesNothingAndRaisesOneEmptyEvent)
     for (const Operation walked :
          {Operation::getModelAssembly, Operation::getEntityList, Operation::getIterator, Operation::nextEntity,
           Operation::getSubInstances, Operation::getModelMappings, Operation::getCount}) {
-        EXPECT_EQ(app::faults().calls(walked), 0) << app::operationName(walked);
+        EXPECT_EQ(app::journal().total(walked), 0) << app::operationName(walked);
     }
 }
 

@@ -154,7 +154,7 @@ TEST_P(MarkerNoticeTest, RaisesOneEventPerNonEmptyListOrOneToHide)
     const ConstList first = makeList(model, c.first, {"K1", "K2"});
     const ConstList second = makeList(model, c.second, {"X"});
     const std::size_t listsBefore = model.selectionManager().listsCreated();
-    const long countsBefore = app::faults().calls(Operation::getCount);
+    const long countsBefore = app::journal().total(Operation::getCount);
 
     Component::notifyMarker(*utilities_, first, second, c.show);
 
@@ -180,7 +180,7 @@ TEST_P(MarkerNoticeTest, RaisesOneEventPerNonEmptyListOrOneToHide)
     if (c.show) {
         EXPECT_EQ(made, 0u);
     }
-    const long counts = app::faults().calls(Operation::getCount) - countsBefore;
+    const long counts = app::journal().total(Operation::getCount) - countsBefore;
     const long presentLists = (c.first != ListState::Absent) + (c.second != ListState::Absent);
     EXPECT_EQ(counts, c.show ? presentLists : 0);
     EXPECT_EQ(model.eventManager().lookups(), c.values.empty() ? 0 : 1);

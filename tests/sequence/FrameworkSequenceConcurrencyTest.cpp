@@ -10,6 +10,8 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -160,9 +162,18 @@ void raceRounds(std::integer_sequence<int, Rounds...>)
     (raceForAFreshEmptyBlock<Rounds>(), ...);
 }
 
+// The rounds run in a process of their own, which this one never made the
+// types' empty blocks for: every pass of a repeated run (--gtest_repeat) is a
+// first use again. The child's failures are printed on its standard output.
 TEST(FrameworkSequenceConcurrencyTest, FirstUsersOfAnEmptyBlockShareOneAndReturnTheRest)
 {
-    raceRounds(std::make_integer_sequence<int, 32>());
+    EXPECT_EXIT(
+        {
+            raceRounds(std::make_integer_sequence<int, 32>());
+            std::fflush(stdout);
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -16,7 +16,6 @@ bool AdapterManager::isEntityReferenceLess(const VEK::PersistenceFW::CAEData::En
                                            const VEK::PersistenceFW::CAEData::EntityReference& second)
 {
     enter(Operation::isEntityReferenceLess);
-    comparisons_.fetch_add(1, std::memory_order_relaxed);
     if (recording_.load(std::memory_order_relaxed)) {
         std::pair<ReferenceRecord, ReferenceRecord> pair(recordOf(first), recordOf(second));
         const std::lock_guard<std::mutex> lock(mutex_);

@@ -4,6 +4,66 @@
 
 namespace bpu::app {
 
+// Only its own thread writes a tally, with a relaxed load and store (no
+// read-modify-write: nobody else writes the counter); other threads read it
+// under the journal's mutex, relaxed, since a total is a count and orders
+// nothing.
+struct CallJournal::Tally {
+    std::array<std::atomic<long>, operationCount> calls{};
+    Tally* previous = nullptr;
+    Tally* next = nullptr;
+
+    void count(Operation operation) noexcept
+    {
+        std::atomic<long>& counter = calls[static_cast<std::size_t>(operation)];
+        counter.store(counter.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
+};
+
+namespace {
+
+// The calling thread's tally, linked into the journal for as long as the
+// thread runs. Making it takes no memory from the heap.
+class ThreadTally {
+public:
+    ThreadTally() noexcept { journal().enrol(tally_); }
+    ~ThreadTally() { journal().retire(tally_); }
+    ThreadTally(const ThreadTally&) = delete;
+    ThreadTally& operator=(const ThreadTally&) = delete;
+
+    CallJournal::Tally& tally() noexcept { return tally_; }
+
+private:
+    CallJournal::Tally tally_;
+};
+
+CallJournal::Tally& threadTally() noexcept
+{
+    thread_local ThreadTally mine;
+    return mine.tally();
+}
+
+} // namespace
+
+JournalEntry JournalEntry::call(const ObjectBase& on, Operation operation) noexcept
+{
+    JournalEntry entry;
+    entry.object = &on;
+    entry.operation = operation;
+    return entry;
+}
+
+JournalEntry JournalEntry::query(const ObjectBase& on, const VEK::VEKInterfaceId& interface,
+                                 std::int32_t status) noexcept
+{
+    JournalEntry entry;
+    entry.object = &on;
+    entry.isQuery = true;
+    entry.interface = interface;
+    entry.status = status;
+    return entry;
+}
+
 CallJournal& journal() noexcept
 {
     // Made in storage of its own, so that making it cannot fail.
@@ -16,11 +76,14 @@ void CallJournal::set(std::atomic<bool>& flag, bool on) noexcept
 {
     const std::lock_guard<std::mutex> lock(mutex_);
     flag.store(on, std::memory_order_relaxed);
-    active_.store(observing_.load(std::memory_order_relaxed) || recording_.load(std::memory_order_relaxed),
-                  std::memory_order_relaxed);
+    const bool any = totals_.load(std::memory_order_relaxed) || observing_.load(std::memory_order_relaxed) ||
+                     recording_.load(std::memory_order_relaxed);
+    keepsAnything_.store(any, std::memory_order_relaxed);
 }
 
 void CallJournal::observe(bool on) noexcept { set(observing_, on); }
+
+void CallJournal::countTotals(bool on) noexcept { set(totals_, on); }
 
 void CallJournal::start()
 {
@@ -33,40 +96,91 @@ void CallJournal::start()
 
 void CallJournal::stop() noexcept { set(recording_, false); }
 
+void CallJournal::enrol(Tally& tally) noexcept
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    tally.next = tallies_;
+    if (tallies_) tallies_->previous = &tally;
+    tallies_ = &tally;
+}
+
+void CallJournal::retire(Tally& tally) noexcept
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (std::size_t i = 0; i < operationCount; ++i) retired_[i] += tally.calls[i].load(std::memory_order_relaxed);
+    if (tally.previous) tally.previous->next = tally.next;
+    else tallies_ = tally.next;
+    if (tally.next) tally.next->previous = tally.previous;
+}
+
+long CallJournal::total(Operation operation) const
+{
+    const auto index = static_cast<std::size_t>(operation);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    long sum = retired_[index];
+    for (const Tally* tally = tallies_; tally; tally = tally->next) {
+        sum += tally->calls[index].load(std::memory_order_relaxed);
+    }
+    return sum;
+}
+
+void CallJournal::clearTotals() noexcept
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    retired_.fill(0);
+    for (Tally* tally = tallies_; tally; tally = tally->next) {
+        for (std::atomic<long>& counter : tally->calls) counter.store(0, std::memory_order_relaxed);
+    }
+}
+
 CallJournal::Observed* CallJournal::observed(const ObjectBase& object)
 {
     if (!observing_.load(std::memory_order_relaxed)) return nullptr;
+    Observed* record = &observed_[&object];
     anyObserved_.store(true, std::memory_order_relaxed);
-    return &observed_[&object];
+    return record;
 }
 
 void CallJournal::noteCall(const ObjectBase& object, Operation operation)
 {
+    if (totals_.load(std::memory_order_relaxed)) threadTally().count(operation);
+    if (!observing_.load(std::memory_order_relaxed) && !recording_.load(std::memory_order_relaxed)) return;
     const std::lock_guard<std::mutex> lock(mutex_);
     if (Observed* seen = observed(object)) ++seen->calls[static_cast<std::size_t>(operation)];
-    if (!recording_.load(std::memory_order_relaxed)) return;
-    entries_.push_back({&object, false, operation, {}, 0});
+    if (recording_.load(std::memory_order_relaxed)) entries_.push_back(JournalEntry::call(object, operation));
 }
 
 void CallJournal::noteQuery(const ObjectBase& object, const VEK::VEKInterfaceId* interface, std::int32_t status)
 {
+    if (!observing_.load(std::memory_order_relaxed) && !recording_.load(std::memory_order_relaxed)) return;
     const std::lock_guard<std::mutex> lock(mutex_);
     if (Observed* seen = observed(object)) ++seen->queries;
-    if (!recording_.load(std::memory_order_relaxed) || !interface) return;
-    entries_.push_back({&object, true, Operation::getParent, *interface, status});
+    if (recording_.load(std::memory_order_relaxed) && interface) {
+        entries_.push_back(JournalEntry::query(object, *interface, status));
+    }
 }
 
 void CallJournal::noteQuestion(const ObjectBase& object, const icu::UnicodeString& asked)
 {
+    if (!observing_.load(std::memory_order_relaxed)) return;
     const std::lock_guard<std::mutex> lock(mutex_);
     if (Observed* seen = observed(object)) seen->questions.push_back(asked);
 }
 
-void CallJournal::notePending(const ObjectBase& object, bool handedOut)
+void CallJournal::notePendingCount(const ObjectBase& object, long Observed::*count) noexcept
 {
+    if (!observing_.load(std::memory_order_relaxed)) return;
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (Observed* seen = observed(object)) ++(handedOut ? seen->pendings : seen->disposals);
+    try {
+        if (Observed* seen = observed(object)) ++(seen->*count);
+    } catch (const std::bad_alloc&) {
+        lost_.fetch_add(1, std::memory_order_relaxed);
+    }
 }
+
+void CallJournal::noteHandedOut(const ObjectBase& object) noexcept { notePendingCount(object, &Observed::pendings); }
+
+void CallJournal::noteDisposed(const ObjectBase& object) noexcept { notePendingCount(object, &Observed::disposals); }
 
 void CallJournal::forget(const ObjectBase& object) noexcept
 {
@@ -90,11 +204,9 @@ long CallJournal::calls(const ObjectBase& object, Operation operation) const
 
 long CallJournal::queries(const ObjectBase& object) const { return observedOf(object).queries; }
 
-long CallJournal::pendings(const ObjectBase& object, bool handedOut) const
-{
-    const Observed observed = observedOf(object);
-    return handedOut ? observed.pendings : observed.disposals;
-}
+long CallJournal::pendingsHandedOut(const ObjectBase& object) const { return observedOf(object).pendings; }
+
+long CallJournal::disposals(const ObjectBase& object) const { return observedOf(object).disposals; }
 
 std::vector<icu::UnicodeString> CallJournal::questions(const ObjectBase& object) const
 {

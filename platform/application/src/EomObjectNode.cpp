@@ -26,7 +26,7 @@ bool EomObjectNode::hasRepresentation(const icu::UnicodeString& representationCl
 {
     enter(Operation::hasRepresentation);
     CallJournal& observer = journal();
-    if (observer.observing()) observer.noteQuestion(*this, representationClass);
+    if (observer.keepsAnything()) observer.noteQuestion(*this, representationClass);
     for (std::size_t i = 1; i < texts_.size(); ++i) {
         if (*texts_[i] == representationClass) return true;
     }

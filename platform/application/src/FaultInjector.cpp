@@ -21,6 +21,8 @@ void FaultInjector::throwOnCall(Operation operation, long n, Raiser raise)
 {
     if (n < 1) throw std::invalid_argument("throwOnCall counts calls from 1");
     queryArmed_.store(false, std::memory_order_relaxed);
+    // Disarmed first, armed last with release: a caller sees either the old
+    // fault off or the whole new one, never the new target with an old count.
     armed_.store(false, std::memory_order_relaxed);
     {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -83,11 +85,6 @@ std::optional<VEK::VEKInterfaceId> FaultInjector::failedQueryInterface() const
     return failedQueryInterface_;
 }
 
-long FaultInjector::calls(Operation operation) const noexcept
-{
-    return calls_[static_cast<std::size_t>(operation)].load(std::memory_order_relaxed);
-}
-
 void FaultInjector::reset() noexcept
 {
     armed_.store(false, std::memory_order_relaxed);
@@ -95,12 +92,13 @@ void FaultInjector::reset() noexcept
     queryRemaining_.store(0, std::memory_order_relaxed);
     fired_.store(false, std::memory_order_relaxed);
     remaining_.store(0, std::memory_order_relaxed);
-    for (std::atomic<long>& count : calls_) count.store(0, std::memory_order_relaxed);
 }
 
 void FaultInjector::enter(Operation operation)
 {
-    calls_[static_cast<std::size_t>(operation)].fetch_add(1, std::memory_order_relaxed);
+    // Acquire pairs with the release that arms: a caller that sees armed_
+    // sees the target and the count set before it. Only the call that takes
+    // the count from 1 to 0 fires, so among racing callers exactly one does.
     if (!armed_.load(std::memory_order_acquire)) return;
     if (target_.load(std::memory_order_relaxed) != operation) return;
     if (remaining_.fetch_sub(1, std::memory_order_acq_rel) != 1) return;

@@ -64,14 +64,14 @@ VEK::VEKPendingObjectHandle ObjectBase::countDown() noexcept
     if (now > 0) return {};
     undisposed_.fetch_add(1, std::memory_order_acq_rel);
     CallJournal& observer = journal();
-    if (observer.observing()) observer.notePending(*this, true);
+    if (observer.keepsAnything()) observer.noteHandedOut(*this);
     return {static_cast<VEK::VEKPendingObject*>(this)};
 }
 
 void ObjectBase::dispose()
 {
     CallJournal& observer = journal();
-    if (observer.observing()) observer.notePending(*this, false);
+    if (observer.keepsAnything()) observer.noteDisposed(*this);
     if (undisposed_.fetch_sub(1, std::memory_order_acq_rel) <= 0) {
         ledger().record({ProblemKind::DoubleDispose, name(), type(), count()});
         return;
@@ -94,7 +94,7 @@ std::int32_t ObjectBase::query(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkO
 {
     const std::int32_t status = answer(id, found);
     CallJournal& observer = journal();
-    if (observer.observing()) observer.noteQuery(*this, id, status);
+    if (observer.keepsAnything()) observer.noteQuery(*this, id, status);
     return status;
 }
 
@@ -138,7 +138,7 @@ std::int32_t ObjectBase::statusFor(const VEK::VEKInterfaceId& id) const
 void ObjectBase::enter(Operation operation)
 {
     CallJournal& observer = journal();
-    if (observer.observing()) observer.noteCall(*this, operation);
+    if (observer.keepsAnything()) observer.noteCall(*this, operation);
     faults().enter(operation);
 }
 
@@ -148,8 +148,8 @@ long ObjectBase::calls(std::string_view operation) const { return calls(operatio
 
 long ObjectBase::queries() const { return journal().queries(*this); }
 
-long ObjectBase::pendingHandedOut() const { return journal().pendings(*this, true); }
+long ObjectBase::pendingHandedOut() const { return journal().pendingsHandedOut(*this); }
 
-long ObjectBase::disposals() const { return journal().pendings(*this, false); }
+long ObjectBase::disposals() const { return journal().disposals(*this); }
 
 } // namespace bpu::app

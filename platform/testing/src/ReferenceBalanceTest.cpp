@@ -1,5 +1,6 @@
 #include "bpu/testing/ReferenceBalanceTest.h"
 
+#include "bpu/application/CallJournal.h"
 #include "bpu/application/FaultInjector.h"
 #include "bpu/application/ObjectLedger.h"
 #include "bpu/application/ServiceInstaller.h"
@@ -13,6 +14,7 @@ void ReferenceBalanceTest::SetUp()
 {
     reportEscapingFrameworkExceptions();
     app::faults().reset();
+    app::journal().clearTotals();
     VEK::standin::resetKernelFaults();
     resultDataAtStart_ = VEK::standin::liveResultData();
 }

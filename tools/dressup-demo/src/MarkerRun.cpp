@@ -1,5 +1,6 @@
 #include "dressup/MarkerRun.h"
 
+#include "bpu/application/CallJournal.h"
 #include "bpu/application/FaultInjector.h"
 #include "bpu/application/ReferenceRecord.h"
 #include "kernel/VEKException_22.h"
@@ -30,10 +31,11 @@ std::string CallFailure::text() const { return className + " " + std::to_string(
 MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::plugin::baseplugin::Utilities& utilities,
                      const std::optional<InjectedFault>& fault, bool recordCalls)
 {
-    // Counted at the operation's entry, so that a lookup that raises counts
-    // as asked too (the event manager counts only the lookups it answers).
-    const long lookupsBefore = app::faults().calls(app::Operation::lookupDomainId);
-    const long faultCallsBefore = fault ? app::faults().calls(fault->operation) : 0;
+    // The journal's totals count at the operation's entry, so that a lookup
+    // that raises counts as asked too (the event manager counts only the
+    // lookups it answers).
+    const long lookupsBefore = app::journal().total(app::Operation::lookupDomainId);
+    const long faultCallsBefore = fault ? app::journal().total(fault->operation) : 0;
     const std::size_t queriesBefore = model.eomModel().mappingQueries().size();
     MarkerRun run;
     {
@@ -56,10 +58,10 @@ MarkerRun runMarkers(app::Model& model, app::ServiceSet services, zel::quill::pl
         const app::ObjectBase* instance = app::objectBehind(queries[i]);
         run.dressUpInstances.push_back(instance ? instance->name() : std::string("<foreign>"));
     }
-    run.domainLookups = app::faults().calls(app::Operation::lookupDomainId) - lookupsBefore;
+    run.domainLookups = app::journal().total(app::Operation::lookupDomainId) - lookupsBefore;
     if (fault) {
         run.faultFired = app::faults().fired();
-        run.faultOperationCalls = app::faults().calls(fault->operation) - faultCallsBefore;
+        run.faultOperationCalls = app::journal().total(fault->operation) - faultCallsBefore;
     }
     return run;
 }

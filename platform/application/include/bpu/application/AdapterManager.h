@@ -4,7 +4,7 @@
 //   Ascending  — by partA, then partB, then partC (the default)
 //   Descending — the reverse of Ascending
 //   Custom     — a given predicate (it must be a strict weak order)
-// Calls are counted; the argument pairs are recorded (uncounted) on request.
+// The call journal counts the calls; the argument pairs are recorded on request.
 #include "bpu/application/FrameworkObject.h"
 #include "bpu/application/ReferenceRecord.h"
 #include "appfw/IInterfaceAdapterManagerInterface.h"
@@ -32,7 +32,8 @@ public:
     void recordArguments(bool record) noexcept { recording_.store(record, std::memory_order_relaxed); }
     // The recorded pairs, in order; read them once the callers are done.
     const std::vector<std::pair<ReferenceRecord, ReferenceRecord>>& arguments() const noexcept { return pairs_; }
-    long comparisons() const noexcept { return comparisons_.load(std::memory_order_relaxed); }
+    // Calls of isEntityReferenceLess on this object, as the call journal observed them.
+    long comparisons() const { return calls(Operation::isEntityReferenceLess); }
 
     bool isEntityReferenceLess(const VEK::PersistenceFW::CAEData::EntityReference& first,
                                const VEK::PersistenceFW::CAEData::EntityReference& second) override;
@@ -41,7 +42,6 @@ private:
     ReferenceOrder order_ = ReferenceOrder::Ascending;
     Predicate custom_;
     std::atomic<bool> recording_{false};
-    std::atomic<long> comparisons_{0};
     std::mutex mutex_; // guards pairs_
     std::vector<std::pair<ReferenceRecord, ReferenceRecord>> pairs_;
 };

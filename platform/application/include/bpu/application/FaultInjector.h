@@ -1,5 +1,6 @@
 #pragma once
-// The process-wide fault injector and call counter of the in-memory application.
+// The process-wide fault injector of the in-memory application: it arms and
+// fires faults; counting calls is the call journal's (CallJournal.h).
 //
 //   faults().throwOnCall("IEOMInstanceInterface.getObject", 3);
 //   // the third getObject after this line raises VEKSystemException_22
@@ -24,9 +25,10 @@
 //       ...check what the failure left behind...
 //   }
 //
-// Every in-memory operation enters through enter(): it is counted here (one
-// counter per operation, for the whole process) and it raises when the armed
-// fault is due. Every member may be called from any thread. Unknown operation
+// Every in-memory operation enters through enter(), which raises when the
+// armed fault is due. With nothing armed, enter() is one load and writes
+// nothing; an armed fault counts down the calls of its own operation. Every
+// member may be called from any thread. Unknown operation
 // names are rejected (std::invalid_argument), so a typo cannot make a loop end
 // at once and look like a pass.
 #include "bpu/application/ProcessWide.h"
@@ -67,13 +69,10 @@ public:
     // True when the fault armed last has raised.
     bool fired() const noexcept { return fired_.load(std::memory_order_relaxed); }
 
-    // Calls of `operation` since the last reset, on all objects.
-    long calls(Operation operation) const noexcept;
-
-    // Disarms, forgets firing and zeroes the counters.
+    // Disarms and forgets firing.
     void reset() noexcept;
 
-    // Entry check of every in-memory operation: counts, and raises when due.
+    // Entry check of every in-memory operation: raises when the armed fault is due.
     void enter(Operation operation);
     // Entry check of every queryInterface: the status to answer when the
     // armed cast failure is due, else 0 (the object answers for itself).
@@ -93,7 +92,6 @@ private:
     std::atomic<Operation> target_{Operation::getParent};
     mutable std::mutex mutex_; // guards raiser_ and the failed query's object and interface
     Raiser raiser_;
-    std::atomic<long> calls_[operationCount] = {};
     std::atomic<bool> queryArmed_{false};
     std::atomic<long> queryRemaining_{0};
     std::atomic<std::int32_t> queryStatus_{1};

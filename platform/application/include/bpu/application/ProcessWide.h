@@ -3,8 +3,8 @@
 // process, and one rule for all of them.
 //
 //   ledger()    every in-memory object's reference balance (ObjectLedger.h)
-//   faults()    the armed fault and the per-operation call counters (FaultInjector.h)
-//   journal()   what is observed and recorded of the calls (CallJournal.h)
+//   faults()    the armed fault (FaultInjector.h)
+//   journal()   what is counted, observed and recorded of the calls (CallJournal.h)
 //
 // The rule: each is made on first use, defined out of line in the
 // application library (one copy however many libraries include the
