@@ -18,8 +18,20 @@ namespace {
 // the exception is the one being handled, and can be asked what it is.
 // A failure with a file is an assertion's, possibly inside a test's own catch
 // block: that exception did not escape.
+// The test's name is kept from its start: GoogleTest holds the lock that
+// current_test_info() takes while it reports a failure.
 class EscapingExceptionReport : public ::testing::EmptyTestEventListener {
 public:
+    explicit EscapingExceptionReport(const ::testing::TestInfo* current)
+    {
+        if (current) OnTestStart(*current);
+    }
+
+    void OnTestStart(const ::testing::TestInfo& test) override
+    {
+        test_ = std::string(test.test_suite_name()) + "." + test.name();
+    }
+
     void OnTestPartResult(const ::testing::TestPartResult& result) override
     {
         if (!result.fatally_failed() || result.file_name() != nullptr) return;
@@ -28,13 +40,14 @@ public:
         try {
             std::rethrow_exception(escaping);
         } catch (const VEK::VEKException_22& exception) {
-            const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-            std::cout << "[ escaped  ] " << (test ? std::string(test->test_suite_name()) + "." + test->name() : "")
-                      << ": " << describeFrameworkException(exception) << std::endl;
+            std::cout << "[ escaped  ] " << test_ << ": " << describeFrameworkException(exception) << std::endl;
         } catch (...) {
             // Not of the family: GoogleTest has said what it knows.
         }
     }
+
+private:
+    std::string test_;
 };
 
 } // namespace
@@ -43,8 +56,11 @@ void reportEscapingFrameworkExceptions()
 {
     static std::once_flag installed;
     // The listener list owns what it is given.
-    std::call_once(installed,
-                   [] { ::testing::UnitTest::GetInstance()->listeners().Append(new EscapingExceptionReport); });
+    std::call_once(installed, [] {
+        ::testing::UnitTest& unitTest = *::testing::UnitTest::GetInstance();
+        // Installed from a test's SetUp, it has missed that test's start.
+        unitTest.listeners().Append(new EscapingExceptionReport(unitTest.current_test_info()));
+    });
 }
 
 std::string describeFrameworkException(const VEK::VEKException_22& exception)

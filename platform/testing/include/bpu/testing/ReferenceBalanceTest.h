@@ -58,8 +58,9 @@ protected:
     // adopted models, fails the test naming `caseName` when objects are out of
     // balance or kernel result data made since the last check is alive, and
     // then resets the ledger, so the next case and the end-of-test check see
-    // only what comes after. Call it when the case's handles and service
-    // installer are gone: what they hold counts as held.
+    // only what comes after; an object still held is reported again by each
+    // later check until it is released. Call it when the case's handles and
+    // service installer are gone: what they hold counts as held.
     void expectBalanced(const std::string& caseName);
 
 private:
