@@ -328,6 +328,7 @@ TEST_F(TestSupportTest, InjectionLoopChecksInvariantsAndTheStrongGuarantee)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> failures = failuresOf([&] {
+            // snippet: options
             InjectionLoop(c.name, kinds, {})
                 .withInvariant("no session is left open",
                                [&] {
@@ -337,8 +338,9 @@ TEST_F(TestSupportTest, InjectionLoopChecksInvariantsAndTheStrongGuarantee)
                 .run([&](Injection& at) {
                     log.clear();
                     const auto instance = counted<VEK::EOM::IEOMInstanceInterface>(&node);
-                    at.run([&] { c.code(instance); }, logText);
+                    at.run([&] { c.code(instance); }, logText); // logText(): the state, as text
                 });
+            // end snippet
         });
         openSessions = 0;
         expectFailures(failures, c.failures);

@@ -38,7 +38,7 @@ protected:
     }
     Model& modelWithMarkers() { return adopt(makeModelWithMarkers()); }
 
-    static std::vector<int> markerValues(Model& model)
+    static std::vector<int> markerValues(const Model& model)
     {
         std::vector<int> values;
         for (const RecordedEvent& event : model.eventManager().events())
