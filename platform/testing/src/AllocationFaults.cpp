@@ -10,6 +10,10 @@
 #include <iterator>
 #include <new>
 
+#if defined(_WIN32)
+#  include <malloc.h>
+#endif
+
 namespace {
 
 // The whole state of the replaced functions. Constant-initialised: operator

@@ -35,6 +35,8 @@
 //    state the operation works on, the state after the failed call equals the
 //    state before it: the strong guarantee, as an option of the body's.
 // Anything else is a failure of the test, with the point in its message.
+// A debugger stops where a fault strikes with a breakpoint on
+// injectedFaultFired (InjectedFaultBreakpoint.h).
 //
 //   loop.withInvariant("the service cache is empty", [] { ... return ::testing::AssertionSuccess(); });
 //   loop.run([&](Injection& at) {
