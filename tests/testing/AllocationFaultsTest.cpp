@@ -61,7 +61,9 @@ TEST(AllocationFaultsTest, EveryFormCountsAndFailsTheAllocationArmed)
         void* p = form.allocate();
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(allocationCount() - before, 1);
-        if (form.alignment != 0) EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % form.alignment, 0u);
+        if (form.alignment != 0) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % form.alignment, 0u);
+        }
         form.release(p);
 
         failAllocation(2);
