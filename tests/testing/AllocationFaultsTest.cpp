@@ -11,6 +11,13 @@
 #include <functional>
 #include <new>
 
+// A compiler without sized deallocation (clang before 19 by default) declares
+// no sized deletes; declared here, the calls below reach the library's.
+void operator delete(void* p, std::size_t size) noexcept;
+void operator delete[](void* p, std::size_t size) noexcept;
+void operator delete(void* p, std::size_t size, std::align_val_t alignment) noexcept;
+void operator delete[](void* p, std::size_t size, std::align_val_t alignment) noexcept;
+
 namespace {
 
 using bpu::test::allocationCount;
