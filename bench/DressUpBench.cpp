@@ -4,7 +4,8 @@
 // getDomainId after the first answer must cost one map search; its baseline
 // is that search on a std::map<std::string, long long> holding the same names,
 // behind a call of the bench's own (OutOfLine.h), as the library's is an
-// exported call.
+// exported call. An iteration looks the name up once from every 16-byte
+// offset of a page (PlacedCopies below), the same copies on both sides.
 //
 // showDressUpVisibilityControlMarker(true) on generated models of 1,000 to
 // --max_instances top-level instances, against RawDressUp ("dressup-raw"):
@@ -200,23 +201,50 @@ std::vector<std::string> domainNames()
 
 constexpr std::size_t smallestModel = 1000;
 
-// A copy of `name` whose characters begin a page of their own: a capacity
-// above glibc's largest mmap threshold (32 MiB) is mapped on its own, one
-// chunk header from the page's start, and only that first page is ever
-// touched. glibc's memcmp takes its slow page-crossing path when the two
-// addresses ORed together lie in a page's last 32 bytes, so where the heap
-// happened to put the name decided part of either side's count: with the
-// name wherever it fell, the library's searches spent 132.9 instructions a
-// call in memcmp against the baseline's 118.5, for the same six comparisons
-// (callgrind). Placed here, the name sends memcmp that way only when a key
-// itself ends a page, on either side.
-std::string placedAtPageStart(const std::string& name)
-{
-    std::string placed;
-    placed.reserve(std::size_t{33} * 1024 * 1024);
-    placed.assign(name);
-    return placed;
-}
+// Copies of a name, one beginning at each 16-byte offset of a page. glibc's
+// memcmp takes a longer, page-crossing path when the two addresses ORed
+// together lie in a page's last 32 bytes, so where the name lies decides part
+// of a lookup's cost; any one placement is a chosen point. A lookup of every
+// copy in turn is the mean over all placements, the same on both sides.
+//
+// Each copy gets a heap block of one page and one chunk more (4104 bytes
+// asked, 4112 taken), so blocks carved one after another step through the
+// page's offsets by 16. Where the heap gives a block whose offset is already
+// held, it is kept aside until every offset is filled, so it is not handed out
+// again; `complete()` says whether all of them were.
+class PlacedCopies {
+public:
+    static constexpr std::size_t pageBytes = 4096;
+    static constexpr std::size_t step = 16;
+    static constexpr std::size_t count = pageBytes / step;
+
+    explicit PlacedCopies(const std::string& name) : copies_(count)
+    {
+        std::vector<std::string> aside;
+        std::size_t filled = 0;
+        for (std::size_t attempt = 0; attempt < 8 * count && filled < count; ++attempt) {
+            std::string copy;
+            copy.reserve(pageBytes + 7);
+            copy.assign(name);
+            const auto address = reinterpret_cast<std::uintptr_t>(copy.data());
+            std::string& slot = copies_[address % pageBytes / step];
+            if (address % step == 0 && slot.empty()) {
+                slot = std::move(copy);
+                ++filled;
+            } else {
+                aside.push_back(std::move(copy));
+            }
+        }
+        complete_ = filled == count;
+    }
+
+    bool complete() const { return complete_; }
+    const std::vector<std::string>& copies() const { return copies_; }
+
+private:
+    std::vector<std::string> copies_;
+    bool complete_ = false;
+};
 
 void BM_DomainId_Library(benchmark::State& state)
 {
@@ -225,8 +253,15 @@ void BM_DomainId_Library(benchmark::State& state)
     for (const std::string& name : names) session.utilities->getDomainId(name);
     const long lookupsBefore = session.model->eventManager().lookups();
 
-    const std::string name = placedAtPageStart(names.back());
-    for (auto _ : state) benchmark::DoNotOptimize(session.utilities->getDomainId(name));
+    const PlacedCopies placed(names.back());
+    if (!placed.complete()) {
+        state.SkipWithError("the heap gave no copy of the name at some offset of a page");
+        return;
+    }
+    for (auto _ : state) {
+        for (const std::string& name : placed.copies()) benchmark::DoNotOptimize(session.utilities->getDomainId(name));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(PlacedCopies::count));
 
     if (session.model->eventManager().lookups() != lookupsBefore) {
         state.SkipWithError("a cached name went to the event manager again");
@@ -240,8 +275,15 @@ void BM_DomainId_Baseline(benchmark::State& state)
     std::map<std::string, long long> cache;
     for (std::size_t i = 0; i < names.size(); ++i) cache.emplace(names[i], static_cast<long long>(i) + 1);
 
-    const std::string name = placedAtPageStart(names.back());
-    for (auto _ : state) benchmark::DoNotOptimize(bpu::bench::findDomainId(cache, name));
+    const PlacedCopies placed(names.back());
+    if (!placed.complete()) {
+        state.SkipWithError("the heap gave no copy of the name at some offset of a page");
+        return;
+    }
+    for (auto _ : state) {
+        for (const std::string& name : placed.copies()) benchmark::DoNotOptimize(bpu::bench::findDomainId(cache, name));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(PlacedCopies::count));
 }
 BENCHMARK(BM_DomainId_Baseline);
 

@@ -1,18 +1,20 @@
-// The whole run of `dressup-demo --generate` at growing sizes: build the
-// model, install the services, switch the markers on and off, tear everything
-// down. Its baseline, measured in the same run, is the markers-on call itself:
-// what the run costs beyond it is the in-memory application's own (building,
-// recording, checking, freeing).
+// The whole run of `dressup-demo --generate` at growing sizes, in the units a
+// user of the host meets: time and memory per instance. Build the model,
+// install the services, switch the markers on and off, tear everything down.
+// Each part is reported on its own, so that a slower call cannot pass for a
+// cheaper run: no part is measured against another.
 //
 // Each iteration runs in a child process, so that its peak resident memory
 // (the kernel's high-water mark for the child) belongs to that run alone.
-// Reported per size:
-//   ns_per_instance       the whole run's time, per top-level instance
-//   call_ns_per_instance  the markers-on call's time, per instance (baseline)
-//   run_per_call          the whole run's time over the markers-on call's
-//   build_per_call        building the model, over the markers-on call
-//   teardown_per_call     destroying the model, over the markers-on call
-//   peak_MB               the child's peak resident memory, in MiB
+// Reported per size, each the mean over the size's runs except the peak:
+//   build_ns_per_instance     generating the model, per top-level instance
+//   call_ns_per_instance      showDressUpVisibilityControlMarker(true)
+//   teardown_ns_per_instance  destroying the model
+//   whole_ns_per_instance     the whole run, the markers-off call and the
+//                             services' installation included
+//   bytes_per_instance        the child's peak resident memory beyond what it
+//                             held before building, per instance
+//   peak_MB                   the child's peak resident memory, in MiB
 // The iteration time is the whole run's, as the child measured it.
 #include "bpu/component/BasePluginComponent.h"
 #include "Utilities/Utilities.h"
@@ -41,6 +43,9 @@ struct RunReport {
     std::int64_t callNanoseconds = 0;
     std::int64_t buildNanoseconds = 0;
     std::int64_t teardownNanoseconds = 0;
+    // The child's peak resident set before building and after the run.
+    long startKiB = 0;
+    long peakKiB = 0;
     bool balanced = false;
 };
 
@@ -49,10 +54,18 @@ std::int64_t nanoseconds(Clock::duration elapsed)
     return std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count();
 }
 
+long peakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 // The run itself, as the host program does it.
 RunReport runOnce(std::size_t instances)
 {
     RunReport report;
+    report.startKiB = peakResidentKiB();
     const Clock::time_point start = Clock::now();
     Clock::duration call{};
     Clock::duration build{};
@@ -79,12 +92,13 @@ RunReport runOnce(std::size_t instances)
     report.callNanoseconds = nanoseconds(call);
     report.buildNanoseconds = nanoseconds(build);
     report.teardownNanoseconds = nanoseconds(teardown);
+    report.peakKiB = peakResidentKiB();
     report.balanced = bpu::app::ledger().balanced();
     return report;
 }
 
-// Runs once in a child; false when the child failed. `peakKiB` is its peak RSS.
-bool runInChild(std::size_t instances, RunReport& report, long& peakKiB)
+// Runs once in a child; false when the child failed.
+bool runInChild(std::size_t instances, RunReport& report)
 {
     int channel[2];
     if (pipe(channel) != 0) return false;
@@ -104,9 +118,7 @@ bool runInChild(std::size_t instances, RunReport& report, long& peakKiB)
     const bool received = read(channel[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report);
     close(channel[0]);
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child) return false;
-    peakKiB = usage.ru_maxrss;
+    if (waitpid(child, &status, 0) != child) return false;
     return received && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -117,11 +129,11 @@ void BM_WholeGeneratedRun(benchmark::State& state)
     double call = 0;
     double build = 0;
     double teardown = 0;
+    double grownKiB = 0;
     long peakKiB = 0;
     for (auto _ : state) {
         RunReport report;
-        long peak = 0;
-        if (!runInChild(instances, report, peak)) {
+        if (!runInChild(instances, report)) {
             state.SkipWithError("the run failed or left references out of balance");
             return;
         }
@@ -130,15 +142,15 @@ void BM_WholeGeneratedRun(benchmark::State& state)
         call += static_cast<double>(report.callNanoseconds);
         build += static_cast<double>(report.buildNanoseconds);
         teardown += static_cast<double>(report.teardownNanoseconds);
-        if (peak > peakKiB) peakKiB = peak;
+        grownKiB += static_cast<double>(report.peakKiB - report.startKiB);
+        if (report.peakKiB > peakKiB) peakKiB = report.peakKiB;
     }
-    const double runs = static_cast<double>(state.iterations());
-    const double count = static_cast<double>(instances);
-    state.counters["ns_per_instance"] = whole / runs / count;
-    state.counters["call_ns_per_instance"] = call / runs / count;
-    state.counters["run_per_call"] = call > 0 ? whole / call : 0;
-    state.counters["build_per_call"] = call > 0 ? build / call : 0;
-    state.counters["teardown_per_call"] = call > 0 ? teardown / call : 0;
+    const double perInstance = static_cast<double>(state.iterations()) * static_cast<double>(instances);
+    state.counters["build_ns_per_instance"] = build / perInstance;
+    state.counters["call_ns_per_instance"] = call / perInstance;
+    state.counters["teardown_ns_per_instance"] = teardown / perInstance;
+    state.counters["whole_ns_per_instance"] = whole / perInstance;
+    state.counters["bytes_per_instance"] = grownKiB * 1024.0 / perInstance;
     state.counters["peak_MB"] = static_cast<double>(peakKiB) / 1024.0;
 }
 

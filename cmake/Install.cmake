@@ -6,7 +6,9 @@
 #   Platform  the stand-in kernel and service cache. They carry the platform's
 #             own library names, so they are installed only when asked, into a
 #             prefix (or a library folder, BPU_STANDIN_LIBDIR) of their own,
-#             never beside the real platform's libraries.
+#             never beside the real platform's libraries. On Windows they lie
+#             in standin/bin and standin/lib of the prefix (BPU_STANDIN_BINDIR),
+#             with ICU's DLLs and licence, never in the library's bin/.
 #   Testing   the testing kit: the in-memory application, the kernel's
 #             inspection headers, the base plug-in's component and the test
 #             support (fixture, fault-injection driver; needs GoogleTest).
@@ -16,17 +18,29 @@
 # whichever prefix holds them: find_package(BasePluginUtilities COMPONENTS
 # Platform Testing) loads BasePluginUtilitiesPlatform and
 # BasePluginUtilitiesTesting, and pkg-config knows BasePluginUtilities,
-# BasePluginUtilitiesPlatform and BasePluginUtilitiesTesting.
+# BasePluginUtilitiesPlatform, BasePluginUtilitiesTesting and (the test
+# support, with GoogleTest) BasePluginUtilitiesTestSupport.
 include(CMakePackageConfigHelpers)
 
 option(BPU_DEBIAN_PACKAGES "Lay the install out for Debian packages (cmake/Packaging.cmake)" OFF)
+# On Windows the loader looks first in the program's own folder, and the user
+# of a ZIP copies its bin/ there: the stand-ins' DLLs (and ICU's, which the
+# application brings) lie in a folder of their own, standin/bin/, with the
+# rest of what only tests use in standin/lib/, so that bin/ holds only what
+# belongs beside the application.
+set(bpu_standin_bindir_default ${CMAKE_INSTALL_BINDIR})
 if(BPU_DEBIAN_PACKAGES)
   set(bpu_standin_libdir_default ${CMAKE_INSTALL_LIBDIR}/bpu-standin)
+elseif(WIN32)
+  set(bpu_standin_libdir_default standin/${CMAKE_INSTALL_LIBDIR})
+  set(bpu_standin_bindir_default standin/${CMAKE_INSTALL_BINDIR})
 else()
   set(bpu_standin_libdir_default ${CMAKE_INSTALL_LIBDIR})
 endif()
 set(BPU_STANDIN_LIBDIR ${bpu_standin_libdir_default} CACHE STRING
     "Library folder of the stand-in platform and the testing kit, relative to the prefix (a private folder in system packages)")
+set(BPU_STANDIN_BINDIR ${bpu_standin_bindir_default} CACHE STRING
+    "Folder of the stand-in platform's DLLs, relative to the prefix (Windows: never the library's bin/)")
 # Debian splits the library's files in two packages: what runs (Library) and
 # what builds against it (Development). Elsewhere both are the Library component.
 if(BPU_DEBIAN_PACKAGES)
@@ -77,13 +91,14 @@ if(TARGET BPUTestSupport)
 endif()
 
 # bpu_install_set(<set> COMPONENT <component> [DEV_COMPONENT <component>]
-#                 DESTINATION <package folder> [LIBDIR <folder>] [EXCLUDE_FROM_ALL]
+#                 DESTINATION <package folder> [LIBDIR <folder>] [BINDIR <folder>] [EXCLUDE_FROM_ALL]
 #                 TARGETS <targets...> HEADERS <folders...>)
 # One export set: its targets, its headers and its targets file, installed as
 # one component (what builds against the set in DEV_COMPONENT, when given)
 # and exported to the build tree as well.
 function(bpu_install_set set)
-  cmake_parse_arguments(ARG "EXCLUDE_FROM_ALL" "COMPONENT;DEV_COMPONENT;DESTINATION;LIBDIR" "TARGETS;HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "EXCLUDE_FROM_ALL" "COMPONENT;DEV_COMPONENT;DESTINATION;LIBDIR;BINDIR" "TARGETS;HEADERS"
+                        ${ARGN})
   set(exclude)
   if(ARG_EXCLUDE_FROM_ALL)
     set(exclude EXCLUDE_FROM_ALL)
@@ -91,13 +106,36 @@ function(bpu_install_set set)
   if(NOT ARG_LIBDIR)
     set(ARG_LIBDIR ${CMAKE_INSTALL_LIBDIR})
   endif()
+  if(NOT ARG_BINDIR)
+    set(ARG_BINDIR ${CMAKE_INSTALL_BINDIR})
+  endif()
   if(NOT ARG_DEV_COMPONENT)
     set(ARG_DEV_COMPONENT ${ARG_COMPONENT})
   endif()
+  # A target that is not built would fail the install below with a bare
+  # "cannot find" of its file: name it and say what builds it. (The
+  # components' targets are not all in every default build: the test support
+  # is not among what the README's release command builds.)
+  set(components ${ARG_COMPONENT} ${ARG_DEV_COMPONENT})
+  list(REMOVE_DUPLICATES components)
+  foreach(target IN LISTS ARG_TARGETS)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      continue()
+    endif()
+    foreach(component IN LISTS components)
+      install(CODE "
+        if(NOT EXISTS \"$<TARGET_FILE:${target}>\")
+          message(FATAL_ERROR \"${target} (install component ${component}) is not built: build it first, with \"
+                              \"cmake --build ${PROJECT_BINARY_DIR} --target ${target} (or the whole build: \"
+                              \"cmake --build ${PROJECT_BINARY_DIR})\")
+        endif()" COMPONENT ${component} ${exclude})
+    endforeach()
+  endforeach()
   install(TARGETS ${ARG_TARGETS} EXPORT ${set} ${exclude}
           LIBRARY DESTINATION ${ARG_LIBDIR} COMPONENT ${ARG_COMPONENT} NAMELINK_COMPONENT ${ARG_DEV_COMPONENT}
           ARCHIVE DESTINATION ${ARG_LIBDIR} COMPONENT ${ARG_DEV_COMPONENT}
-          RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${ARG_COMPONENT})
+          RUNTIME DESTINATION ${ARG_BINDIR} COMPONENT ${ARG_COMPONENT})
   if(ARG_HEADERS)
     install(DIRECTORY ${ARG_HEADERS} DESTINATION ${BPU_INSTALL_INCLUDEDIR} COMPONENT ${ARG_DEV_COMPONENT} ${exclude})
   endif()
@@ -165,14 +203,21 @@ bpu_install_package(BasePluginUtilities COMPONENT ${bpu_dev_component} DESTINATI
   COMPATIBILITY ${bpu_compatibility})
 
 bpu_install_set(BasePluginUtilitiesPlatformTargets COMPONENT Platform EXCLUDE_FROM_ALL
-  DESTINATION ${bpu_platform_config_dir} LIBDIR ${BPU_STANDIN_LIBDIR}
+  DESTINATION ${bpu_platform_config_dir} LIBDIR ${BPU_STANDIN_LIBDIR} BINDIR ${BPU_STANDIN_BINDIR}
   TARGETS VEKKernelUtil_22_9 ServiceCacheBasePlugin)
 bpu_install_package(BasePluginUtilitiesPlatform COMPONENT Platform EXCLUDE_FROM_ALL
   DESTINATION ${bpu_platform_config_dir} COMPATIBILITY ExactVersion)
+# Windows: ICU's DLLs come with the stand-ins, as the platform brings them,
+# and its licence lies beside them (cmake/Windows.cmake).
+if(WIN32)
+  install(FILES ${bpu_installed_icu_dlls} DESTINATION ${BPU_STANDIN_BINDIR} COMPONENT Platform EXCLUDE_FROM_ALL)
+  install(FILES ${BPU_ICU_LICENSE} DESTINATION ${BPU_STANDIN_BINDIR} RENAME ICU-LICENSE.txt
+          COMPONENT Platform EXCLUDE_FROM_ALL)
+endif()
 
 if(BPU_BUILD_TESTING_KIT)
   bpu_install_set(BasePluginUtilitiesTestingTargets COMPONENT Testing EXCLUDE_FROM_ALL
-    DESTINATION ${bpu_testing_config_dir} LIBDIR ${BPU_STANDIN_LIBDIR}
+    DESTINATION ${bpu_testing_config_dir} LIBDIR ${BPU_STANDIN_LIBDIR} BINDIR ${BPU_STANDIN_BINDIR}
     TARGETS BPUApplication BPUBasePluginComponent BPUTestSupport BPUAllocationFaults
     HEADERS ${PROJECT_SOURCE_DIR}/platform/kernel/include/ ${PROJECT_SOURCE_DIR}/platform/application/include/
             ${PROJECT_SOURCE_DIR}/component/include/ ${PROJECT_SOURCE_DIR}/platform/testing/include/)
@@ -181,7 +226,7 @@ if(BPU_BUILD_TESTING_KIT)
 endif()
 
 # pkg-config, for builds without CMake; relocatable like the CMake package:
-# each file finds its prefix from its own folder. All three lie in the
+# each file finds its prefix from its own folder. All of them lie in the
 # library's pkgconfig folder of their prefix, where pkg-config looks.
 set(bpu_pkgconfig_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH bpu_pc_prefix /${bpu_pkgconfig_dir} /)
@@ -196,11 +241,12 @@ set(bpu_pc_standin_link_options)
 if(NOT WIN32 AND NOT APPLE)
   set(bpu_pc_standin_link_options "-Wl,-rpath,\${libdir} -Wl,--no-as-needed")
 endif()
-foreach(pc IN ITEMS BasePluginUtilities BasePluginUtilitiesPlatform BasePluginUtilitiesTesting)
+foreach(pc IN ITEMS BasePluginUtilities BasePluginUtilitiesPlatform BasePluginUtilitiesTesting
+                   BasePluginUtilitiesTestSupport)
   set(pc_component ${bpu_dev_component})
   if(pc MATCHES "Platform$")
     set(pc_component Platform)
-  elseif(pc MATCHES "Testing$")
+  elseif(pc MATCHES "(Testing|TestSupport)$")
     set(pc_component Testing)
   endif()
   if(NOT pc_component IN_LIST bpu_components)

@@ -1,13 +1,18 @@
 # Binary packages (CPack), made from a release build with `cpack`:
-#   Windows (MinGW-w64)   one ZIP: bin/ (the three DLLs, ICU's and the compiler's
-#                         runtime DLLs, stripped), lib/ (import libraries, the
-#                         testing kit, the CMake packages, pkg-config files),
-#                         include/BasePluginUtilities/, share/doc/BasePluginUtilities/
-#                         (LICENSE, CHANGELOG.md and the runtime's notices).
+#   Windows (MinGW-w64)   one ZIP: bin/ (the library's DLL and the compiler's
+#                         runtime DLLs, stripped: what goes beside the
+#                         application), standin/bin/ (the stand-ins' and ICU's
+#                         DLLs with ICU's licence), standin/lib/ (their import
+#                         libraries, the testing kit, their CMake packages),
+#                         lib/ (the library's import library, CMake package,
+#                         pkg-config files), include/BasePluginUtilities/,
+#                         share/doc/BasePluginUtilities/ (LICENSE, CHANGELOG.md,
+#                         the examples, the API reference, the runtime's notices).
 #   Debian                BPU_DEBIAN_PACKAGES=ON (the `deb` preset): three .deb
 #                         files, the shared library, its development files, and
 #                         the testing kit with the stand-in platform in a private
 #                         folder (BPU_STANDIN_LIBDIR), where it shadows nothing.
+#                         The development package holds the API reference.
 # .ci/check-packages builds both and tries them out.
 set(CPACK_PACKAGE_NAME BasePluginUtilities)
 set(CPACK_PACKAGE_VENDOR "The BasePluginUtilities authors")
@@ -20,10 +25,15 @@ set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
-  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
-  set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
-  set(CPACK_COMPONENTS_ALL ${bpu_components})
+  # Every component installed into one staging folder, archived once: an
+  # archive of components joined in one (ALL_COMPONENTS_IN_ONE) holds each
+  # folder they share once per component.
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+  set(CPACK_INSTALL_CMAKE_PROJECTS)
+  foreach(component IN LISTS bpu_components)
+    list(APPEND CPACK_INSTALL_CMAKE_PROJECTS ${PROJECT_BINARY_DIR} ${PROJECT_NAME} ${component} /)
+  endforeach()
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   set(CPACK_PACKAGE_FILE_NAME BasePluginUtilities-${PROJECT_VERSION}-windows-x86_64-mingw)
   set(CPACK_ARCHIVE_FILE_NAME ${CPACK_PACKAGE_FILE_NAME})
   # The compiler's runtime ships with the library: its licences with it. The
@@ -90,6 +100,9 @@ elseif(BPU_DEBIAN_PACKAGES)
       "The testing kit of BasePluginUtilities: the in-memory application, the\nbase plug-in's component and a stand-in kernel runtime and service cache,\nto test a module's own code. The stand-ins lie in a private folder, never\non the library path.")
   set(CPACK_DEBIAN_TESTING_PACKAGE_NAME ${bpu_deb_testing})
   set(CPACK_DEBIAN_TESTING_PACKAGE_SECTION libdevel)
+  # The test support links GoogleTest, whose package the Testing component's
+  # CMake configuration and BasePluginUtilitiesTestSupport.pc look for.
+  set(CPACK_DEBIAN_TESTING_PACKAGE_DEPENDS "libgtest-dev")
 
   # Each package's copyright file (the licence, in Debian's format) and
   # changelog (Debian's format, the project's CHANGELOG.md quoted in it).
@@ -129,6 +142,32 @@ elseif(BPU_DEBIAN_PACKAGES)
   endforeach()
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${bpu_deb_dev}/examples
           COMPONENT Development)
+
+  # Debian's packages carry no .comment sections (the compiler's version
+  # string in every object), as dh_strip leaves them: removed from each
+  # installed binary, after the install (and CPack's strip) put it there.
+  foreach(entry IN ITEMS Library:${CMAKE_INSTALL_LIBDIR}:BasePluginUtilities
+                         Platform:${BPU_STANDIN_LIBDIR}:VEKKernelUtil_22_9
+                         Platform:${BPU_STANDIN_LIBDIR}:ServiceCacheBasePlugin
+                         Testing:${BPU_STANDIN_LIBDIR}:BPUApplication
+                         Testing:${BPU_STANDIN_LIBDIR}:BPUBasePluginComponent
+                         Testing:${BPU_STANDIN_LIBDIR}:BPUTestSupport)
+    string(REPLACE ":" ";" entry "${entry}")
+    list(GET entry 0 component)
+    list(GET entry 1 folder)
+    list(GET entry 2 target)
+    if(NOT component IN_LIST bpu_components)
+      continue()
+    endif()
+    set(exclude)
+    if(NOT component STREQUAL "Library")
+      set(exclude EXCLUDE_FROM_ALL)
+    endif()
+    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${folder}/$<TARGET_FILE_NAME:${target}>\"
+                    COMMAND_ERROR_IS_FATAL ANY)"
+            COMPONENT ${component} ${exclude})
+  endforeach()
 endif()
 
 include(CPack)

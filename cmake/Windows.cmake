@@ -46,7 +46,9 @@ if(BPU_RUNTIME_DLLS)
 endif()
 
 # ICU's DLLs belong to the platform: the build folder gets them so that the
-# programs run, and the stand-in platform's component installs them.
+# programs run, and the stand-in platform's component installs them, with
+# ICU's licence beside them (cmake/Install.cmake). .ci/windows-deps puts the
+# licence of the sources it built them from into its prefix.
 string(REGEX MATCH "^[0-9]+" bpu_icu_major "${ICU_VERSION}")
 set(bpu_icu_dlls)
 foreach(name uc dt)
@@ -55,7 +57,12 @@ foreach(name uc dt)
 endforeach()
 file(COPY ${BPU_RUNTIME_DLLS} ${bpu_icu_dlls} DESTINATION ${BPU_WINDOWS_BIN_DIR})
 bpu_stripped(bpu_installed_icu_dlls ${bpu_icu_dlls})
-install(FILES ${bpu_installed_icu_dlls} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Platform EXCLUDE_FROM_ALL)
+get_filename_component(bpu_icu_prefix ${BPU_ICU_uc_DLL} DIRECTORY)
+get_filename_component(bpu_icu_prefix ${bpu_icu_prefix} DIRECTORY)
+set(BPU_ICU_LICENSE ${bpu_icu_prefix}/share/doc/icu/LICENSE)
+if(NOT EXISTS ${BPU_ICU_LICENSE})
+  message(FATAL_ERROR "ICU's licence ${BPU_ICU_LICENSE} is missing: run .ci/windows-deps again")
+endif()
 
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(BPU_WINE NAMES wine REQUIRED)

@@ -27,5 +27,9 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get install -y --no-install-recommends "${missing[@]}" \
-  || { $sudo apt-get update && $sudo apt-get install -y --no-install-recommends "${missing[@]}"; }
+# Another apt-get or dpkg may hold the lock (an unattended upgrade, another
+# build's install): wait for it, a bounded time (BPU_DPKG_LOCK_TIMEOUT seconds,
+# default 600), rather than fail at once.
+lock=(-o "DPkg::Lock::Timeout=${BPU_DPKG_LOCK_TIMEOUT:-600}")
+$sudo apt-get "${lock[@]}" install -y --no-install-recommends "${missing[@]}" \
+  || { $sudo apt-get "${lock[@]}" update && $sudo apt-get "${lock[@]}" install -y --no-install-recommends "${missing[@]}"; }

@@ -10,9 +10,8 @@ namespace {
 
 // The miss: asks the event manager (present: the caller tested it) and keeps a
 // successful answer. Out of line so that the hit, which a caller repeats, does
-// not set up the registers and the answer's slot only this path uses (about 4
-// instructions of the hit's 270, counted with callgrind by
-// bench/ratios --instructions).
+// not set up the registers and the answer's slot only this path uses
+// (domain-id in bench/ratios --instructions).
 [[gnu::noinline]] long long askAndKeep(std::map<std::string, long long>& domainIds, const std::string& name)
 {
     long long id = 0;

@@ -25,13 +25,12 @@ using zel::quill::appfw::IEntityInterface;
 // service's pointer is read once: the handle's load is atomic, so a read for
 // the test and another for the call are two loads the compiler may not merge.
 // Defined in this unit, whose map searches make every comparison the library
-// makes, so that the compiler inlines it into them (the library is compiled
-// with -fno-semantic-interposition, which its -Bsymbolic-functions link makes
-// true); it is still emitted and exported for other callers. Inlined, the
+// makes, so that the compiler inlines it into them: the library's functions
+// are bound inside it (Utilities/CMakeLists.txt says why that is safe), so
+// it may. It is still emitted and exported for other callers. Inlined, the
 // call, the return and the map code's set-up of the call go from each
-// comparison: the operation counted 297,727,058 and then 289,580,928
-// instructions at 1e4 instances (dressup-raw 289,278,837), 845 and then 30
-// per instance over the baseline (callgrind, bench/ratios --instructions).
+// comparison (dressup_bench against dressup-raw, bench/ratios --instructions;
+// the figures are in docs/performance.md).
 bool EntityReferenceCompare::operator()(const EntityReference& a, const EntityReference& b) const
 {
     auto* const adapterManager = ServiceCacheBasePlugin::adapterManager_.get();

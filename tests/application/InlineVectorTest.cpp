@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -134,6 +135,50 @@ TYPED_TEST(InlineVectorTest, CopiesAndMovesKeepTheElementsAndLeaveTheSourceUsabl
 // No conversion to or from std::vector: the copy is spelled out.
 static_assert(!std::is_convertible_v<std::vector<int*>, InlineVector<int*, 1>>);
 static_assert(!std::is_convertible_v<InlineVector<int*, 1>, std::vector<int*>>);
+
+#ifdef NDEBUG
+constexpr bool assertionsOn = false;
+#else
+constexpr bool assertionsOn = true;
+#endif
+
+// Reaching past the end stops a debug build with a message naming the fault,
+// whether the elements are inline or on the heap.
+TEST(InlineVectorTest, ReachingPastTheEndStopsTheProgram)
+{
+    if (!assertionsOn) GTEST_SKIP() << "assertions are compiled out of this build";
+    struct Misuse {
+        const char* name;
+        std::function<void()> run;
+        const char* message;
+    };
+    const auto holding = [](int count) {
+        InlineVector<int, 2> v;
+        for (int i = 0; i < count; ++i) v.push_back(i);
+        return v;
+    };
+    const Misuse misuses[] = {
+        {"index at the size, inline", [&] { static_cast<void>(holding(1)[1]); }, "index out of range"},
+        {"index at the size, on the heap", [&] { static_cast<void>(holding(3)[3]); }, "index out of range"},
+        {"index of a const vector",
+         [&] {
+             const InlineVector<int, 2> two = holding(2);
+             static_cast<void>(two[2]);
+         },
+         "index out of range"},
+        {"back when empty", [&] { static_cast<void>(holding(0).back()); }, "back\\(\\) of an empty"},
+        {"front when empty", [&] { static_cast<void>(holding(0).front()); }, "front\\(\\) of an empty"},
+        {"pop_back when empty", [&] { holding(0).pop_back(); }, "pop_back\\(\\) of an empty"},
+    };
+    for (const Misuse& misuse : misuses) {
+        SCOPED_TRACE(misuse.name);
+        EXPECT_DEATH(misuse.run(), misuse.message);
+    }
+    const InlineVector<int, 2> three = holding(3);
+    EXPECT_EQ(three.front(), 0);
+    EXPECT_EQ(three.back(), 2);
+    EXPECT_EQ(three[1], 1);
+}
 
 } // namespace
 } // namespace bpu::app

@@ -21,6 +21,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bpu::test {
@@ -141,6 +142,60 @@ INSTANTIATE_TEST_SUITE_P(Table, PrerequisiteTest,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "_Show" : "_Hide");
                          });
+
+// Makes its lists through the model's selection manager, but gives nothing at
+// its n-th call (0: never).
+class WithholdingSelectionManager : public app::FrameworkObject<zel::quill::appfw::ISelectionManagerInterface> {
+public:
+    WithholdingSelectionManager(app::SelectionManager& lists, int withheld)
+        : FrameworkObject("withholding selection manager", "WithholdingSelectionManager"), lists_(lists),
+          withheld_(withheld)
+    {
+    }
+
+    VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IEntityReferenceListInterface> createEntityReferenceList()
+        override
+    {
+        if (++calls_ == withheld_) return {};
+        return lists_.createEntityReferenceList();
+    }
+
+    int calls() const { return calls_; }
+
+private:
+    app::SelectionManager& lists_;
+    int withheld_;
+    int calls_ = 0;
+};
+
+// The key list and the value list are made last, one after the other; either
+// one missing ends the call before anything is filled or raised, and the one
+// that was made goes back.
+TEST_F(DressUpTest, EitherOfTheEventListsMissingEndsTheCallQuietly)
+{
+    int made = 0;
+    {
+        app::Model& model = adopt(sampleModel());
+        WithholdingSelectionManager counting(model.selectionManager(), 0);
+        ServiceInstaller services(model);
+        services.replace(&counting);
+        utilities_->showDressUpVisibilityControlMarker(true);
+        ASSERT_EQ(markerValues(model.eventManager()), (std::vector<int>{1, 2}));
+        made = counting.calls();
+    }
+    for (const auto& [list, withheld] : {std::pair{"the key list", made - 1}, std::pair{"the value list", made}}) {
+        SCOPED_TRACE(list);
+        app::Model& model = adopt(sampleModel());
+        WithholdingSelectionManager withholding(model.selectionManager(), withheld);
+        ServiceInstaller services(model);
+        services.replace(&withholding);
+        app::journal().clearTotals();
+        utilities_->showDressUpVisibilityControlMarker(true);
+        EXPECT_EQ(withholding.calls(), made);
+        EXPECT_TRUE(model.eventManager().events().empty());
+        EXPECT_EQ(app::journal().total(Operation::getCount), 0);
+    }
+}
 
 // The notice needs both services whatever it is asked to do.
 TEST_F(DressUpTest, NoticeWithoutSelectionManagerRaisesNothing)

@@ -141,6 +141,23 @@ TEST_F(HandleSemanticsTest, CopiesCarryNoRecordAndCopyAssignmentKeepsTheTargets)
     EXPECT_EQ(a_.count(), 3);
 }
 
+// Copy-assigning an empty pointer of the same type releases the former object
+// and leaves the target empty, with nothing counted on the way.
+TEST_F(HandleSemanticsTest, CopyAssigningAnEmptyPointerReleasesTheFormerObject)
+{
+    VEKSmartPointer<IEntityInterface> target = bpu::app::counted<IEntityInterface>(&a_);
+    const VEKSmartPointer<IEntityInterface> empty;
+    const long adds = a_.adds;
+    const long releases = a_.releases;
+
+    target = empty;
+
+    EXPECT_TRUE(target.isEmpty());
+    EXPECT_EQ(a_.releases, releases + 1);
+    EXPECT_EQ(a_.adds, adds);
+    EXPECT_EQ(a_.count(), 0);
+}
+
 TEST_F(HandleSemanticsTest, DisposeOnlyWhenReleaseHandsBackAPendingObject)
 {
     auto first = std::make_unique<VEKIService>(bpu::app::counted<IEntityInterface>(&a_));

@@ -1,5 +1,6 @@
 // The kernel's fault hook fails exactly the n-th call of the armed kernel
 // call, in the way its table gives, and says so; loops over n end on its word.
+// Its action hook runs a test's code once at the next call of a kind.
 #include "bpu/kernel/KernelFaults.h"
 #include "bpu/kernel/KernelInspection.h"
 #include "kernel/VEKAny_22_9.h"
@@ -132,6 +133,36 @@ TEST_F(KernelFaultsTest, DisarmingKeepsTheWordAndNamesRoundTrip)
         EXPECT_EQ(findKernelCall(kernelCallName(call)), call) << kernelCallName(call);
     }
     EXPECT_FALSE(findKernelCall("writeLength").has_value());
+}
+
+// The action set for the next call of one kind runs once, before that call and
+// at no other call; a call it makes itself is not intercepted again; reset
+// drops a pending one.
+TEST_F(KernelFaultsTest, AnActionRunsOnceAtTheNextCallOfItsKind)
+{
+    struct Seen {
+        long writesBefore = -1;
+        int runs = 0;
+    } seen;
+    const auto action = [](void* context) {
+        auto* observed = static_cast<Seen*>(context);
+        ++observed->runs;
+        observed->writesBefore = kernelCalls(KernelCall::writeLength);
+        stream().writeLength(1); // the same call, inside the action
+    };
+    runAtNextKernelCall(KernelCall::writeLength, action, &seen);
+    stream().writeString("text");
+    EXPECT_EQ(seen.runs, 0) << "another kind of call";
+    stream().writeLength(2);
+    EXPECT_EQ(seen.runs, 1);
+    EXPECT_EQ(seen.writesBefore, 1) << "ran when the call was entered, before the action's own";
+    stream().writeLength(3);
+    EXPECT_EQ(seen.runs, 1) << "once only";
+
+    runAtNextKernelCall(KernelCall::writeLength, action, &seen);
+    resetKernelFaults();
+    stream().writeLength(4);
+    EXPECT_EQ(seen.runs, 1) << "reset drops the pending action";
 }
 
 } // namespace

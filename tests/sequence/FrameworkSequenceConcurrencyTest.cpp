@@ -4,6 +4,7 @@
 #include "sequence/FrameworkSequence.h"
 
 #include "TrackedElement.h"
+#include "bpu/kernel/KernelFaults.h"
 #include "bpu/kernel/KernelInspection.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,31 @@ TEST(FrameworkSequenceConcurrencyTest, FirstUsersOfAnEmptyBlockShareOneAndReturn
             std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// The same race lost on purpose: while the first user of a fresh element type
+// is in the kernel getting its block, another thread makes a default handle of
+// that type and publishes its block first. The first user must hand its own
+// block back and share the published one; a loser that kept or published its
+// block would leave a block too many or two handles on different blocks.
+TEST(FrameworkSequenceConcurrencyTest, TheFirstUserThatLosesTheRaceHandsItsBlockBack)
+{
+    using E = TrackedElement<struct LostRaceTag>;
+    using Handle = std::unique_ptr<FrameworkSequence<E>>;
+    const long blocks = outstandingSeqBlocks();
+    Handle winner;
+    const auto publishFirst = [](void* slot) {
+        std::thread other([slot] { *static_cast<Handle*>(slot) = std::make_unique<FrameworkSequence<E>>(); });
+        other.join();
+    };
+    VEK::standin::runAtNextKernelCall(VEK::standin::KernelCall::allocSeqData, publishFirst, &winner);
+    const FrameworkSequence<E> loser;
+
+    ASSERT_TRUE(winner) << "the other thread did not run inside the first user's block allocation";
+    EXPECT_TRUE(loser.isSharedWith(*winner));
+    EXPECT_EQ(outstandingSeqBlocks(), blocks + 1) << "the loser's block went back to the kernel";
+    winner.reset();
+    EXPECT_TRUE(loser.isShared()) << "the library's share still holds the published block";
 }
 
 } // namespace

@@ -213,6 +213,32 @@ TEST(FrameworkSequenceTest, AMovedFromHandleHoldsNothingAndCanBeFilledAgain)
     EXPECT_EQ(outstandingSeqBlocks(), blocks + 1);
 }
 
+// A moved-from handle holds no block at all, not even the empty one: a copy of
+// it holds none either, clearing it leaves it so, and it shares with nothing.
+// Each of these reads the block, so each must test for it first.
+TEST(FrameworkSequenceTest, AMovedFromHandleCopiesClearsAndComparesAsHoldingNothing)
+{
+    using E = TrackedElement<struct MovedFromTag>;
+    FrameworkSequence<E> source = sequenceOf<E>({1, 2});
+    const FrameworkSequence<E> target = std::move(source);
+    const long blocks = outstandingSeqBlocks();
+
+    // NOLINTBEGIN(bugprone-use-after-move): the moved-from state is the point
+    FrameworkSequence<E> copy = source;
+    EXPECT_EQ(copy.size(), 0u);
+    EXPECT_FALSE(copy.isShared());
+    EXPECT_FALSE(copy.isSharedWith(source)) << "two handles without a block share nothing";
+    EXPECT_FALSE(source.isSharedWith(target));
+    source.clear();
+    EXPECT_EQ(source.size(), 0u);
+    EXPECT_EQ(outstandingSeqBlocks(), blocks) << "neither the copy nor the clear took a block";
+    // NOLINTEND(bugprone-use-after-move)
+
+    copy.push_back(E(3));
+    EXPECT_EQ(values(copy), std::vector<int>{3});
+    EXPECT_EQ(values(target), (std::vector<int>{1, 2}));
+}
+
 // Capacity grows to capacity + capacity / 2, at least size + 1, and a growth
 // copies every element into the new buffer. Counting the copies of each append
 // shows where the buffer grew: 0 -> 1 -> 2 -> 3 -> 4 -> 6 -> 9 -> 13 -> 19 -> 28.
@@ -295,6 +321,7 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
         std::function<std::pair<Seq, Seq>()> make; // the handle changed, and a second one
         std::function<void(Seq&)> apply;
         std::vector<int> after;
+        bool allocates = true; // meets the allocation fault
     };
     const Case cases[] = {
         {"append to a shared sequence",
@@ -311,6 +338,15 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
          },
          [](Seq& s) { s.push_back(E(4)); },
          {1, 2, 3, 4}},
+        // Five elements leave room for a sixth (capacity 6): the append that
+        // needs no new block or buffer, where only the element copy can fail.
+        {"append to an own sequence with room left",
+         [] {
+             return std::pair{sequenceOf<E>({1, 2, 3, 4, 5}), Seq()};
+         },
+         [](Seq& s) { s.push_back(E(6)); },
+         {1, 2, 3, 4, 5, 6},
+         false},
         {"append to a default sequence",
          [] {
              return std::pair{Seq(), Seq()};
@@ -374,7 +410,7 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
                         EXPECT_EQ(E::live(), 0);
                         EXPECT_EQ(outstandingSeqBlocks(), blocks);
                     });
-            if (fault.everyChange) {
+            if (fault.everyChange && c.allocates) {
                 EXPECT_EQ(summary.firedKinds.count(fault.kind.name), 1u)
                     << c.change << ", failing " << fault.kind.name << ": the fault never fired";
             }

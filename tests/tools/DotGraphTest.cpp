@@ -50,7 +50,7 @@ TEST_F(DotGraphTest, TheSampleShowsItsTreeAndTheRunsMarks)
     app::Model& model = adopt(std::move(loaded.model));
     markers_ = demo::runMarkers(model, loaded.services, *utilities_);
     std::ostringstream out;
-    demo::printDot(out, model, loaded.instanceNames, loaded.otherEntityNames, markers_);
+    demo::printDot(out, model, loaded.instances, loaded.otherEntities, markers_);
     const std::string dot = out.str();
     ASSERT_EQ(dot.rfind("digraph model {\n", 0), 0u) << dot;
     const Graph graph = parse(dot);
@@ -58,9 +58,10 @@ TEST_F(DotGraphTest, TheSampleShowsItsTreeAndTheRunsMarks)
     // Every instance and other entity is a node, and the model's assembly.
     std::set<std::string> nodes;
     for (const auto& [name, classes] : graph.classes) nodes.insert(name);
-    std::set<std::string> expected(loaded.instanceNames.begin(), loaded.instanceNames.end());
-    expected.insert("Note");
-    expected.insert("RootAssembly");
+    const std::set<std::string> expected = {"Chassis", "Panel", "Frame",   "Subframe",    "Bolt",   "Engine",
+                                            "Block",   "Cover", "Gearbox", "Housing",     "Insert", "Shaft",
+                                            "Gear",    "Wheel", "MountA",  "MountB",      "MountC", "MountD",
+                                            "MountE",  "Ghost", "Note",    "RootAssembly"};
     EXPECT_EQ(nodes, expected);
 
     const std::map<std::string, std::string> marked = {
@@ -101,9 +102,33 @@ TEST_F(DotGraphTest, NamesAreQuotedSafely)
     app::Model& model = adopt(std::move(loaded.model));
     markers_ = demo::runMarkers(model, loaded.services, *utilities_);
     std::ostringstream out;
-    demo::printDot(out, model, loaded.instanceNames, loaded.otherEntityNames, markers_);
+    demo::printDot(out, model, loaded.instances, loaded.otherEntities, markers_);
     EXPECT_NE(out.str().find(R"x(  "a\"b\\c\nd" [shape=box, label="a\"b\\c\nd\n(no object)"];)x"), std::string::npos)
         << out.str();
+}
+
+// Names that differ only in a control character, or in a control character
+// against the text of its escape, are as many nodes, each with an edge of
+// its own.
+TEST_F(DotGraphTest, NamesDifferingInControlCharactersStayDistinctNodes)
+{
+    demo::LoadedModel loaded = demo::readModel(
+        R"({"instances": [{"name": "a\u0001b", "class": null}, {"name": "a\u0002b", "class": null},
+                          {"name": "a\u007fb", "class": null}, {"name": "a\\x01b", "class": null},
+                          {"name": "a?b", "class": null}],
+            "entityList": ["a\u0001b", "a\u0002b", "a\u007fb", "a\\x01b", "a?b"]})");
+    app::Model& model = adopt(std::move(loaded.model));
+    markers_ = demo::runMarkers(model, loaded.services, *utilities_);
+    std::ostringstream out;
+    demo::printDot(out, model, loaded.instances, loaded.otherEntities, markers_);
+    const Graph graph = parse(out.str());
+    const std::set<std::string> expected = {R"(a\x01b)", R"(a\x02b)", R"(a\x7fb)", R"(a\\x01b)", "a?b"};
+    std::set<std::string> nodes;
+    for (const auto& [name, label] : graph.labels) {
+        if (name != model.assembly().name()) nodes.insert(name);
+    }
+    EXPECT_EQ(nodes, expected) << out.str();
+    EXPECT_EQ(graph.listEdges.size(), 5u) << out.str();
 }
 
 } // namespace

@@ -150,21 +150,32 @@ TEST_F(ModelReaderBoundsTest, ALongCycleIsNamedByItsEnds)
 }
 
 // A description that may not fit in the memory available is refused before
-// it is read; nothing is refused when the system tells nothing.
+// it is read, at the multiple of what is printed besides the run; nothing is
+// refused when the system tells nothing.
 TEST(ModelReaderMemory, ADescriptionThatMayNotFitIsRefused)
 {
     const std::uint64_t bytes = 1000000;
-    const double needed = static_cast<double>(bytes) * demo::readingBytesPerByte;
-    EXPECT_NO_THROW(demo::checkReadingFits(bytes, std::nullopt));
-    EXPECT_NO_THROW(demo::checkReadingFits(bytes, needed));
-    try {
-        demo::checkReadingFits(bytes, needed - 1);
-        FAIL() << "refused nothing";
-    } catch (const demo::ModelFileError& error) {
-        EXPECT_EQ(error.where(), "");
-        EXPECT_NE(std::string(error.what()).find("holds 1000000 bytes; reading a description that large may take"),
-                  std::string::npos)
-            << error.what();
+    const struct {
+        const char* label;
+        double bytesPerByte;
+        const char* times;
+    } cases[] = {{"plain", demo::readingBytesPerByte, "(24 times its size)"},
+                 {"--json", demo::jsonReadingBytesPerByte, "(36 times its size)"},
+                 {"--explain", demo::explainingBytesPerByte, "(120 times its size)"}};
+    for (const auto& c : cases) {
+        const double needed = static_cast<double>(bytes) * c.bytesPerByte;
+        EXPECT_NO_THROW(demo::checkReadingFits(bytes, std::nullopt, c.bytesPerByte)) << c.label;
+        EXPECT_NO_THROW(demo::checkReadingFits(bytes, needed, c.bytesPerByte)) << c.label;
+        try {
+            demo::checkReadingFits(bytes, needed - 1, c.bytesPerByte);
+            ADD_FAILURE() << c.label << ": refused nothing";
+        } catch (const demo::ModelFileError& error) {
+            EXPECT_EQ(error.where(), "");
+            EXPECT_NE(std::string(error.what()).find("holds 1000000 bytes; reading a description that large may take"),
+                      std::string::npos)
+                << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.times), std::string::npos) << error.what();
+        }
     }
 }
 

@@ -230,6 +230,36 @@ const Malformed malformedCases[] = {
      "/instances/1/parent", "cycle in the parent chain: A -> B -> A"},
 };
 
+// A name is quoted whole up to 64 bytes; a longer one is cut at 64 bytes at
+// most, never inside a UTF-8 character, and its length follows.
+TEST(ModelReaderQuoting, NamesAreQuotedWholeUpTo64BytesAndCutAtACharacterAfter)
+{
+    const std::string y63(63, 'y');
+    const struct {
+        const char* label;
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"63 bytes", y63, "\"" + y63 + "\""},
+        {"64 bytes", y63 + "y", "\"" + y63 + "y\""},
+        {"65 bytes", y63 + "yy", "\"" + y63 + "y...\" (65 bytes)"},
+        // "\xc3\xa9" (é) takes bytes 64 and 65: the cut falls inside it.
+        {"65 bytes, a character across the cut", y63 + "\xc3\xa9", "\"" + y63 + "...\" (65 bytes)"},
+        {"64 bytes ending in a character", std::string(62, 'y') + "\xc3\xa9",
+         "\"" + std::string(62, 'y') + "\xc3\xa9\""},
+    };
+    for (const auto& c : cases) {
+        try {
+            demo::readModel(R"({"entityList": [")" + c.name + R"("]})");
+            ADD_FAILURE() << c.label << ": read without complaint";
+        } catch (const demo::ModelFileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "/entityList/0: " + c.shown + " names nothing defined; expected an instance or other entity")
+                << c.label;
+        }
+    }
+}
+
 void PrintTo(const Malformed& c, std::ostream* out) { *out << c.label; }
 
 class ModelReaderErrorTest : public ReferenceBalanceTest, public ::testing::WithParamInterface<Malformed> {};
@@ -334,7 +364,7 @@ TEST_F(ModelFileTest, AFileThatCannotBeOpenedIsAModelFileError)
         FAIL() << "read without complaint";
     } catch (const demo::ModelFileError& error) {
         EXPECT_EQ(error.where(), "");
-        EXPECT_STREQ(error.what(), "cannot open the file");
+        EXPECT_STREQ(error.what(), "cannot open the file: No such file or directory");
     }
 }
 
@@ -348,6 +378,26 @@ TEST_F(ModelFileTest, APipeIsReadUpToTheLimit)
         ADD_FAILURE() << "read past the limit";
     } catch (const demo::ModelFileError& error) {
         EXPECT_NE(std::string(error.what()).find("holds more than 50000 bytes"), std::string::npos) << error.what();
+    }
+}
+
+// A pipe that ends within its first chunk but past the limit is refused as
+// well: the chunk counts before it is kept. One of exactly the limit is read
+// (here it holds blanks only, which are no JSON).
+TEST_F(ModelFileTest, AFinitePipePastTheLimitIsRefusedOneOfTheLimitIsRead)
+{
+    const struct {
+        std::size_t bytes;
+        const char* message;
+    } cases[] = {{4352, "holds more than 100 bytes"}, {101, "holds more than 100 bytes"}, {100, "not valid JSON"}};
+    for (const auto& c : cases) {
+        const platform::FedPipe pipe(c.bytes);
+        try {
+            demo::readModelFile(pipe.path(), 100);
+            ADD_FAILURE() << c.bytes << " bytes: read without complaint";
+        } catch (const demo::ModelFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.bytes << ": " << error.what();
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #ifndef _WIN32
 #  include <csignal>
 #  include <sys/resource.h>
+#  include <sys/stat.h>
 #  include <sys/wait.h>
 #  include <unistd.h>
 #endif
@@ -103,6 +104,83 @@ TEST_F(ReplacedFileTest, ALinkedTargetIsReplacedWhereTheLinkPoints)
     file.commit();
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("link.dot"))));
     EXPECT_EQ(read(target), "new");
+}
+
+// A dangling link is followed too: the graph goes to the name it points at,
+// and the link stays a link.
+TEST_F(ReplacedFileTest, ADanglingLinkIsWrittenWhereItPoints)
+{
+    fs::create_symlink("later.dot", path("link.dot"));
+    demo::ReplacedFile file(path("link.dot"));
+    file.stream() << "new";
+    file.commit();
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("link.dot"))));
+    EXPECT_EQ(read(path("later.dot")), "new");
+    EXPECT_EQ(names(), (std::vector<std::string>{"later.dot", "link.dot"}));
+}
+
+// What cannot be replaced as the user meant is refused before anything is
+// written, with a reason that names no temporary file; the folder is left
+// as it was.
+TEST_F(ReplacedFileTest, WhatCannotBeReplacedAsMeantIsRefused)
+{
+    write(path("linked.dot"), "old");
+    fs::create_hard_link(path("linked.dot"), path("other.dot"));
+    const struct {
+        std::string target;
+        const char* reason;
+    } cases[] = {
+        {path("linked.dot"), "it has 1 other hard link, which replacing it would leave with the old text"},
+        {path("no-folder/g.dot"), "cannot create a file in its folder: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        try {
+            demo::ReplacedFile file(c.target);
+            ADD_FAILURE() << c.target << ": started";
+        } catch (const demo::OutputError& error) {
+            EXPECT_EQ(std::string(error.what()), c.reason) << c.target;
+        }
+    }
+    EXPECT_EQ(read(path("linked.dot")), "old");
+    EXPECT_EQ(read(path("other.dot")), "old");
+    EXPECT_EQ(names(), (std::vector<std::string>{"linked.dot", "other.dot"}));
+}
+
+// A new file gets the permissions a shell's redirection would give it: 0666
+// less the umask.
+TEST_F(ReplacedFileTest, ANewFileTakesItsPermissionsFromTheUmask)
+{
+    const struct {
+        mode_t umask;
+        fs::perms expected;
+    } cases[] = {
+        {022, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read},
+        {077, fs::perms::owner_read | fs::perms::owner_write},
+    };
+    for (const auto& c : cases) {
+        const mode_t before = ::umask(c.umask);
+        const std::string target = path(("new-" + std::to_string(c.umask) + ".dot").c_str());
+        {
+            demo::ReplacedFile file(target);
+            file.stream() << "new";
+            file.commit();
+        }
+        ::umask(before);
+        EXPECT_EQ(fs::status(target).permissions(), c.expected) << "umask " << c.umask;
+    }
+}
+
+// The temporary file's name is short whatever the target's: a target of the
+// longest name a file may have is written.
+TEST_F(ReplacedFileTest, ATargetOfTheLongestNameIsWritten)
+{
+    const std::string name(255, 'n');
+    write(path(name.c_str()), "old");
+    demo::ReplacedFile file(path(name.c_str()));
+    file.stream() << "new";
+    file.commit();
+    EXPECT_EQ(read(path(name.c_str())), "new");
+    EXPECT_EQ(names(), std::vector<std::string>{name});
 }
 
 // A write that fails part way (here at a file-size limit, its signal ignored

@@ -101,10 +101,9 @@ protected:
 
 private:
     // The copy: `object` is the pointer just read from the source, so the
-    // count is taken on it without reading the atomic back. With the
-    // destructor's skipped emptying store, 2 of the 32 instructions a typed
-    // pointer's copy and destruction took (counted with callgrind,
-    // handle_bench's copy).
+    // count is taken on it without reading the atomic back, a load fewer on
+    // every copy (handle_bench's copy, counted with callgrind; the figures are
+    // in docs/performance.md).
     struct Share {};
     VEKIService(VEKFrameworkObject* object, Share) noexcept : object_(object)
     {

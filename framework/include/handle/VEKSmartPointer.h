@@ -44,8 +44,8 @@ public:
     explicit VEKSmartPointer(const VEKIService& source)
     {
         // The empty source returns early: tested the other way round, the
-        // compiler laid the query out as the branch taken (76 -> 75
-        // instructions, callgrind, handle_bench's cast).
+        // compiler lays the query out as the branch taken, which lengthens the
+        // cast's common path (handle_bench's cast, counted with callgrind).
         VEKFrameworkObject* object = source.heldObject();
         if (!object) return;
         castFrom(object, defaultId_, true);
@@ -122,8 +122,8 @@ private:
     // The copy: the count is taken in this body, on the pointer just read from
     // the source, once the virtual table and the record are set; with no call
     // between them the base's virtual table store is dead and the compiler
-    // drops it. The copy and its destruction: 30 -> 29 instructions (counted
-    // with callgrind, handle_bench's copy).
+    // drops it (handle_bench's copy, counted with callgrind; the figures of
+    // the cast and the copy are in docs/performance.md).
     struct Share {};
     VEKSmartPointer(VEKFrameworkObject* object, Share) noexcept : VEKIService(object, Adopt{})
     {
@@ -133,11 +133,9 @@ private:
     // The query of a pointer that is empty (attach's precondition, so a miss
     // stores nothing) for `id`. The strict constructor passes T's default id
     // itself: a pointer being made has no record, and asking for it again
-    // after the source's atomic load cost a load, a test and a branch. The
+    // after the source's atomic load costs a load, a test and a branch. The
     // answer is kept in a register: read back from `found` after the atomic
-    // store it cost one load more. The cast and its destruction: 81 -> 78
-    // instructions (counted with callgrind, handle_bench's cast), 76 with
-    // defaultId_ below.
+    // store it costs one load more (handle_bench's cast).
     void castFrom(VEKFrameworkObject* object, const VEKInterfaceId& id, bool throwOnFailure)
     {
         VEKFrameworkObject* found = nullptr;
@@ -152,15 +150,14 @@ private:
     }
 
     // Out of line and cold, so that the query's caller keeps no register
-    // for the failure's message across the query (75 -> 74 instructions,
-    // callgrind, handle_bench's cast).
+    // for the failure's message across the query (handle_bench's cast).
     [[noreturn, gnu::noinline, gnu::cold]] void raiseFailure(std::int32_t status) const
     {
         detail::raiseCastFailure(status, getInterfaceName());
     }
 
-    // T's default id as a constant the query reads in place: made afresh on
-    // the stack for every cast it cost 2 instructions (78 -> 76, as above).
+    // T's default id as a constant the query reads in place, not built afresh
+    // on the stack for every cast (handle_bench's cast).
     static constexpr VEKInterfaceId defaultId_ = T::defaultInterfaceId();
 
     std::unique_ptr<InterfaceInfo> interfaceInfo_;

@@ -247,9 +247,9 @@ private:
     /// one of its elements, stays alive while it is read. A handle that holds
     /// nothing (moved from) takes its fresh block the same way, so a failure
     /// leaves it holding nothing still. Kept out of line: inlined into a
-    /// caller's append loop it took the registers the loop needed, and each
-    /// append paid about 12 instructions more than with the call kept apart
-    /// (counted with callgrind, sequence_bench's append of 1e4 elements).
+    /// caller's append loop it takes the registers the loop needs, and every
+    /// append pays for it (sequence_bench's append, counted with callgrind;
+    /// the figure is in docs/performance.md).
     [[gnu::noinline]] void appendSlowly(const T& value)
     {
         const std::size_t count = size();

@@ -11,8 +11,6 @@
 namespace bpu::app {
 namespace {
 
-bool settled(const ObjectBase& object) noexcept { return object.count() == 0 && object.undisposed() == 0; }
-
 // Whether an object must outlive its arena: still referenced (a leak, when
 // the count is above 0, recorded here).
 bool stillHeld(const ObjectBase& object)
@@ -110,8 +108,9 @@ void Arena::releaseOwned()
     for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) {
         ObjectBase* object = it->load(std::memory_order_relaxed);
         if (!object) continue;
-        // The count first: asking stillHeld of every settled object was 3%
-        // of building and destroying 1e5 generated instances (callgrind).
+        // The count first, inline: almost every object is unreferenced here,
+        // and asking stillHeld of each showed in callgrind of building and
+        // destroying generated instances (docs/performance.md).
         if (object->count() != 0 && stillHeld(*object)) {
             orphans.push_back(object);
         } else {
@@ -131,9 +130,9 @@ Arena::~Arena()
     // Transient objects that nothing references and whose pending objects
     // were disposed go first, each in one step: no other object can reach
     // them, so what they still hold is released on objects that are all
-    // alive. Asking each to drop its state and then freeing it took two
-    // passes over a million lists at 1e6 generated instances (0.33-0.47 s,
-    // against 0.22-0.25 s for this one; timed around the passes).
+    // alive. Asking each to drop its state and then freeing it would take two
+    // passes over a million lists at 1e6 generated instances (timed around
+    // the passes; docs/performance.md).
     reclaim();
     dropCountedState();
     release(transient_);
@@ -160,19 +159,30 @@ void Arena::dropCountedState()
 
 std::size_t Arena::reclaim()
 {
-    std::vector<std::unique_ptr<ObjectBase>> freed;
+    // Allocates nothing that can fail: the arena goes through here after an
+    // out-of-memory failure too. The settled objects are moved to the front
+    // (stable_partition falls back to an in-place merge when it gets no
+    // buffer) and freed one at a time from there, outside the lock: the
+    // ledger takes its own lock, then an arena's. Objects kept meanwhile go
+    // to the back, and the front is freed only while it is settled, so a
+    // concurrent reclaim() frees each object once.
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        const auto kept =
-            std::stable_partition(transient_.begin(), transient_.end(),
-                                  [](const std::unique_ptr<ObjectBase>& object) { return !settled(*object); });
-        freed.reserve(static_cast<std::size_t>(transient_.end() - kept));
-        for (auto it = kept; it != transient_.end(); ++it) freed.push_back(std::move(*it));
-        transient_.erase(kept, transient_.end());
+        std::stable_partition(transient_.begin(), transient_.end(),
+                              [](const std::unique_ptr<ObjectBase>& object) { return object->settled(); });
     }
-    // Freed outside the lock: the ledger takes its own lock, then an arena's.
-    const std::size_t count = freed.size();
-    freed.clear();
+    std::size_t count = 0;
+    for (;;) {
+        std::unique_ptr<ObjectBase> object;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (transient_.empty() || !transient_.front()->settled()) break;
+            object = std::move(transient_.front());
+            transient_.pop_front();
+        }
+        object.reset();
+        ++count;
+    }
     return count;
 }
 

@@ -1,49 +1,10 @@
 #include "bpu/application/CallJournal.h"
 
+#include "CallTotals.h"
+
 #include <new>
 
 namespace bpu::app {
-
-// Only its own thread writes a tally, with a relaxed load and store (no
-// read-modify-write: nobody else writes the counter); other threads read it
-// under the journal's mutex, relaxed, since a total is a count and orders
-// nothing.
-struct CallJournal::Tally {
-    std::array<std::atomic<long>, operationCount> calls{};
-    Tally* previous = nullptr;
-    Tally* next = nullptr;
-
-    void count(Operation operation) noexcept
-    {
-        std::atomic<long>& counter = calls[static_cast<std::size_t>(operation)];
-        counter.store(counter.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-    }
-};
-
-namespace {
-
-// The calling thread's tally, linked into the journal for as long as the
-// thread runs. Making it takes no memory from the heap.
-class ThreadTally {
-public:
-    ThreadTally() noexcept { journal().enrol(tally_); }
-    ~ThreadTally() { journal().retire(tally_); }
-    ThreadTally(const ThreadTally&) = delete;
-    ThreadTally& operator=(const ThreadTally&) = delete;
-
-    CallJournal::Tally& tally() noexcept { return tally_; }
-
-private:
-    CallJournal::Tally tally_;
-};
-
-CallJournal::Tally& threadTally() noexcept
-{
-    thread_local ThreadTally mine;
-    return mine.tally();
-}
-
-} // namespace
 
 JournalEntry JournalEntry::call(const ObjectBase& on, Operation operation) noexcept
 {
@@ -76,9 +37,16 @@ void CallJournal::set(std::atomic<bool>& flag, bool on) noexcept
 {
     const std::lock_guard<std::mutex> lock(mutex_);
     flag.store(on, std::memory_order_relaxed);
-    const bool any = totals_.load(std::memory_order_relaxed) || observing_.load(std::memory_order_relaxed) ||
-                     recording_.load(std::memory_order_relaxed);
-    keepsAnything_.store(any, std::memory_order_relaxed);
+    if (totals_.load(std::memory_order_relaxed)) {
+        startWatching(totalsCounted);
+    } else {
+        stopWatching(totalsCounted);
+    }
+    if (observing_.load(std::memory_order_relaxed) || recording_.load(std::memory_order_relaxed)) {
+        startWatching(callsObserved);
+    } else {
+        stopWatching(callsObserved);
+    }
 }
 
 void CallJournal::observe(bool on) noexcept { set(observing_, on); }
@@ -96,41 +64,17 @@ void CallJournal::start()
 
 void CallJournal::stop() noexcept { set(recording_, false); }
 
-void CallJournal::enrol(Tally& tally) noexcept
-{
-    const std::lock_guard<std::mutex> lock(mutex_);
-    tally.next = tallies_;
-    if (tallies_) tallies_->previous = &tally;
-    tallies_ = &tally;
-}
-
-void CallJournal::retire(Tally& tally) noexcept
-{
-    const std::lock_guard<std::mutex> lock(mutex_);
-    for (std::size_t i = 0; i < operationCount; ++i) retired_[i] += tally.calls[i].load(std::memory_order_relaxed);
-    if (tally.previous) tally.previous->next = tally.next;
-    else tallies_ = tally.next;
-    if (tally.next) tally.next->previous = tally.previous;
-}
-
 long CallJournal::total(Operation operation) const
 {
     const auto index = static_cast<std::size_t>(operation);
-    const std::lock_guard<std::mutex> lock(mutex_);
-    long sum = retired_[index];
-    for (const Tally* tally = tallies_; tally; tally = tally->next) {
-        sum += tally->calls[index].load(std::memory_order_relaxed);
-    }
-    return sum;
+    return callTotals.owners[index].load(std::memory_order_relaxed) +
+           callTotals.others[index].load(std::memory_order_relaxed);
 }
 
 void CallJournal::clearTotals() noexcept
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    retired_.fill(0);
-    for (Tally* tally = tallies_; tally; tally = tally->next) {
-        for (std::atomic<long>& counter : tally->calls) counter.store(0, std::memory_order_relaxed);
-    }
+    for (std::atomic<long>& counter : callTotals.owners) counter.store(0, std::memory_order_relaxed);
+    for (std::atomic<long>& counter : callTotals.others) counter.store(0, std::memory_order_relaxed);
 }
 
 CallJournal::Observed* CallJournal::observed(const ObjectBase& object)
@@ -143,8 +87,6 @@ CallJournal::Observed* CallJournal::observed(const ObjectBase& object)
 
 void CallJournal::noteCall(const ObjectBase& object, Operation operation)
 {
-    if (totals_.load(std::memory_order_relaxed)) threadTally().count(operation);
-    if (!observing_.load(std::memory_order_relaxed) && !recording_.load(std::memory_order_relaxed)) return;
     const std::lock_guard<std::mutex> lock(mutex_);
     if (Observed* seen = observed(object)) ++seen->calls[static_cast<std::size_t>(operation)];
     if (recording_.load(std::memory_order_relaxed)) entries_.push_back(JournalEntry::call(object, operation));

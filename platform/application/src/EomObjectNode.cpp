@@ -4,8 +4,6 @@
 
 namespace bpu::app {
 
-icu::UnicodeString unicode(const std::string& text) { return icu::UnicodeString::fromUTF8(text); }
-
 EomObjectNode::EomObjectNode(std::string_view name, std::int32_t id, const icu::UnicodeString* className)
     : EntityObject(name, "EomObjectNode", id)
 {
@@ -25,8 +23,7 @@ icu::UnicodeString EomObjectNode::getClassName()
 bool EomObjectNode::hasRepresentation(const icu::UnicodeString& representationClass)
 {
     enter(Operation::hasRepresentation);
-    CallJournal& observer = journal();
-    if (observer.keepsAnything()) observer.noteQuestion(*this, representationClass);
+    if (CallJournal::observesCalls()) journal().noteQuestion(*this, representationClass);
     for (std::size_t i = 1; i < texts_.size(); ++i) {
         if (*texts_[i] == representationClass) return true;
     }

@@ -32,6 +32,7 @@ void FaultInjector::throwOnCall(Operation operation, long n, Raiser raise)
     target_.store(operation, std::memory_order_relaxed);
     remaining_.store(n, std::memory_order_relaxed);
     armed_.store(true, std::memory_order_release);
+    startWatching(faultArmed);
 }
 
 void FaultInjector::failQuery(long n, std::int32_t status)
@@ -49,12 +50,14 @@ void FaultInjector::failQuery(long n, std::int32_t status)
     queryStatus_.store(status, std::memory_order_relaxed);
     queryRemaining_.store(n, std::memory_order_relaxed);
     queryArmed_.store(true, std::memory_order_release);
+    startWatching(faultArmed);
 }
 
 void FaultInjector::disarm() noexcept
 {
     armed_.store(false, std::memory_order_release);
     queryArmed_.store(false, std::memory_order_release);
+    stopWatching(faultArmed);
 }
 
 std::int32_t FaultInjector::enterQuery(std::string_view objectName, const VEK::VEKInterfaceId* id)
@@ -62,6 +65,7 @@ std::int32_t FaultInjector::enterQuery(std::string_view objectName, const VEK::V
     if (!queryArmed_.load(std::memory_order_acquire)) return 0;
     if (queryRemaining_.fetch_sub(1, std::memory_order_acq_rel) != 1) return 0;
     queryArmed_.store(false, std::memory_order_relaxed);
+    stopWatching(faultArmed);
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         failedQueryObject_ = objectName;
@@ -92,17 +96,17 @@ void FaultInjector::reset() noexcept
     queryRemaining_.store(0, std::memory_order_relaxed);
     fired_.store(false, std::memory_order_relaxed);
     remaining_.store(0, std::memory_order_relaxed);
+    stopWatching(faultArmed);
 }
 
-void FaultInjector::enter(Operation operation)
+void FaultInjector::enterArmed(Operation operation)
 {
-    // Acquire pairs with the release that arms: a caller that sees armed_
-    // sees the target and the count set before it. Only the call that takes
-    // the count from 1 to 0 fires, so among racing callers exactly one does.
-    if (!armed_.load(std::memory_order_acquire)) return;
+    // Only the call that takes the count from 1 to 0 fires, so among racing
+    // callers exactly one does.
     if (target_.load(std::memory_order_relaxed) != operation) return;
     if (remaining_.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
     armed_.store(false, std::memory_order_relaxed);
+    stopWatching(faultArmed);
     fired_.store(true, std::memory_order_relaxed);
     raise(operation);
 }

@@ -4,6 +4,8 @@
 #include "bpu/application/CallJournal.h"
 #include "bpu/application/ObjectLedger.h"
 
+#include "CallTotals.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -11,6 +13,11 @@
 namespace bpu::app {
 
 namespace {
+
+// The calling thread's part in counting the totals (CallTotals.h); here,
+// beside the operations' entry that reads it on every call. Trivially
+// destroyed: it pins no library and outlives nothing.
+thread_local TotalsRole totalsRole = TotalsRole::unknown;
 
 char* copyOf(std::string_view text)
 {
@@ -36,14 +43,14 @@ ObjectBase::ObjectBase(std::string_view name, const char* type) : name_(nullptr)
 ObjectBase::~ObjectBase()
 {
     // The usual end, an arena's settled object with its name in the blocks,
-    // is a test and nothing more: the full one was 2% of building and
-    // destroying 1e5 generated instances (callgrind).
-    if (count() != 0 || undisposed() != 0 || flags_ != madeByArena) settle();
+    // is a test and nothing more: the full one showed in callgrind of
+    // building and destroying generated instances (docs/performance.md).
+    if (!settled() || flags_ != madeByArena) closeAccount();
     // A later object at this address must not inherit what was observed of this one.
     journal().forget(*this);
 }
 
-void ObjectBase::settle() noexcept
+void ObjectBase::closeAccount() noexcept
 {
     const long held = count();
     if (held > 0) ledger().record({ProblemKind::Leak, name(), type(), held});
@@ -63,15 +70,13 @@ VEK::VEKPendingObjectHandle ObjectBase::countDown() noexcept
     }
     if (now > 0) return {};
     undisposed_.fetch_add(1, std::memory_order_acq_rel);
-    CallJournal& observer = journal();
-    if (observer.keepsAnything()) observer.noteHandedOut(*this);
+    if (CallJournal::observesCalls()) journal().noteHandedOut(*this);
     return {static_cast<VEK::VEKPendingObject*>(this)};
 }
 
 void ObjectBase::dispose()
 {
-    CallJournal& observer = journal();
-    if (observer.keepsAnything()) observer.noteDisposed(*this);
+    if (CallJournal::observesCalls()) journal().noteDisposed(*this);
     if (undisposed_.fetch_sub(1, std::memory_order_acq_rel) <= 0) {
         ledger().record({ProblemKind::DoubleDispose, name(), type(), count()});
         return;
@@ -92,16 +97,17 @@ std::int32_t ObjectBase::configuredStatus(const VEK::VEKInterfaceId& id, int ind
 
 std::int32_t ObjectBase::query(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found)
 {
-    const std::int32_t status = answer(id, found);
-    CallJournal& observer = journal();
-    if (observer.keepsAnything()) observer.noteQuery(*this, id, status);
+    const std::int32_t status = resolveQuery(id, found);
+    if (CallJournal::observesCalls()) journal().noteQuery(*this, id, status);
     return status;
 }
 
-std::int32_t ObjectBase::answer(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found)
+std::int32_t ObjectBase::resolveQuery(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found)
 {
     if (found) *found = nullptr;
-    if (const std::int32_t injected = faults().enterQuery(nameView(), id)) return injected;
+    if (entryWatchers() & faultArmed) {
+        if (const std::int32_t injected = faults().enterQuery(nameView(), id)) return injected;
+    }
     if (!id || !found) return 1;
     VEK::VEKFrameworkObject* subobject = implementation(*id);
     if (const std::int32_t status = configuredStatus(*id, interfaceIndex(*id)); status != 0) return status;
@@ -137,9 +143,29 @@ std::int32_t ObjectBase::statusFor(const VEK::VEKInterfaceId& id) const
 
 void ObjectBase::enter(Operation operation)
 {
-    CallJournal& observer = journal();
-    if (observer.keepsAnything()) observer.noteCall(*this, operation);
-    faults().enter(operation);
+    // One load when nothing watches (EntryWatch.h). The totals alone, the
+    // host's case, are counted on the calling thread's own tally, without a
+    // lock and without the frame the other watchers need.
+    const unsigned watchers = entryWatchers();
+    if (watchers == totalsCounted) {
+        countCall(totalsRole, operation);
+    } else if (watchers != 0) {
+        enterWatched(watchers, operation);
+    }
+}
+
+void ObjectBase::enterWatched(unsigned watchers, Operation operation)
+{
+    if (watchers & totalsCounted) countCall(totalsRole, operation);
+    if (watchers & callsObserved) journal().noteCall(*this, operation);
+    if (watchers & faultArmed) faults().enter(operation);
+}
+
+ObjectBase* objectBehind(VEK::VEKFrameworkObject* object) noexcept { return dynamic_cast<ObjectBase*>(object); }
+
+const ObjectBase* objectBehind(const VEK::VEKFrameworkObject* object) noexcept
+{
+    return dynamic_cast<const ObjectBase*>(object);
 }
 
 long ObjectBase::calls(Operation operation) const { return journal().calls(*this, operation); }

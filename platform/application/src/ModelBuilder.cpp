@@ -1,8 +1,9 @@
 #include "bpu/application/ModelBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <iterator>
+#include <limits>
 
 namespace bpu::app {
 
@@ -95,12 +96,12 @@ InstanceNode& ModelBuilder::place(InstanceNode& node, InstanceNode* parent)
 
 const icu::UnicodeString* ModelBuilder::text(std::string_view utf8)
 {
-    for (const auto& [key, known] : recentTexts_) {
-        if (known && key == utf8) return known;
+    for (const RecentText& recent : recentTexts_) {
+        if (recent.text && recent.utf8 == utf8) return recent.text;
     }
     auto found = texts_.find(utf8);
     if (found == texts_.end()) found = texts_.emplace(utf8, &model_->text(unicode(std::string(utf8)))).first;
-    recentTexts_[nextRecent_++ % recentTexts_.size()] = {found->first, found->second};
+    recentTexts_[nextRecent_++ % recentTexts_.size()] = RecentText{found->first, found->second};
     return found->second;
 }
 
@@ -114,12 +115,16 @@ std::string_view ModelBuilder::freshName(std::string_view owner, std::string_vie
 
 std::string_view ModelBuilder::composed(std::string_view stem, std::string_view kind, std::optional<std::size_t> number)
 {
-    char digits[20];
-    const char* const end = number ? std::to_chars(std::begin(digits), std::end(digits), *number).ptr : digits;
-    const std::size_t size = stem.size() + kind.size() + static_cast<std::size_t>(end - digits);
+    std::array<char, std::numeric_limits<std::size_t>::digits10 + 1> digits{};
+    const char* const digitsEnd =
+        number ? std::to_chars(digits.data(), digits.data() + digits.size(), *number).ptr : digits.data();
+    const std::string_view numberText(digits.data(), static_cast<std::size_t>(digitsEnd - digits.data()));
+    const std::size_t size = stem.size() + kind.size() + numberText.size();
     if (name_.size() < size) name_.resize(size);
-    std::copy(std::cbegin(digits), end,
-              std::copy(kind.begin(), kind.end(), std::copy(stem.begin(), stem.end(), name_.data())));
+    char* out = name_.data();
+    out = std::copy(stem.begin(), stem.end(), out);
+    out = std::copy(kind.begin(), kind.end(), out);
+    std::copy(numberText.begin(), numberText.end(), out);
     return {name_.data(), size};
 }
 

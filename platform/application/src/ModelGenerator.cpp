@@ -3,12 +3,45 @@
 #include "bpu/application/ModelBuilder.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <charconv>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace bpu::app {
+namespace {
+
+// "I", an instance's number, then a suffix: composed in place, the stem once
+// per instance and each suffix after it, so that naming a million objects
+// allocates nothing.
+class GeneratedName {
+public:
+    void startInstance(std::size_t instance) noexcept
+    {
+        char* const numberStart = text_.data() + 1;
+        stemEnd_ = std::to_chars(numberStart, numberStart + numberDigits, instance).ptr;
+    }
+
+    // Valid until the next call.
+    std::string_view with(std::string_view suffix) noexcept
+    {
+        assert(suffix.size() <= longestSuffix && "a suffix is at most \".A\" and a level number");
+        char* const end = std::copy(suffix.begin(), suffix.end(), stemEnd_);
+        return {text_.data(), static_cast<std::size_t>(end - text_.data())};
+    }
+
+private:
+    static constexpr std::size_t numberDigits = std::numeric_limits<std::size_t>::digits10 + 1;
+    static constexpr std::size_t longestSuffix = 2 + numberDigits;
+
+    std::array<char, 1 + numberDigits + longestSuffix> text_{'I'};
+    char* stemEnd_ = text_.data() + 1;
+};
+
+} // namespace
 
 std::unique_ptr<Model> generateModel(const ModelShape& shape)
 {
@@ -19,21 +52,15 @@ std::unique_ptr<Model> generateModel(const ModelShape& shape)
     std::vector<InstanceNode*> parts;
     tops.reserve(n);
     parts.reserve(n);
-    // One buffer for every name: "I<i>", then each level's suffix after it.
-    // The longest, "I" and 20 digits and ".A" and 20 more, fits.
-    std::vector<std::string> levels(shape.depth + 1);
-    for (std::size_t d = 1; d <= shape.depth; ++d) levels[d] = ".A" + std::to_string(d);
-    char name[64] = "I";
+    std::vector<std::string> levelSuffixes(shape.depth + 1);
+    for (std::size_t d = 1; d <= shape.depth; ++d) levelSuffixes[d] = ".A" + std::to_string(d);
+    GeneratedName name;
     for (std::size_t i = 0; i < n; ++i) {
-        char* const stem = std::to_chars(name + 1, name + 21, i).ptr;
-        const auto named = [&name, stem](std::string_view suffix) {
-            return std::string_view(name,
-                                    static_cast<std::size_t>(std::copy(suffix.begin(), suffix.end(), stem) - name));
-        };
-        InstanceNode* level = &b.assembly(named({}));
+        name.startInstance(i);
+        InstanceNode* level = &b.assembly(name.with({}));
         tops.push_back(level);
-        for (std::size_t d = 1; d <= shape.depth; ++d) level = &b.assembly(named(levels[d]), level);
-        parts.push_back(&b.part(named(".P"), level, {concentratedRepresentation}));
+        for (std::size_t d = 1; d <= shape.depth; ++d) level = &b.assembly(name.with(levelSuffixes[d]), level);
+        parts.push_back(&b.part(name.with(".P"), level, {concentratedRepresentation}));
     }
     std::vector<InstanceNode*> mapped;
     mapped.reserve(shape.mappedPerEntry);
@@ -62,10 +89,10 @@ double generatedObjects(const ModelShape& shape) noexcept
 double estimatedRunBytes(const ModelShape& shape) noexcept
 {
     // Fitted to peaks measured on shapes that vary each size (64-bit Linux,
-    // glibc, 2e5 and 1e6 instances): these costs overestimated every one of
-    // them by a seventh or more, and none by more than half. Re-measured on
-    // the default shape after the nodes were laid out flat: 399 MB and
-    // 1.96 GB, overestimated by 23% and 15%. An object with
+    // glibc; /usr/bin/time -v of `dressup-demo --generate`), so that the
+    // estimate stays above every measured peak without refusing shapes that
+    // fit; the peaks and how far above them it lies are in
+    // docs/performance.md. An object with
     // its name and its place in its arena; a reference taken from a mapping
     // with its copies in the lists and the library's map; an entry costs
     // nothing beyond its object and its references. The rest is the process

@@ -161,8 +161,7 @@ void ObjectLedger::reset()
         // An orphan still referenced stays: some handle may release it yet.
         std::vector<Orphan> kept;
         for (Orphan& orphan : state_->orphans) {
-            const bool settled = orphan.object->count() == 0 && orphan.object->undisposed() == 0;
-            (settled ? freed : kept).push_back(std::move(orphan));
+            (orphan.object->settled() ? freed : kept).push_back(std::move(orphan));
         }
         state_->orphans.swap(kept);
     }

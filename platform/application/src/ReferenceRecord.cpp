@@ -4,13 +4,6 @@
 
 namespace bpu::app {
 
-ObjectBase* objectBehind(VEK::VEKFrameworkObject* object) noexcept { return dynamic_cast<ObjectBase*>(object); }
-
-const ObjectBase* objectBehind(const VEK::VEKFrameworkObject* object) noexcept
-{
-    return dynamic_cast<const ObjectBase*>(object);
-}
-
 std::string entityName(const VEK::PersistenceFW::CAEData::EntityReference& reference)
 {
     return entityName(reference.handle.heldObject());

@@ -34,6 +34,11 @@ struct FaultState {
     std::atomic<long> remaining{0};
     std::atomic<KernelCall> target{KernelCall::allocSeqData};
     std::atomic<long> calls[kernelCallCount] = {};
+    // The pending action of runAtNextKernelCall: taken by exchange, so it
+    // runs once even when several threads enter the call together.
+    std::atomic<void (*)(void*)> action{nullptr};
+    std::atomic<void*> actionContext{nullptr};
+    std::atomic<KernelCall> actionTarget{KernelCall::allocSeqData};
 };
 FaultState state_;
 
@@ -44,6 +49,11 @@ std::size_t indexOf(KernelCall call) noexcept { return static_cast<std::size_t>(
 void kernel::enterKernelCall(KernelCall call)
 {
     state_.calls[indexOf(call)].fetch_add(1, std::memory_order_relaxed);
+    if (state_.action.load(std::memory_order_acquire) != nullptr &&
+        state_.actionTarget.load(std::memory_order_relaxed) == call) {
+        void (*const action)(void*) = state_.action.exchange(nullptr, std::memory_order_acq_rel);
+        if (action != nullptr) action(state_.actionContext.load(std::memory_order_relaxed));
+    }
     if (!state_.armed.load(std::memory_order_acquire)) return;
     if (state_.target.load(std::memory_order_relaxed) != call) return;
     if (state_.remaining.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
@@ -90,6 +100,15 @@ void resetKernelFaults() noexcept
     state_.fired.store(false, std::memory_order_relaxed);
     state_.remaining.store(0, std::memory_order_relaxed);
     for (std::atomic<long>& count : state_.calls) count.store(0, std::memory_order_relaxed);
+    state_.action.store(nullptr, std::memory_order_relaxed);
+}
+
+void runAtNextKernelCall(KernelCall call, void (*action)(void*), void* context) noexcept
+{
+    state_.action.store(nullptr, std::memory_order_relaxed);
+    state_.actionTarget.store(call, std::memory_order_relaxed);
+    state_.actionContext.store(context, std::memory_order_relaxed);
+    state_.action.store(action, std::memory_order_release);
 }
 
 } // namespace standin

@@ -66,7 +66,7 @@ void runOne(std::string_view text)
     const std::vector<demo::EntityExplanation> explained = demo::explain(markers.onCalls);
     demo::printExplanationText(out, explained);
     demo::printExplanationJson(out, explained);
-    demo::printDot(out, *loaded.model, loaded.instanceNames, loaded.otherEntityNames, markers);
+    demo::printDot(out, *loaded.model, loaded.instances, loaded.otherEntities, markers);
     loaded.model.reset();
 }
 

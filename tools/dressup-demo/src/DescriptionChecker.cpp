@@ -1,5 +1,6 @@
 #include "DescriptionChecker.h"
 
+#include "ApplicationObjects.h"
 #include "QuotedText.h"
 #include "dressup/Chains.h"
 #include "dressup/ModelFileError.h"
@@ -24,7 +25,7 @@ struct Defined {
 // uses for its own objects.
 class NameTable {
 public:
-    explicit NameTable(const app::Model& model) : model_(model) {}
+    explicit NameTable(app::Model& model) : model_(model) {}
 
     void define(std::string name, Kind kind, std::size_t index, const JsonNode& at)
     {
@@ -34,7 +35,7 @@ public:
         if (name.find('\0') != std::string::npos) {
             throw ModelFileError(at.path(), "a name must not contain U+0000");
         }
-        if (model_.find(name) != nullptr) {
+        if (applicationObject(model_, name) != nullptr) {
             throw ModelFileError(at.path(),
                                  "the name " + quoted(name) + " is taken by an object of the application itself");
         }
@@ -77,7 +78,7 @@ public:
     // object, or an object of the application itself.
     void resolveObject(const NameRef& ref) const
     {
-        if (names_.count(ref.name()) != 0 || model_.find(ref.name()) != nullptr) return;
+        if (names_.count(ref.name()) != 0 || applicationObject(model_, ref.name()) != nullptr) return;
         throw ModelFileError(ref.path(),
                              quoted(ref.name()) +
                                  " names no object: neither one defined here (an instance, its object "
@@ -85,7 +86,7 @@ public:
     }
 
 private:
-    const app::Model& model_;
+    app::Model& model_;
     std::map<std::string, Defined, std::less<>> names_;
 };
 
@@ -94,7 +95,7 @@ private:
 // than largestNesting.
 class Checker {
 public:
-    Checker(const Description& description, const app::Model& model) : d_(description), names_(model)
+    Checker(const Description& description, app::Model& model) : d_(description), names_(model)
     {
         defineNames();
         refuseMappingNames();
@@ -326,7 +327,7 @@ private:
 
 } // namespace
 
-std::vector<std::size_t> checkDescription(const Description& description, const app::Model& model)
+std::vector<std::size_t> checkDescription(const Description& description, app::Model& model)
 {
     Checker checker(description, model);
     checker.check();

@@ -15,6 +15,6 @@ namespace bpu::demo::detail {
 
 // Returns, per instance, the instance that lists it as a sub-instance
 // (noLink for none), which the assembler needs for the default entity list.
-std::vector<std::size_t> checkDescription(const Description& description, const app::Model& model);
+std::vector<std::size_t> checkDescription(const Description& description, app::Model& model);
 
 } // namespace bpu::demo::detail

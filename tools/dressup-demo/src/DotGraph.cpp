@@ -5,23 +5,35 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
 namespace bpu::demo {
 namespace {
 
-// A dot string: quotes and backslashes escaped, control characters written
-// as escapes of their own so that no name breaks the graph's syntax.
+// A dot string: quotes and backslashes escaped, a line feed as \n and every
+// other control character as \xHH, so that no name breaks the graph's syntax
+// and two names that differ only in control characters stay two nodes. A
+// name's own backslash is always written doubled, so its text never reads as
+// one of these escapes.
 std::string quoted(const std::string& text)
 {
     std::string out = "\"";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') out += '\\', out += c;
-        else if (c == '\n') out += "\\n";
-        else if (byte < 0x20 || byte == 0x7f) out += "?";
-        else out += c;
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            out += escape;
+        } else {
+            out += c;
+        }
     }
     return out + "\"";
 }
@@ -45,8 +57,8 @@ struct Marks {
 
 } // namespace
 
-void printDot(std::ostream& out, app::Model& model, const std::vector<std::string>& instances,
-              const std::vector<std::string>& others, const MarkerRun& run)
+void printDot(std::ostream& out, app::Model& model, const std::vector<app::InstanceNode*>& instances,
+              const std::vector<app::EntityNode*>& others, const MarkerRun& run)
 {
     std::map<std::string, Marks> marks;
     for (const std::string& name : run.dressUpInstances) marks[name].classes.insert("qualifies");
@@ -86,13 +98,12 @@ void printDot(std::ostream& out, app::Model& model, const std::vector<std::strin
     const std::string assembly = model.assembly().name();
     out << "  " << quoted(assembly) << " [shape=folder, label=" << quoted(assembly + "\nthe model's assembly")
         << "];\n";
-    for (const std::string& name : instances) {
-        app::InstanceNode& instance = model.instance(name);
-        const app::ObjectBase* object = app::objectBehind(instance.object());
+    for (const app::InstanceNode* instance : instances) {
+        const app::ObjectBase* object = app::objectBehind(instance->object());
         const auto* eom = dynamic_cast<const app::EomObjectNode*>(object);
-        node(name, eom ? utf8(eom->className()) : std::string("(no object)"), "box");
+        node(instance->name(), eom ? utf8(eom->className()) : std::string("(no object)"), "box");
     }
-    for (const std::string& name : others) node(name, "entity, no instance", "ellipse");
+    for (const app::EntityNode* other : others) node(other->name(), "entity, no instance", "ellipse");
     std::size_t position = 0;
     for (zel::quill::appfw::IEntityInterface* entity : model.entityList().entities()) {
         ++position;
@@ -100,8 +111,9 @@ void printDot(std::ostream& out, app::Model& model, const std::vector<std::strin
         out << "  " << quoted(assembly) << " -> " << quoted(nameBehind(entity))
             << " [style=dashed, label=" << quoted(std::to_string(position)) << "];\n";
     }
-    for (const std::string& name : instances) {
-        for (VEK::EOM::IEOMInstanceInterface* sub : model.instance(name).subInstances()) {
+    for (const app::InstanceNode* instance : instances) {
+        const std::string name = instance->name();
+        for (VEK::EOM::IEOMInstanceInterface* sub : instance->subInstances()) {
             out << "  " << quoted(name) << " -> " << quoted(nameBehind(sub)) << ";\n";
         }
     }

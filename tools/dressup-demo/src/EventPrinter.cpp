@@ -213,28 +213,57 @@ void printSummaryJson(std::ostream& out, const std::vector<app::RecordedEvent>& 
     out << jsonLine(summaryJson(events, run)) << '\n';
 }
 
+namespace {
+
+void printEntityText(std::ostream& out, const EntityExplanation& entity)
+{
+    out << "  " << (entity.entity.empty() ? std::string("(an empty element)") : shownText(entity.entity)) << ": "
+        << shownText(entity.why) << '\n';
+    for (const std::string& line : entity.mappings) out << "    " << shownText(line) << '\n';
+}
+
+void printEntityJson(std::ostream& out, const EntityExplanation& entity)
+{
+    nlohmann::ordered_json json;
+    json["type"] = "explanation";
+    json["entity"] = entity.entity;
+    json["qualifies"] = entity.qualifies;
+    json["why"] = entity.why;
+    json["mappings"] = entity.mappings;
+    out << jsonLine(json) << '\n';
+}
+
+const char* const explanationTitle = "why, for each entity the assembly's list delivered (markers on):\n";
+const char* const nothingDelivered = "  no entity was delivered\n";
+
+} // namespace
+
 void printExplanationText(std::ostream& out, const std::vector<EntityExplanation>& explained)
 {
-    out << "why, for each entity the assembly's list delivered (markers on):\n";
-    if (explained.empty()) out << "  no entity was delivered\n";
-    for (const EntityExplanation& entity : explained) {
-        out << "  " << (entity.entity.empty() ? std::string("(an empty element)") : shownText(entity.entity)) << ": "
-            << shownText(entity.why) << '\n';
-        for (const std::string& line : entity.mappings) out << "    " << shownText(line) << '\n';
-    }
+    out << explanationTitle;
+    if (explained.empty()) out << nothingDelivered;
+    for (const EntityExplanation& entity : explained) printEntityText(out, entity);
 }
 
 void printExplanationJson(std::ostream& out, const std::vector<EntityExplanation>& explained)
 {
-    for (const EntityExplanation& entity : explained) {
-        nlohmann::ordered_json json;
-        json["type"] = "explanation";
-        json["entity"] = entity.entity;
-        json["qualifies"] = entity.qualifies;
-        json["why"] = entity.why;
-        json["mappings"] = entity.mappings;
-        out << jsonLine(json) << '\n';
-    }
+    for (const EntityExplanation& entity : explained) printEntityJson(out, entity);
+}
+
+void printExplanationText(std::ostream& out, const std::vector<app::JournalEntry>& calls)
+{
+    out << explanationTitle;
+    bool any = false;
+    explainEach(calls, [&](const EntityExplanation& entity) {
+        any = true;
+        printEntityText(out, entity);
+    });
+    if (!any) out << nothingDelivered;
+}
+
+void printExplanationJson(std::ostream& out, const std::vector<app::JournalEntry>& calls)
+{
+    explainEach(calls, [&out](const EntityExplanation& entity) { printEntityJson(out, entity); });
 }
 
 void printBalanceText(std::ostream& out, std::ostream& problems, const BalanceVerdict& verdict)

@@ -224,26 +224,41 @@ private:
         return text;
     }
 
+    // The library takes the mappings one after another, and each mapping's
+    // entries one after another: the calls of mapping k lie before the first
+    // condition of mapping k + 1, those of an entry before the next entry's
+    // first condition. Each is searched only there, so the journal is read
+    // a bounded number of times whatever the number of mappings and entries
+    // (a search from the mapping's start per entry took 9.2 s for 80000
+    // entries).
     void explainMappings(std::size_t from, std::vector<std::string>& lines) const
     {
         std::size_t number = 0;
-        for (std::size_t i = from; i < end_; ++i) {
-            const JournalEntry& e = calls_[i];
-            if (e.isQuery || e.operation != Operation::firstMappingCondition) continue;
-            explainMapping(++number, e.object, i, lines);
+        std::size_t at = nextMappingFrom(from);
+        while (at != end_) {
+            const std::size_t next = nextMappingFrom(at + 1);
+            explainMapping(++number, calls_[at].object, at, next, lines);
+            at = next;
         }
         if (number == 0) lines.emplace_back(cutShort_ ? "the call raised before its mappings were read" : "no mapping");
     }
 
-    void explainMapping(std::size_t number, const ObjectBase* object, std::size_t at,
+    std::size_t nextMappingFrom(std::size_t at) const
+    {
+        return findFrom(
+            at, [](const JournalEntry& e) { return !e.isQuery && e.operation == Operation::firstMappingCondition; });
+    }
+
+    // The calls of mapping `object` lie in [at, until).
+    void explainMapping(std::size_t number, const ObjectBase* object, std::size_t at, std::size_t until,
                         std::vector<std::string>& lines) const
     {
         const std::string title = "mapping " + std::to_string(number) + " (" + object->name() + "): ";
         static const Operation conditions[] = {Operation::firstMappingCondition, Operation::secondMappingCondition,
                                                Operation::thirdMappingCondition};
         std::size_t asked = 0;
-        std::size_t entriesAt = end_;
-        for (std::size_t i = at; i < end_; ++i) {
+        std::size_t entriesAt = until;
+        for (std::size_t i = at; i < until; ++i) {
             const JournalEntry& e = calls_[i];
             if (e.isQuery || e.object != object) continue;
             if (asked < 3 && e.operation == conditions[asked]) ++asked;
@@ -252,7 +267,7 @@ private:
                 break;
             } else if (e.operation == Operation::firstMappingCondition) break;
         }
-        if (entriesAt == end_) {
+        if (entriesAt == until) {
             lines.push_back(title + (cutShort_ && asked == 0 ? "the call raised"
                                                              : std::string("skipped: the ") + ordinal(asked - 1) +
                                                                    " mapping condition is false"));
@@ -261,37 +276,54 @@ private:
         lines.push_back(title + "accepted");
         const auto& mapping = dynamic_cast<const app::ModelMapping&>(*object);
         std::size_t entryNumber = 0;
+        std::size_t cursor = entriesAt;
         for (VEK::EOM::IEOMModelMappingEntryInterface* element : mapping.entries()) {
             const std::string entryTitle = "  entry " + std::to_string(++entryNumber) + ": ";
             if (!element) {
                 lines.push_back(entryTitle + "skipped: an empty element");
                 continue;
             }
-            lines.push_back(entryTitle + explainEntry(*behind(element), entriesAt));
+            lines.push_back(entryTitle + explainEntry(*behind(element), cursor, until));
         }
     }
 
-    std::string explainEntry(const ObjectBase& entryObject, std::size_t from) const
+    // The entry's calls start at its first condition, at or after `cursor`,
+    // and end before the next entry's first condition (or `until`); `cursor`
+    // moves to that end. An entry never asked leaves the cursor at `until`:
+    // the ones after it were not asked either.
+    std::string explainEntry(const ObjectBase& entryObject, std::size_t& cursor, std::size_t until) const
     {
         const auto& entry = dynamic_cast<const app::MappingEntry&>(entryObject);
-        std::size_t at = from;
-        if (!find(at, [&](const JournalEntry& e) { return e.is(Operation::firstEntryCondition, &entryObject); })) {
+        std::size_t at = cursor;
+        while (at < until && !calls_[at].is(Operation::firstEntryCondition, &entryObject)) ++at;
+        if (at == until) {
+            cursor = until;
             return raisedOr("not reached");
         }
+        std::size_t end = at + 1;
+        while (end < until && (calls_[end].isQuery || calls_[end].operation != Operation::firstEntryCondition)) ++end;
+        cursor = end;
+        const auto within = [&](std::size_t& from, auto match) {
+            for (; from < end; ++from) {
+                if (match(calls_[from])) return true;
+            }
+            return false;
+        };
         std::size_t keyAt = at;
-        if (!find(keyAt, [&](const JournalEntry& e) { return e.is(Operation::getKeyInstance, &entryObject); }) ||
+        if (!within(keyAt, [&](const JournalEntry& e) { return e.is(Operation::getKeyInstance, &entryObject); }) ||
             !nothingElseOn(&entryObject, at + 1, keyAt)) {
             return raisedOr("skipped: the first entry condition is false");
         }
         const ObjectBase* key = behind(entry.key());
         if (!key) return "skipped: no key instance";
         std::size_t keyCast = keyAt;
-        if (!find(keyCast, [&](const JournalEntry& e) { return e.isQuery && e.object == key; })) {
+        if (!within(keyCast, [&](const JournalEntry& e) { return e.isQuery && e.object == key; })) {
             return raisedOr("key " + key->name() + ": not decided");
         }
         if (calls_[keyCast].status != 0) return "skipped: the key instance " + key->name() + " is not an entity";
         std::size_t mappedAt = keyCast;
-        if (!find(mappedAt, [&](const JournalEntry& e) { return e.is(Operation::getMappedInstances, &entryObject); }) ||
+        if (!within(mappedAt,
+                    [&](const JournalEntry& e) { return e.is(Operation::getMappedInstances, &entryObject); }) ||
             !nothingElseOn(&entryObject, keyCast + 1, mappedAt, Operation::secondEntryCondition)) {
             return raisedOr("skipped: the second entry condition is false (key " + key->name() + ")");
         }
@@ -306,7 +338,7 @@ private:
                 continue;
             }
             std::size_t cast = next;
-            if (!find(cast, [&](const JournalEntry& e) { return e.isQuery && e.object == mapped; })) {
+            if (!within(cast, [&](const JournalEntry& e) { return e.isQuery && e.object == mapped; })) {
                 text += mapped->name() + " not reached";
                 continue;
             }
@@ -336,29 +368,37 @@ private:
 
 } // namespace
 
-std::vector<EntityExplanation> explain(const std::vector<app::JournalEntry>& calls)
+void explainEach(const std::vector<app::JournalEntry>& calls, const std::function<void(const EntityExplanation&)>& take)
 {
-    std::vector<std::size_t> delivered; // the nextEntity calls
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        if (!calls[i].isQuery && calls[i].operation == Operation::nextEntity) delivered.push_back(i);
-    }
-    std::vector<EntityExplanation> explained;
-    for (std::size_t n = 0; n < delivered.size(); ++n) {
-        const std::size_t begin = delivered[n] + 1;
-        const bool last = n + 1 == delivered.size();
-        const std::size_t end = last ? calls.size() : delivered[n + 1];
+    const auto isDelivery = [&calls](std::size_t i) {
+        return !calls[i].isQuery && calls[i].operation == Operation::nextEntity;
+    };
+    std::size_t delivered = 0; // a nextEntity call
+    while (delivered < calls.size() && !isDelivery(delivered)) ++delivered;
+    while (delivered < calls.size()) {
+        const std::size_t begin = delivered + 1;
+        std::size_t end = begin;
+        while (end < calls.size() && !isDelivery(end)) ++end;
+        const bool last = end == calls.size();
         // The instance cast of the delivered entity comes first; without it
         // the iterator delivered an empty element, or (the last call) ended.
         const bool cast = begin < end && calls[begin].isQuery &&
                           calls[begin].interface == VEK::EOM::IEOMInstanceInterface::defaultInterfaceId();
-        if (!cast) {
-            if (!last) explained.push_back({"", false, "skipped: an empty element", {}});
-            continue;
+        if (cast) {
+            // Only the last entity delivered has no nextEntity after it: the
+            // call raised while that entity was examined.
+            take(Segment(calls, begin, end, last).explainEntity());
+        } else if (!last) {
+            take({"", false, "skipped: an empty element", {}});
         }
-        // Only the last entity delivered has no nextEntity after it: the call
-        // raised while that entity was examined.
-        explained.push_back(Segment(calls, begin, end, last).explainEntity());
+        delivered = end;
     }
+}
+
+std::vector<EntityExplanation> explain(const std::vector<app::JournalEntry>& calls)
+{
+    std::vector<EntityExplanation> explained;
+    explainEach(calls, [&explained](const EntityExplanation& entity) { explained.push_back(entity); });
     return explained;
 }
 

@@ -2,7 +2,7 @@
 
 #include "bpu/application/CallJournal.h"
 #include "bpu/application/FaultInjector.h"
-#include "bpu/application/ReferenceRecord.h"
+#include "bpu/application/FrameworkObject.h"
 #include "kernel/VEKException_22.h"
 
 namespace bpu::demo {

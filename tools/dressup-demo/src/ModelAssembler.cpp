@@ -1,11 +1,14 @@
 #include "ModelAssembler.h"
 
+#include "ApplicationObjects.h"
 #include "bpu/application/AdapterManager.h"
+#include "bpu/application/EomObjectNode.h"
 #include "dressup/Chains.h"
 
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 namespace bpu::demo::detail {
 namespace {
@@ -18,10 +21,17 @@ public:
     {
     }
 
-    app::ServiceSet build()
+    AssembledModel build()
     {
+        made_.reserve(d_.instances.size() + d_.others.size());
+        assembled_.instances.reserve(d_.instances.size());
+        assembled_.others.reserve(d_.others.size());
         for (const InstanceDescription& instance : d_.instances) makeInstance(instance);
-        for (const OtherEntityDescription& other : d_.others) b_.entity(std::string(other.name));
+        for (const OtherEntityDescription& other : d_.others) {
+            app::EntityNode& entity = b_.entity(std::string(other.name));
+            made_.emplace(other.name, Made{nullptr, &entity});
+            assembled_.others.push_back(&entity);
+        }
         placeInTree();
         giveParents();
         fillEntityList();
@@ -29,7 +39,8 @@ public:
         if (!d_.assemblyIsBasePlugin) model_.assembly().withhold<zel::quill::plugin::baseplugin::IAssemblyInterface>();
         for (const MappingDescription& mapping : d_.mappings) makeMapping(mapping);
         giveAnswers();
-        return orderReferences();
+        assembled_.services = orderReferences();
+        return std::move(assembled_);
     }
 
 private:
@@ -38,10 +49,12 @@ private:
         app::InstanceNode& node = b_.instance(
             std::string(described.name),
             described.className ? std::optional<std::string>(std::string(*described.className)) : std::nullopt);
+        made_.emplace(described.name, Made{&node, nullptr});
+        assembled_.instances.push_back(&node);
         if (!described.isEntity) node.withhold<zel::quill::appfw::IEntityInterface>();
         node.setRootAssembly(described.isRootAssembly);
         if (!described.className) return;
-        app::EomObjectNode& object = model_.objectOf(described.name);
+        app::EomObjectNode& object = objectOf(node);
         for (const std::string_view rep : described.representations)
             object.addRepresentation(&model_.text(app::unicode(std::string(rep))));
         if (!described.objectIsEntity) object.withhold<zel::quill::appfw::IEntityInterface>();
@@ -54,9 +67,9 @@ private:
     void placeInTree()
     {
         for (const InstanceDescription& described : d_.instances) {
-            app::InstanceNode& parent = model_.instance(described.name);
+            app::InstanceNode& parent = instanceOf(described.name);
             for (const NameRef& sub : described.subInstances) {
-                app::InstanceNode& child = model_.instance(sub.name());
+                app::InstanceNode& child = instanceOf(sub.name());
                 parent.addSubInstance(&child);
                 child.identity().parent = &parent;
             }
@@ -66,11 +79,10 @@ private:
     void giveParents()
     {
         for (const InstanceDescription& described : d_.instances) {
-            if (described.parentGiven)
-                model_.instance(described.name).identity().parent = entityOrNull(described.parent);
+            if (described.parentGiven) instanceOf(described.name).identity().parent = entityOrNull(described.parent);
         }
         for (const OtherEntityDescription& described : d_.others) {
-            if (described.parentGiven) model_.entity(described.name).identity().parent = entityOrNull(described.parent);
+            if (described.parentGiven) otherOf(described.name).identity().parent = entityOrNull(described.parent);
         }
     }
 
@@ -88,16 +100,16 @@ private:
         } else {
             for (std::size_t i = 0; i < d_.instances.size(); ++i) {
                 if (listingParents_[i] == noLink) {
-                    list.push_back(&model_.instance(d_.instances[i].name));
+                    list.push_back(assembled_.instances[i]);
                 }
             }
-            for (const OtherEntityDescription& other : d_.others) list.push_back(&model_.entity(other.name));
+            for (app::EntityNode* other : assembled_.others) list.push_back(other);
         }
     }
 
     void makeMapping(const MappingDescription& described)
     {
-        app::ModelMapping& mapping = b_.mapping(model_.instance(described.owner.name()));
+        app::ModelMapping& mapping = b_.mapping(instanceOf(described.owner.name()));
         mapping.setConditions(described.conditions[0], described.conditions[1], described.conditions[2]);
         for (const std::optional<EntryDescription>& entry : described.entries) {
             if (!entry) {
@@ -180,8 +192,32 @@ private:
     // An instance or other entity of the description (the checker made sure).
     zel::quill::appfw::IEntityInterface* entityOf(std::string_view name) const
     {
-        if (auto* instance = dynamic_cast<app::InstanceNode*>(model_.find(name))) return instance;
-        return &model_.entity(name);
+        const Made& made = made_.at(name);
+        if (made.instance) return made.instance;
+        return made.other;
+    }
+    app::InstanceNode& instanceOf(std::string_view name) const { return *made_.at(name).instance; }
+    app::EntityNode& otherOf(std::string_view name) const { return *made_.at(name).other; }
+    static app::EomObjectNode& objectOf(const app::InstanceNode& instance)
+    {
+        return dynamic_cast<app::EomObjectNode&>(const_cast<app::ObjectBase&>(*app::objectBehind(instance.object())));
+    }
+    // What a cast may be set on: an instance or other entity of the
+    // description, an instance's object ("<instance>.object"), or an object
+    // of the application's own.
+    app::ObjectBase& anyObject(std::string_view name) const
+    {
+        if (const auto found = made_.find(name); found != made_.end()) {
+            if (found->second.instance) return *found->second.instance;
+            return *found->second.other;
+        }
+        constexpr std::string_view suffix = ".object";
+        if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix) {
+            const auto owner = made_.find(name.substr(0, name.size() - suffix.size()));
+            if (owner != made_.end() && owner->second.instance && owner->second.instance->object())
+                return objectOf(*owner->second.instance);
+        }
+        return *applicationObject(model_, name);
     }
 
     // The framework's unusual answers, each set on the object that gives it.
@@ -220,7 +256,7 @@ private:
             else model_.eventManager().answerInTurn(name, answers);
         }
         // Last, so that a cast's status wins over what the flags above set.
-        for (const CastDescription& cast : d_.casts) model_.find(cast.object.name())->answerQuery(cast.id, cast.status);
+        for (const CastDescription& cast : d_.casts) anyObject(cast.object.name()).answerQuery(cast.id, cast.status);
     }
 
     zel::quill::appfw::IEntityInterface* entityOrNull(const std::optional<NameRef>& ref) const
@@ -229,9 +265,17 @@ private:
     }
     app::InstanceNode* instanceOrNull(const std::optional<NameRef>& ref) const
     {
-        return ref ? &model_.instance(ref->name()) : nullptr;
+        return ref ? &instanceOf(ref->name()) : nullptr;
     }
 
+    // What was made of each name of the description; the names are views of
+    // the description's text, which outlives the assembling.
+    struct Made {
+        app::InstanceNode* instance;
+        app::EntityNode* other;
+    };
+    std::unordered_map<std::string_view, Made> made_;
+    AssembledModel assembled_;
     const Description& d_;
     const std::vector<std::size_t>& listingParents_;
     app::ModelBuilder& b_;
@@ -240,8 +284,8 @@ private:
 
 } // namespace
 
-app::ServiceSet assembleModel(const Description& description, const std::vector<std::size_t>& listingParents,
-                              app::ModelBuilder& builder)
+AssembledModel assembleModel(const Description& description, const std::vector<std::size_t>& listingParents,
+                             app::ModelBuilder& builder)
 {
     return Assembler(description, listingParents, builder).build();
 }

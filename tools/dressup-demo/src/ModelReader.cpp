@@ -8,10 +8,12 @@
 
 #include "AvailableMemory.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <optional>
-#include <fstream>
 #include <string>
 
 namespace bpu::demo {
@@ -28,15 +30,12 @@ LoadedModel loadDocument(const detail::JsonDocument& document)
     app::ModelBuilder builder(app::ModelNames::distinctByMaker);
     const std::vector<std::size_t> listingParents = detail::checkDescription(description, builder.model());
 
+    detail::AssembledModel assembled = detail::assembleModel(description, listingParents, builder);
     LoadedModel loaded;
-    loaded.services = detail::assembleModel(description, listingParents, builder);
+    loaded.services = assembled.services;
     loaded.fault = description.fault;
-    loaded.instanceNames.reserve(description.instances.size());
-    for (const detail::InstanceDescription& instance : description.instances)
-        loaded.instanceNames.emplace_back(instance.name);
-    loaded.otherEntityNames.reserve(description.others.size());
-    for (const detail::OtherEntityDescription& other : description.others)
-        loaded.otherEntityNames.emplace_back(other.name);
+    loaded.instances = std::move(assembled.instances);
+    loaded.otherEntities = std::move(assembled.others);
     loaded.model = builder.build();
     return loaded;
 }
@@ -56,17 +55,16 @@ LoadedModel readModel(std::string_view text)
     return loadDocument(document);
 }
 
-void checkReadingFits(std::uint64_t bytes, std::optional<double> available)
+void checkReadingFits(std::uint64_t bytes, std::optional<double> available, double bytesPerByte)
 {
-    const double needed = static_cast<double>(bytes) * readingBytesPerByte;
+    const double needed = static_cast<double>(bytes) * bytesPerByte;
     if (!available || needed <= *available) return;
     throw ModelFileError("", "holds " + std::to_string(bytes) + " bytes; reading a description that large may take " +
-                                 gigabytes(needed) + " of memory (" +
-                                 std::to_string(static_cast<int>(readingBytesPerByte)) +
+                                 gigabytes(needed) + " of memory (" + std::to_string(static_cast<int>(bytesPerByte)) +
                                  " times its size), and about " + gigabytes(*available) + " is available");
 }
 
-LoadedModel readModelFile(const std::string& path, std::uint64_t sizeLimit)
+LoadedModel readModelFile(const std::string& path, std::uint64_t sizeLimit, double bytesPerByte)
 {
     // A directory opens like a file on some systems and reads as nothing.
     std::error_code error;
@@ -84,21 +82,25 @@ LoadedModel readModelFile(const std::string& path, std::uint64_t sizeLimit)
         const std::uintmax_t size = std::filesystem::file_size(path, error);
         if (!error) {
             if (size > sizeLimit) throw tooLarge();
-            checkReadingFits(size, availableMemory());
+            checkReadingFits(size, availableMemory(), bytesPerByte);
             text.reserve(static_cast<std::size_t>(size));
         }
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw ModelFileError("", "cannot open the file");
+    // The system's reason goes into the message: a missing file, a folder
+    // that may not be entered and a file that may not be read differ.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) throw ModelFileError("", "cannot open the file: " + std::string(std::strerror(errno)));
     char chunk[1 << 16];
-    while (file) {
-        file.read(chunk, sizeof chunk);
-        const auto got = static_cast<std::size_t>(file.gcount());
+    for (;;) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
+        // The chunk counts before it is kept: a pipe that brings more than
+        // the limit is refused, however little it brings past it.
         if (text.size() + got > sizeLimit) throw tooLarge();
         text.append(chunk, got);
+        if (got < sizeof chunk) break;
     }
-    if (file.bad()) throw ModelFileError("", "cannot read the file");
-    if (!std::filesystem::is_regular_file(status)) checkReadingFits(text.size(), availableMemory());
+    if (std::ferror(file.get())) throw ModelFileError("", "cannot read the file: " + std::string(std::strerror(errno)));
+    if (!std::filesystem::is_regular_file(status)) checkReadingFits(text.size(), availableMemory(), bytesPerByte);
     // The text is not needed once parsed; it goes before the model is built.
     std::optional<detail::JsonDocument> document;
     document.emplace(text);

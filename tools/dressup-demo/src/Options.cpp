@@ -2,6 +2,7 @@
 
 #include "AvailableMemory.h"
 #include "bpu/application/ModelGenerator.h"
+#include "QuotedText.h"
 #include "dressup/NestingLimit.h"
 
 #include <cstdint>
@@ -44,11 +45,12 @@ std::size_t count(std::string_view option, const std::string& text, std::size_t 
     std::size_t value = 0;
     if (text.empty()) throw UsageError(std::string(option) + " needs a number");
     for (const char c : text) {
-        if (c < '0' || c > '9') throw UsageError(std::string(option) + ": \"" + text + "\" is not a whole number");
+        if (c < '0' || c > '9')
+            throw UsageError(std::string(option) + ": " + detail::quoted(text) + " is not a whole number");
         value = value * 10 + static_cast<std::size_t>(c - '0');
         if (value > limit) {
-            throw UsageError(std::string(option) + ": " + text + " is above the limit of " + std::to_string(limit) +
-                             why);
+            throw UsageError(std::string(option) + ": " + detail::excerpt(text) + " is above the limit of " +
+                             std::to_string(limit) + why);
         }
     }
     return value;
@@ -99,6 +101,10 @@ Options parseOptions(int argc, const char* const* argv)
     bool sized = false;
     bool sizeLimited = false;
     bool instancesGiven = false;
+    bool depthGiven = false;
+    bool mappingsGiven = false;
+    bool entriesGiven = false;
+    bool mappedGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         std::optional<std::string> inlineValue;
@@ -113,15 +119,22 @@ Options parseOptions(int argc, const char* const* argv)
         // refused as no whole number), not an option.
         const auto value = [&](bool numeric = false) -> std::string {
             if (inlineValue) return *inlineValue;
-            if (i + 1 >= argc) throw UsageError(std::string(arg) + " needs a value");
+            if (i + 1 >= argc) throw UsageError(detail::excerpt(arg) + " needs a value");
             const std::string_view next = argv[i + 1];
             if (next.size() > 1 && next[0] == '-' && !(numeric && looksLikeNumber(next))) {
-                throw UsageError(std::string(arg) + " needs a value, but " + std::string(next) + " follows it (write " +
-                                 std::string(arg) + "=VALUE for a value that starts with '-')");
+                throw UsageError(detail::excerpt(arg) + " needs a value, but " + detail::excerpt(next) +
+                                 " follows it (write " + detail::excerpt(arg) +
+                                 "=VALUE for a value that starts with '-')");
             }
             return argv[++i];
         };
         const auto number = [&] { return value(true); };
+        // A size option is given once, like every other.
+        const auto once = [&](bool& given) {
+            if (given) throw UsageError(std::string(arg) + " is given twice");
+            given = true;
+            sized = true;
+        };
         // A flag takes no value and is given once.
         const auto flagOnly = [&](bool& flag) {
             if (inlineValue) throw UsageError(std::string(arg) + " takes no value");
@@ -162,22 +175,27 @@ Options parseOptions(int argc, const char* const* argv)
             }
         } else if (arg == "--instances") {
             if (instancesGiven) throw UsageError("the number of instances is given twice");
-            options.shape.instances = count(arg, number(), largestInstances), sized = true, instancesGiven = true;
-        } else if (arg == "--depth") {
-            options.shape.depth = count(arg, number(), largestNesting,
-                                        " (the library walks nested assemblies recursively, one call a level)"),
+            options.shape.instances = count(arg, number(), largestInstances);
             sized = true;
+            instancesGiven = true;
+        } else if (arg == "--depth") {
+            once(depthGiven);
+            options.shape.depth = count(arg, number(), largestNesting,
+                                        " (the library walks nested assemblies recursively, one call a level)");
         } else if (arg == "--mappings") {
-            options.shape.mappingsPerInstance = count(arg, number()), sized = true;
+            once(mappingsGiven);
+            options.shape.mappingsPerInstance = count(arg, number());
         } else if (arg == "--entries") {
-            options.shape.entriesPerMapping = count(arg, number()), sized = true;
+            once(entriesGiven);
+            options.shape.entriesPerMapping = count(arg, number());
         } else if (arg == "--mapped") {
-            options.shape.mappedPerEntry = count(arg, number()), sized = true;
+            once(mappedGiven);
+            options.shape.mappedPerEntry = count(arg, number());
         } else if (arg.empty() || arg[0] != '-' || arg == "-") {
-            throw UsageError("unexpected argument \"" + std::string(argv[i]) +
-                             "\" (the program takes options only; a model file is given with --model FILE)");
+            throw UsageError("unexpected argument " + detail::quoted(argv[i]) +
+                             " (the program takes options only; a model file is given with --model FILE)");
         } else {
-            throw UsageError("unknown option \"" + std::string(argv[i]) + "\"");
+            throw UsageError("unknown option " + detail::quoted(argv[i]));
         }
     }
     if (generate && options.source == ModelSource::File) throw UsageError("--model and --generate exclude each other");

@@ -14,7 +14,10 @@
 #include "dressup/ShownText.h"
 #include "bpu/kernel/KernelInspection.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -75,6 +78,13 @@ int run(int argc, const char* const* argv)
                   << demo::shownText(options.modelFile) << " itself; the graph would overwrite the description\n";
         return badModel;
     }
+    // Standard output redirected onto the model file (">> m.json") would
+    // have the run's text appended to, or cut into, the description.
+    if (options.source == demo::ModelSource::File && demo::standardOutputIs(options.modelFile)) {
+        std::cerr << "dressup-demo: standard output is the model file " << demo::shownText(options.modelFile)
+                  << " itself; the output would overwrite the description\n";
+        return badModel;
+    }
     const long resultDataBefore = VEK::standin::liveResultData();
 
     demo::LoadedModel loaded;
@@ -86,7 +96,11 @@ int run(int argc, const char* const* argv)
         break;
     case demo::ModelSource::File:
         try {
-            loaded = demo::readModelFile(options.modelFile, options.maxModelSize);
+            // What is printed besides the run decides what the run may take.
+            const double bytesPerByte = options.explain ? demo::explainingBytesPerByte
+                                        : options.json  ? demo::jsonReadingBytesPerByte
+                                                        : demo::readingBytesPerByte;
+            loaded = demo::readModelFile(options.modelFile, options.maxModelSize, bytesPerByte);
         } catch (const demo::ModelFileError& error) {
             std::cerr << "dressup-demo: " << demo::shownText(options.modelFile) << ": " << demo::shownText(error.what())
                       << '\n';
@@ -125,7 +139,7 @@ int run(int argc, const char* const* argv)
     if (!options.dotFile.empty()) {
         try {
             demo::ReplacedFile dot(options.dotFile);
-            demo::printDot(dot.stream(), *loaded.model, loaded.instanceNames, loaded.otherEntityNames, markers);
+            demo::printDot(dot.stream(), *loaded.model, loaded.instances, loaded.otherEntities, markers);
             dot.commit();
         } catch (const demo::OutputError& error) {
             std::cerr << "dressup-demo: cannot write the graph to " << demo::shownText(options.dotFile) << ": "
@@ -134,12 +148,11 @@ int run(int argc, const char* const* argv)
         }
     }
     if (options.explain) {
-        const std::vector<demo::EntityExplanation> explained = demo::explain(markers.onCalls);
         if (options.json) {
-            demo::printExplanationJson(std::cout, explained);
+            demo::printExplanationJson(std::cout, markers.onCalls);
         } else {
             std::cout << '\n';
-            demo::printExplanationText(std::cout, explained);
+            demo::printExplanationText(std::cout, markers.onCalls);
         }
     }
     if (loaded.fault && !markers.faultFired) {
@@ -173,8 +186,13 @@ int run(int argc, const char* const* argv)
 // output) is a failure of the run, whatever it would have ended with.
 int checkedOutput(int status)
 {
+    errno = 0;
     if (std::cout.flush()) return status;
-    std::cerr << "dressup-demo: cannot write the output to standard output\n";
+    // The system's reason, when the failed write left one (a full disk, a
+    // file-size limit, a closed pipe).
+    const int reason = errno;
+    std::cerr << "dressup-demo: cannot write the output to standard output"
+              << (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()) << '\n';
     return otherFailure;
 }
 
@@ -182,7 +200,14 @@ int checkedOutput(int status)
 
 int main(int argc, char** argv)
 {
-    // The host reads no per-object counts: its runs cost no observation.
+#ifdef SIGXFSZ
+    // Past a file-size limit a write fails with EFBIG and is reported (exit
+    // 5, a graph's temporary file removed) instead of the signal ending the
+    // process with nothing said and the temporary left.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    // The host prints only per-operation totals (counted without a locked
+    // instruction) and reads no per-object counts, which would take a lock.
     bpu::app::journal().observe(false);
     try {
         return checkedOutput(run(argc, argv));

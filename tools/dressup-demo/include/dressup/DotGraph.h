@@ -10,8 +10,10 @@
 //               "event N", with a count when it is carried more than once)
 //   listed      an entity of the assembly's list (a dashed edge from the assembly)
 //
-// `instances` and `others` name the description's instances and other
-// entities, in file order.
+// `instances` and `others` are the description's instances and other
+// entities, in file order (LoadedModel's).
+#include "bpu/application/EntityNode.h"
+#include "bpu/application/InstanceNode.h"
 #include "bpu/application/Model.h"
 #include "bpu/application/RecordedEvent.h"
 #include "dressup/MarkerRun.h"
@@ -22,7 +24,7 @@
 
 namespace bpu::demo {
 
-void printDot(std::ostream& out, app::Model& model, const std::vector<std::string>& instances,
-              const std::vector<std::string>& others, const MarkerRun& run);
+void printDot(std::ostream& out, app::Model& model, const std::vector<app::InstanceNode*>& instances,
+              const std::vector<app::EntityNode*>& others, const MarkerRun& run);
 
 } // namespace bpu::demo

@@ -64,6 +64,10 @@ void printSummaryJson(std::ostream& out, const std::vector<app::RecordedEvent>& 
 void printExplanationText(std::ostream& out, const std::vector<EntityExplanation>& explained);
 // {"type":"explanation","entity":...,"qualifies":...,"why":...,"mappings":[...]} per entity.
 void printExplanationJson(std::ostream& out, const std::vector<EntityExplanation>& explained);
+// The same from the journal of the call that switched the markers on, each
+// entity printed as soon as it is explained (explainEach).
+void printExplanationText(std::ostream& out, const std::vector<app::JournalEntry>& calls);
+void printExplanationJson(std::ostream& out, const std::vector<app::JournalEntry>& calls);
 
 // Text: the last line of a balanced run on `out`, or the problems on `problems`.
 void printBalanceText(std::ostream& out, std::ostream& problems, const BalanceVerdict& verdict);

@@ -14,6 +14,7 @@
 // mappings and their entries: accepted or skipped, and by which condition.
 #include "bpu/application/CallJournal.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,10 @@ struct EntityExplanation {
 
 // `calls` is the journal of one call that switched the markers on.
 std::vector<EntityExplanation> explain(const std::vector<app::JournalEntry>& calls);
+// The same, each entity handed to `take` as soon as it is explained, so that
+// one explanation is held at a time (a list of millions of entities would
+// otherwise hold millions of lines before the first is printed).
+void explainEach(const std::vector<app::JournalEntry>& calls,
+                 const std::function<void(const EntityExplanation&)>& take);
 
 } // namespace bpu::demo

@@ -21,6 +21,8 @@
 // a long name or token only in part, with its length. Memory stays a small
 // multiple of the text's size (readingBytesPerByte). Nothing else escapes the
 // reader but std::bad_alloc.
+#include "bpu/application/EntityNode.h"
+#include "bpu/application/InstanceNode.h"
 #include "bpu/application/Model.h"
 #include "bpu/application/ServiceInstaller.h"
 #include "dressup/InjectedFault.h"
@@ -42,9 +44,11 @@ struct LoadedModel {
     app::ServiceSet services = app::ServiceSet::all();
     // The exception an operation raises on its n-th call during the run.
     std::optional<InjectedFault> fault;
-    // The names of the description's instances and other entities, in file order.
-    std::vector<std::string> instanceNames;
-    std::vector<std::string> otherEntityNames;
+    // The description's instances and other entities, in file order. The
+    // model is not asked for anything by name (that would make it index
+    // every object it holds).
+    std::vector<app::InstanceNode*> instances;
+    std::vector<app::EntityNode*> otherEntities;
 };
 
 // `text` is the JSON document.
@@ -53,20 +57,26 @@ LoadedModel readModel(std::string_view text);
 // 400000 instances written as the sample writes them.
 inline constexpr std::uint64_t defaultModelSizeLimit = std::uint64_t{64} << 20;
 
-// The most memory reading a description and building its model takes at its
-// peak, per byte of the description, for the most demanding shapes measured
-// (docs/host-program.md, "What reading takes").
+// The most memory reading a description, building its model and running on
+// it takes at its peak, per byte of the description, for the most demanding
+// shapes measured (docs/host-program.md, "What reading takes"): for the plain
+// run, with --json (the lines of one event's references are built whole),
+// and with --explain (the journal of every call the library made is kept,
+// and copied, until the run is explained).
 inline constexpr double readingBytesPerByte = 24;
+inline constexpr double jsonReadingBytesPerByte = 36;
+inline constexpr double explainingBytesPerByte = 120;
 // Throws ModelFileError when a description of `bytes` bytes may need more
-// than `available` bytes to be read (nullopt: nothing is known, nothing is
-// refused).
-void checkReadingFits(std::uint64_t bytes, std::optional<double> available);
+// than `available` bytes to be read, at `bytesPerByte` (nullopt: nothing is
+// known, nothing is refused).
+void checkReadingFits(std::uint64_t bytes, std::optional<double> available, double bytesPerByte = readingBytesPerByte);
 
 // Reads the file at `path` first, at most `sizeLimit` bytes of it; a file that
 // cannot be read, holds more, or would not fit in the memory available
-// (checkReadingFits) is a ModelFileError too. A regular file is refused by its
-// size before it is read; a pipe or a device (/dev/stdin, /dev/zero) is
-// counted as it arrives, and read up to the limit at most.
-LoadedModel readModelFile(const std::string& path, std::uint64_t sizeLimit = defaultModelSizeLimit);
+// (checkReadingFits at `bytesPerByte`) is a ModelFileError too. A regular file
+// is refused by its size before it is read; a pipe or a device (/dev/stdin,
+// /dev/zero) is counted as it arrives, and read up to the limit at most.
+LoadedModel readModelFile(const std::string& path, std::uint64_t sizeLimit = defaultModelSizeLimit,
+                          double bytesPerByte = readingBytesPerByte);
 
 } // namespace bpu::demo

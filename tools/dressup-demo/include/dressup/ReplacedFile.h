@@ -3,24 +3,32 @@
 // temporary file beside the target (same directory, so the same file system)
 // and is renamed over the target only by commit(), once every byte was
 // written and the file closed without error; a write that fails part way (a
-// full disk, a file-size limit)
-// leaves what the target held before. A ReplacedFile that is not committed
-// removes its temporary file on every path.
+// full disk, a file-size limit) leaves what the target held before. A
+// ReplacedFile that is not committed removes its temporary file on every
+// path, and so does SIGINT, SIGTERM or SIGHUP arriving while it exists (the
+// signal then ends the process as it would have).
 //
 //   ReplacedFile graph("model.dot");       // throws OutputError when it cannot start
 //   printDot(graph.stream(), ...);
 //   graph.commit();                        // throws OutputError; the old file stays
 //
-// A target that is a symbolic link is replaced where the link points (the
+// Only what the user could overwrite is replaced: a target they may not
+// write is refused ("Permission denied", as a shell's redirection is), and so
+// is one with other hard links, which a rename would leave holding the old
+// text. A symbolic link, dangling or not, is followed to where it points (the
 // link stays a link). A target that exists and is no regular file (a device,
 // a pipe, /dev/stdout) has nothing to keep and cannot be renamed over: it is
-// written directly. A new file gets the permissions a plain create would
-// give it; a replaced one keeps its own.
+// written directly. The temporary file is created exclusively, under a short
+// name that fits wherever the target does; a new file gets the permissions a
+// plain create would give it (the umask's), a replaced one keeps its own.
+// OutputError's text names no temporary file: only the target, as given,
+// means anything to the user.
 //
 // sameFile(a, b): whether two paths name one file (device and inode, so a
 // hard link or a symbolic link to it counts); false when either does not
-// exist.
-#include <fstream>
+// exist. standardOutputIs(path): whether standard output is a regular file
+// and the file at `path`.
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -40,18 +48,17 @@ public:
     ReplacedFile(const ReplacedFile&) = delete;
     ReplacedFile& operator=(const ReplacedFile&) = delete;
 
-    std::ostream& stream() noexcept { return out_; }
-    // Closes the temporary file and renames it over the target.
+    std::ostream& stream() noexcept;
+    // Writes out what the stream holds, closes the temporary file and renames
+    // it over the target.
     void commit();
 
 private:
-    std::string target_;  // where the text ends up (a link resolved)
-    std::string written_; // the temporary file, or the target itself when written directly
-    bool direct_ = false;
-    bool committed_ = false;
-    std::ofstream out_;
+    struct Output;
+    std::unique_ptr<Output> output_;
 };
 
 bool sameFile(const std::string& first, const std::string& second);
+bool standardOutputIs(const std::string& path);
 
 } // namespace bpu::demo

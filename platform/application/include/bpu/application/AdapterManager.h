@@ -31,7 +31,11 @@ public:
     explicit AdapterManager(std::string_view name);
 
     void setOrder(ReferenceOrder order) noexcept { order_ = order; }
-    void setOrder(Predicate custom) { custom_ = std::move(custom), order_ = ReferenceOrder::Custom; }
+    void setOrder(Predicate custom)
+    {
+        custom_ = std::move(custom);
+        order_ = ReferenceOrder::Custom;
+    }
     void recordArguments(bool record) noexcept { recording_.store(record, std::memory_order_relaxed); }
     // The recorded pairs, in order; read them once the callers are done.
     const std::vector<std::pair<ReferenceRecord, ReferenceRecord>>& arguments() const noexcept { return pairs_; }

@@ -60,4 +60,5 @@
 #include "bpu/application/RecordedEvent.h"
 #include "bpu/application/ReferenceRecord.h"
 #include "bpu/application/SelectionManager.h"
+#include "bpu/application/Unicode.h"
 #include "bpu/application/ServiceInstaller.h"

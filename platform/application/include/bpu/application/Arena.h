@@ -6,10 +6,9 @@
 // Objects that live as long as the arena, and their names, are placed one
 // after another in large blocks of the arena's: a generated run makes some
 // ten million of them, and an allocation each, for the object and for its
-// name, would cost at least 32 bytes of glibc's heap apiece (names are
-// mostly 10 to 24 characters): `dressup-demo --generate --instances
-// 1000000` peaked at 2.19 GB with the names allocated one by one, at 2.02 GB
-// with them here.
+// name, would cost glibc's smallest chunk or more apiece (names are mostly
+// short): the peak of `dressup-demo --generate --instances 1000000`
+// (/usr/bin/time -v) shows the difference, given in docs/performance.md.
 //
 // Destruction order: first the transient objects that reclaim() would free
 // are freed (nothing references them); then every other object drops the
@@ -82,9 +81,9 @@ public:
     // Whether T's objects can hold counted state: T, or a base between it
     // and ObjectBase, overrides dropCountedState (the member's type then
     // names that class, not ObjectBase). An object of another type keeps the
-    // base's empty drop, and the arena does not call it: at 1e6 generated
-    // instances that pass over 11 million objects took 0.5 s of a 1.1 s
-    // teardown (timed around the loop).
+    // base's empty drop, and the arena does not call it: a pass over every
+    // object was most of the teardown of a generated model (timed around the
+    // loop; docs/performance.md).
     template <class T>
     static constexpr bool holdsCountedState = !std::is_same_v<decltype(&T::dropCountedState), void (ObjectBase::*)()>;
 
@@ -121,9 +120,9 @@ private:
     };
     // Set while an arena constructs an object on this thread, until the
     // object's ObjectBase constructor claims it. Constant-initialised and
-    // trivially destroyed: it pins no library. Here, not in the .cpp: the
-    // calls to set, reset and claim it were 3% of building 1e5 generated
-    // instances (callgrind).
+    // trivially destroyed: it pins no library. Here, not in the .cpp, so that
+    // setting, resetting and claiming it are not calls (callgrind of
+    // building generated instances; docs/performance.md).
     static inline thread_local Making constructing_ = Making::none;
     void keepTransient(std::unique_ptr<ObjectBase> object);
     // Room for an object and a copy of its name in the blocks (never given
@@ -150,8 +149,8 @@ private:
     // The objects made in blocks_, in order of making; null while an object
     // is being made, and where making it failed. A place is taken under the
     // lock and filled without it, by one atomic store: one lock per object
-    // where a lock for the memory and another for the list cost 7.5% of the
-    // instructions of building 1e5 generated instances (callgrind). A deque:
+    // where a lock for the memory and another for the list showed in
+    // callgrind of building generated instances (docs/performance.md). A deque:
     // growing never moves the places already taken.
     std::deque<std::atomic<ObjectBase*>> owned_;
     // Those of owned_ that can hold counted state.

@@ -4,9 +4,10 @@
 // Three things are kept, each switched on and off by itself:
 //
 // Totals (on from the start): the calls of each operation on all objects,
-// counted at the operation's entry (so also one that raises). Each thread
-// counts into a tally of its own, so counting takes no lock and writes no
-// memory another thread writes; total() sums the tallies.
+// counted at the operation's entry (so also one that raises). The first
+// thread that counts does so without a locked instruction, in counters no
+// other thread writes; other threads add with an atomic increment (the
+// mechanics are in src/CallTotals.h).
 //
 //   const long before = journal().total(Operation::lookupDomainId);
 //
@@ -27,8 +28,9 @@
 //   for (const JournalEntry& entry : journal().entries()) ...
 //
 // Calls from any thread are counted, observed and recorded, in the order they
-// reach the journal; read the entries once recording stopped. When nothing is
-// kept, the journal costs each call one relaxed load. What is observed of an
+// reach the journal; read the entries once recording stopped. What is kept is
+// told to every operation's entry through one word (EntryWatch.h): when
+// nothing is kept, the journal costs a call nothing beyond that word's load. What is observed of an
 // object goes when the object does; the entries name objects of the model,
 // valid while it lives.
 //
@@ -36,6 +38,7 @@
 // observed of releases and disposes is kept in memory the program's operator
 // new does not hand out (MallocAllocator.h), and a record that cannot be made
 // is dropped and counted in lostRecords().
+#include "bpu/application/EntryWatch.h"
 #include "bpu/application/MallocAllocator.h"
 #include "bpu/application/Operation.h"
 #include "bpu/application/ProcessWide.h"
@@ -100,8 +103,10 @@ public:
     long lostRecords() const noexcept { return lost_.load(std::memory_order_relaxed); }
 
     // --- for the in-memory objects -------------------------------------------
-    // True while anything is kept: only then are the note* calls made.
-    bool keepsAnything() const noexcept { return keepsAnything_.load(std::memory_order_relaxed); }
+    // The operations' entries count totals while totalsCounted is watched
+    // (EntryWatch.h); they make the note* calls while callsObserved is.
+    static bool observesCalls() noexcept { return (entryWatchers() & callsObserved) != 0; }
+    // The per-object count and the entry of a call.
     void noteCall(const ObjectBase& object, Operation operation);
     void noteQuery(const ObjectBase& object, const VEK::VEKInterfaceId* interface, std::int32_t status);
     void noteQuestion(const ObjectBase& object, const icu::UnicodeString& asked);
@@ -111,12 +116,6 @@ public:
     // The object goes: what was observed of it goes too.
     void forget(const ObjectBase& object) noexcept;
 
-    // One thread's totals; made and linked in on the thread's first counted
-    // call, folded into the journal's and unlinked when the thread ends.
-    struct Tally;
-    void enrol(Tally& tally) noexcept;
-    void retire(Tally& tally) noexcept;
-
 private:
     struct Observed {
         std::array<long, operationCount> calls{};
@@ -125,7 +124,7 @@ private:
         long disposals = 0;
         std::vector<icu::UnicodeString> questions;
     };
-    // Sets a switch, and whether the objects call in at all.
+    // Sets a switch, and what the operations' entries watch.
     void set(std::atomic<bool>& flag, bool on) noexcept;
     // The object's record, made when observing (null when not); under mutex_.
     Observed* observed(const ObjectBase& object);
@@ -135,7 +134,6 @@ private:
     // memory is left for the object's record.
     void notePendingCount(const ObjectBase& object, long Observed::*count) noexcept;
 
-    std::atomic<bool> keepsAnything_{true};
     std::atomic<bool> totals_{true};
     std::atomic<bool> observing_{true};
     std::atomic<bool> recording_{false};
@@ -147,9 +145,6 @@ private:
     std::unordered_map<const ObjectBase*, Observed, std::hash<const ObjectBase*>, std::equal_to<>,
                        MallocAllocator<std::pair<const ObjectBase* const, Observed>>>
         observed_;
-    // The tallies of the threads that run now, and what ended threads counted.
-    Tally* tallies_ = nullptr;
-    std::array<long, operationCount> retired_{};
 };
 
 } // namespace bpu::app

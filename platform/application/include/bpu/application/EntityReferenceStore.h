@@ -14,8 +14,8 @@
 // where a reference takes 32, and a generated run's lists hold some five
 // million of them. The first four live in the store: a run makes one list
 // per mapping key, most with a few references (four in a generated model);
-// with a std::vector here and InlineVector one word larger, a 1e6-instance
-// run peaked 117 MB higher (2.31 GB against 2.19 GB).
+// with a std::vector here and InlineVector one word larger, the peak of a
+// 1e6-instance run (/usr/bin/time -v) was higher (docs/performance.md).
 //
 // Not synchronised: one thread at a time. The objects' addReference,
 // releaseReference and dispose must not throw (as for every handle).

@@ -39,8 +39,13 @@ private:
         VEK::EOM::IEOMModelMappingInterface* mapping;
     };
     // In order of registration until the first question; then stably sorted
-    // by instance (so each instance's mappings keep their order), and kept so
-    // by a sort after any later registration. Guarded by mutex_.
+    // by instance, and kept so by a sort after any later registration.
+    // Guarded by mutex_. Sorting at the first question rather than at each
+    // registration is right because a builder registers every mapping before
+    // anything asks, so a model is sorted once, and a registration in order
+    // (the usual one) leaves sorted_ true and costs no sort at all. The sort is
+    // stable because an instance's mappings must come back in the order they
+    // were registered: equal_range then hands them out in that order.
     std::vector<Registered> mappings_;
     bool sorted_ = true;
     std::mutex mutex_; // guards queries_: any thread may ask

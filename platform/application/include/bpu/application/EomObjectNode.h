@@ -10,6 +10,7 @@
 // objects, which it outlives.
 #include "bpu/application/EntityObject.h"
 #include "bpu/application/InlineVector.h"
+#include "bpu/application/Unicode.h"
 #include "eom/IEOMObjectInterface.h"
 #include "eom/IEOMPartInterface.h"
 
@@ -55,8 +56,5 @@ private:
 
 // Four per instance of a generated model.
 static_assert(sizeof(EomObjectNode) <= sizeof(ObjectBase) + 9 * sizeof(void*) + 8, "EomObjectNode grew");
-
-// UTF-8 text as the UnicodeString the object model uses.
-icu::UnicodeString unicode(const std::string& text);
 
 } // namespace bpu::app

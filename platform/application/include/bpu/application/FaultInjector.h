@@ -26,11 +26,13 @@
 //   }
 //
 // Every in-memory operation enters through enter(), which raises when the
-// armed fault is due. With nothing armed, enter() is one load and writes
-// nothing; an armed fault counts down the calls of its own operation. Every
-// member may be called from any thread. Unknown operation
+// armed fault is due. An armed fault is told to the operations' entries
+// (faultArmed, EntryWatch.h): with nothing armed, they do not call in at all.
+// An armed fault counts down the calls of its own operation. Every member may
+// be called from any thread; arm from one thread at a time. Unknown operation
 // names are rejected (std::invalid_argument), so a typo cannot make a loop end
 // at once and look like a pass.
+#include "bpu/application/EntryWatch.h"
 #include "bpu/application/ProcessWide.h"
 #include "bpu/application/Operation.h"
 #include "kernel/VEKFrameworkObject.h"
@@ -72,9 +74,15 @@ public:
     // Disarms and forgets firing.
     void reset() noexcept;
 
-    // Entry check of every in-memory operation: raises when the armed fault is due.
-    void enter(Operation operation);
-    // Entry check of every queryInterface: the status to answer when the
+    // Entry check of an in-memory operation while faultArmed is watched:
+    // raises when the armed fault is due.
+    void enter(Operation operation)
+    {
+        // Acquire pairs with the release that arms: a caller that sees armed_
+        // sees the target and the count set before it.
+        if (armed_.load(std::memory_order_acquire)) enterArmed(operation);
+    }
+    // Entry check of a queryInterface while faultArmed is watched: the status to answer when the
     // armed cast failure is due, else 0 (the object answers for itself).
     // `id` is the interface asked for, null when the query named none.
     std::int32_t enterQuery(std::string_view objectName, const VEK::VEKInterfaceId* id);
@@ -84,6 +92,8 @@ public:
     std::optional<VEK::VEKInterfaceId> failedQueryInterface() const;
 
 private:
+    // Counts the call down when it is the armed operation's; raises at 0.
+    void enterArmed(Operation operation);
     [[noreturn]] void raise(Operation operation);
 
     std::atomic<bool> armed_{false};

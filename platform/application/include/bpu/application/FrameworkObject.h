@@ -68,6 +68,9 @@ public:
     // double dispose. (16 bits: a handle disposes each at once, so more than
     // a few outstanding is already a fault.)
     long undisposed() const noexcept { return undisposed_.load(std::memory_order_acquire); }
+    // Nothing references the object and none of its pending objects is
+    // outstanding: it may be freed without a report.
+    bool settled() const noexcept { return count() == 0 && undisposed() == 0; }
     // Pending objects handed out and disposes received, as the call journal
     // observed them.
     long pendingHandedOut() const;
@@ -120,11 +123,13 @@ protected:
 
     // Entry of every operation: lets the fault injector raise, tells the journal.
     void enter(Operation operation);
-    // enter(), then `answer`: an operation that only reports a flag.
-    bool answered(Operation operation, bool answer)
+    // enter() when more than the totals watch.
+    void enterWatched(unsigned watchers, Operation operation);
+    // enter(), then `flag`: an operation that only reports a flag.
+    bool enteredFlag(Operation operation, bool flag)
     {
         enter(operation);
-        return answer;
+        return flag;
     }
 
     // The reference-counting and query core for FrameworkObject<...>.
@@ -146,10 +151,11 @@ private:
 
     // The object is its own pending object: releaseReference hands out `this`.
     void dispose() override;
-    // What queryInterface answers.
-    std::int32_t answer(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found);
-    // What the destructor checks and frees beyond the usual end.
-    void settle() noexcept;
+    // The status queryInterface gives, and the subobject it finds.
+    std::int32_t resolveQuery(const VEK::VEKInterfaceId* id, VEK::VEKFrameworkObject** found);
+    // The end of an object that is not a settled one of an arena's blocks:
+    // records a leak or a missing dispose, leaves the ledger, frees the name.
+    void closeAccount() noexcept;
     // The configured status for `id`, 0 when none.
     std::int32_t configuredStatus(const VEK::VEKInterfaceId& id, int index) const noexcept;
 
@@ -170,9 +176,14 @@ private:
     std::uint8_t flags_;
 };
 
-// Objects by the ten million (a 1e6-instance run makes 1.1e7): 40 bytes on
-// 64-bit, whatever the compiler; each 8 bytes more cost 88 MB there.
+// Objects by the ten million (a 1e6-instance run makes eleven per instance):
+// five pointers and 8 bytes, whatever the compiler; what each word more costs
+// at that size is in docs/performance.md.
 static_assert(sizeof(ObjectBase) <= 5 * sizeof(void*) + 8, "ObjectBase grew");
+
+// The in-memory object behind a framework object pointer, null for a foreign one.
+ObjectBase* objectBehind(VEK::VEKFrameworkObject* object) noexcept;
+const ObjectBase* objectBehind(const VEK::VEKFrameworkObject* object) noexcept;
 
 // The framework object implementing `Interfaces...`: addReference,
 // releaseReference and queryInterface once for all of them.

@@ -10,14 +10,18 @@
 //
 // Why not std::vector: a generated run makes some ten million nodes and
 // almost every list holds none, one or two elements; a vector costs each one
-// an allocation (32 bytes of heap on glibc for one pointer) beside its
-// 24-byte header. Here a list of up to N pointers takes 8 + 8 * N bytes and
-// no allocation: 16 bytes for one pointer. The inline room holds the heap
-// array's address once the elements moved there.
+// a heap allocation beside its three-pointer header. Here a list of up to N
+// pointers takes a size, a capacity and N pointers, and no allocation. The
+// inline room holds the heap array's address once the elements moved there.
+// What it saves shows in the peak memory of `dressup-demo --generate
+// --instances 1000000` (/usr/bin/time -v; docs/performance.md).
 //
 // Guarantees: elements stay in order; push_back gives the strong guarantee;
 // growing moves the elements (pointers into it go stale). Not synchronised.
-// No conversion to or from std::vector: copy with the iterators.
+// No conversion to or from std::vector: copy with the iterators. Reaching
+// past the end (an index out of range, back, front or pop_back when empty)
+// is a fault that debug builds stop at, as with LLVM's SmallVector.
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -64,10 +68,36 @@ public:
     T* end() noexcept { return data() + size_; }
     const T* begin() const noexcept { return data(); }
     const T* end() const noexcept { return data() + size_; }
-    T& operator[](std::size_t i) noexcept { return data()[i]; }
-    const T& operator[](std::size_t i) const noexcept { return data()[i]; }
-    T& back() noexcept { return data()[size_ - 1]; }
-    const T& back() const noexcept { return data()[size_ - 1]; }
+    T& operator[](std::size_t i) noexcept
+    {
+        assert(i < size() && "InlineVector index out of range");
+        return data()[i];
+    }
+    const T& operator[](std::size_t i) const noexcept
+    {
+        assert(i < size() && "InlineVector index out of range");
+        return data()[i];
+    }
+    T& front() noexcept
+    {
+        assert(!empty() && "front() of an empty InlineVector");
+        return data()[0];
+    }
+    const T& front() const noexcept
+    {
+        assert(!empty() && "front() of an empty InlineVector");
+        return data()[0];
+    }
+    T& back() noexcept
+    {
+        assert(!empty() && "back() of an empty InlineVector");
+        return data()[size_ - 1];
+    }
+    const T& back() const noexcept
+    {
+        assert(!empty() && "back() of an empty InlineVector");
+        return data()[size_ - 1];
+    }
 
     // `element` may be one of this vector's own: it is copied before the
     // elements move.
@@ -82,7 +112,11 @@ public:
         }
         ++size_;
     }
-    void pop_back() noexcept { data()[--size_].~T(); }
+    void pop_back() noexcept
+    {
+        assert(!empty() && "pop_back() of an empty InlineVector");
+        data()[--size_].~T();
+    }
     void clear() noexcept
     {
         while (size_ != 0) pop_back();

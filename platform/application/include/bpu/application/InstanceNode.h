@@ -32,7 +32,7 @@ public:
     VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>> getSubInstances() override;
     VEK::VEKSmartPointer<VEK::EOM::IEOMObjectInterface> getObject() override;
     // IEOMAssemblyInterface
-    bool isRootAssembly() override { return answered(Operation::isRootAssembly, root_); }
+    bool isRootAssembly() override { return enteredFlag(Operation::isRootAssembly, root_); }
 
 private:
     bool root_ = false;

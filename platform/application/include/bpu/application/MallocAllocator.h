@@ -18,6 +18,8 @@ namespace bpu::app {
 template <class T>
 struct MallocAllocator {
     using value_type = T;
+    // T may itself be a pointer (a hash table's buckets): its size is meant.
+    static constexpr std::size_t elementSize = sizeof(T); // NOLINT(bugprone-sizeof-expression)
 
     MallocAllocator() noexcept = default;
     template <class U>
@@ -27,8 +29,8 @@ struct MallocAllocator {
 
     T* allocate(std::size_t n)
     {
-        if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
-        if (void* memory = std::malloc(n * sizeof(T))) return static_cast<T*>(memory);
+        if (n > static_cast<std::size_t>(-1) / elementSize) throw std::bad_alloc();
+        if (void* memory = std::malloc(n * elementSize)) return static_cast<T*>(memory);
         throw std::bad_alloc();
     }
     void deallocate(T* p, std::size_t) noexcept { std::free(p); }

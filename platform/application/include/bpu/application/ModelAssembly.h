@@ -23,7 +23,7 @@ public:
     void setRootAssembly(bool root) noexcept { root_ = root; }
 
     // IEOMAssemblyInterface
-    bool isRootAssembly() override { return answered(Operation::isRootAssembly, root_); }
+    bool isRootAssembly() override { return enteredFlag(Operation::isRootAssembly, root_); }
     // IAssemblyInterface
     VEK::VEKSmartPointer<zel::quill::appfw::IEntityListInterface> getEntityList() override;
 

@@ -62,8 +62,8 @@ public:
     // The same, named "<owner>.mapping<number>" by its maker, which keeps the
     // numbers of an owner distinct (a checkedAtMake model refuses a second
     // name). A maker that numbers its own mappings spares the builder a count
-    // per owner: at 1e6 generated instances that table of a million owners
-    // cost about 0.02 of the run over the markers-on call (whole_run_bench).
+    // per owner, a table of a million owners at 1e6 generated instances
+    // (its cost: whole_run_bench, docs/performance.md).
     ModelMapping& mapping(InstanceNode& owner, std::size_t number);
     // An entry of `mapping`; null key or null mapped elements are empty ones.
     MappingEntry& entry(ModelMapping& mapping, InstanceNode* key, const std::vector<InstanceNode*>& mapped);
@@ -80,12 +80,14 @@ private:
     // made + 1. In name_, until the next name is composed there.
     std::string_view freshName(std::string_view owner, std::string_view kind, std::size_t made);
     // `stem` + `kind` + `number` in decimal (if any), written over the
-    // start of name_, which only grows: with assign and append, each name
-    // cost three calls into the string library, a sixth of building 1e5
-    // generated instances (callgrind). `stem` must not be in name_.
+    // start of name_, which only grows: assign and append cost three calls
+    // into the string library per name, a share of building that callgrind
+    // of `dressup-demo --generate` shows (docs/performance.md, "The in-memory
+    // application"). `stem` must not be in name_.
     std::string_view composed(std::string_view stem, std::string_view kind, std::optional<std::size_t> number = {});
     // The model's copy of the UTF-8 `text`: converted once per builder, not
-    // once per object (a conversion and a lookup took a fifth of building).
+    // once per object (a conversion and a lookup per object dominated
+    // building; docs/performance.md).
     const icu::UnicodeString* text(std::string_view utf8);
 
     std::unique_ptr<Model> model_;
@@ -94,11 +96,16 @@ private:
     // number its next one.
     std::unordered_map<const InstanceNode*, std::size_t> mappingsMade_;
     std::map<std::string, const icu::UnicodeString*, std::less<>> texts_;
-    // The texts asked for last (keys are the map's own copies), compared
-    // before the map is searched: a generated model asks for three texts in
-    // turn, and the search with its comparisons was 7% of building 1e5
-    // instances (callgrind) when only the last text was kept.
-    std::array<std::pair<std::string_view, const icu::UnicodeString*>, 4> recentTexts_{};
+    // A text asked for lately: the UTF-8 key is the map's own copy.
+    struct RecentText {
+        std::string_view utf8;
+        const icu::UnicodeString* text = nullptr;
+    };
+    // Compared before the map is searched: a generated model asks for three
+    // texts in turn, and searching the map for each showed in callgrind of
+    // `dressup-demo --generate` when only the last text was kept
+    // (docs/performance.md).
+    std::array<RecentText, 4> recentTexts_{};
     std::size_t nextRecent_ = 0;
     // Where names made of parts are composed, and the elements of an entry
     // gathered: reused, a million-instance model is built without an

@@ -22,8 +22,8 @@ public:
     InlineVector<VEK::EOM::IEOMInstanceInterface*, 2>& mapped() noexcept { return mapped_; }
     const InlineVector<VEK::EOM::IEOMInstanceInterface*, 2>& mapped() const noexcept { return mapped_; }
 
-    bool firstEntryCondition() override { return answered(Operation::firstEntryCondition, first_); }
-    bool secondEntryCondition() override { return answered(Operation::secondEntryCondition, second_); }
+    bool firstEntryCondition() override { return enteredFlag(Operation::firstEntryCondition, first_); }
+    bool secondEntryCondition() override { return enteredFlag(Operation::secondEntryCondition, second_); }
     VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface> getKeyInstance() override;
     VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>> getMappedInstances() override;
 
@@ -46,9 +46,9 @@ public:
     InlineVector<VEK::EOM::IEOMModelMappingEntryInterface*, 2>& entries() noexcept { return entries_; }
     const InlineVector<VEK::EOM::IEOMModelMappingEntryInterface*, 2>& entries() const noexcept { return entries_; }
 
-    bool firstMappingCondition() override { return answered(Operation::firstMappingCondition, first_); }
-    bool secondMappingCondition() override { return answered(Operation::secondMappingCondition, second_); }
-    bool thirdMappingCondition() override { return answered(Operation::thirdMappingCondition, third_); }
+    bool firstMappingCondition() override { return enteredFlag(Operation::firstMappingCondition, first_); }
+    bool secondMappingCondition() override { return enteredFlag(Operation::secondMappingCondition, second_); }
+    bool thirdMappingCondition() override { return enteredFlag(Operation::thirdMappingCondition, third_); }
     VEK::FrameworkSequence<VEK::VEKSmartPointer<VEK::EOM::IEOMModelMappingEntryInterface>> getMappingEntries() override;
 
 private:

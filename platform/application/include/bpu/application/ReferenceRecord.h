@@ -29,9 +29,4 @@ std::string entityName(const VEK::PersistenceFW::CAEData::EntityReference& refer
 std::string entityName(const VEK::VEKFrameworkObject* object);
 ReferenceRecord recordOf(const VEK::PersistenceFW::CAEData::EntityReference& reference);
 
-// The in-memory object behind a framework object pointer, null for a foreign one.
-class ObjectBase;
-ObjectBase* objectBehind(VEK::VEKFrameworkObject* object) noexcept;
-const ObjectBase* objectBehind(const VEK::VEKFrameworkObject* object) noexcept;
-
 } // namespace bpu::app

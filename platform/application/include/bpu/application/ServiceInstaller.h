@@ -28,9 +28,7 @@ enum class Service : unsigned {
 class ServiceSet {
 public:
     static constexpr ServiceSet all() noexcept { return ServiceSet(0x1fu); }
-    static constexpr ServiceSet none() noexcept { return ServiceSet(0u); }
     constexpr ServiceSet without(Service service) const noexcept { return ServiceSet(bits_ & ~bit(service)); }
-    constexpr ServiceSet with(Service service) const noexcept { return ServiceSet(bits_ | bit(service)); }
     constexpr bool contains(Service service) const noexcept { return (bits_ & bit(service)) != 0; }
 
 private:

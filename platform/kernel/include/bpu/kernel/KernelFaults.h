@@ -85,7 +85,17 @@ VEK_KERNEL_API void disarmKernelFault() noexcept;
 VEK_KERNEL_API bool kernelFaultFired() noexcept;
 // Calls of `call` since the last reset.
 VEK_KERNEL_API long kernelCalls(KernelCall call) noexcept;
-// Disarms, forgets firing and zeroes the counters.
+// Disarms, forgets firing, drops a pending action and zeroes the counters.
 VEK_KERNEL_API void resetKernelFaults() noexcept;
+
+// Runs `action(context)` once, at the next call of `call`, on the calling
+// thread and before the call does its own work: a test lets another caller
+// act at exactly that point, so that a race two first uses can run (one
+// fetches while the other publishes) happens the same way every time. One
+// action is pending at a time; setting one replaces the previous one, and a
+// null action drops it. Independent of the armed fault.
+//
+//   VEK::standin::runAtNextKernelCall(VEK::standin::KernelCall::allocSeqData, &useFirst, &state);
+VEK_KERNEL_API void runAtNextKernelCall(KernelCall call, void (*action)(void*), void* context) noexcept;
 
 } // namespace VEK::standin

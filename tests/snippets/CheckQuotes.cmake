@@ -1,0 +1,35 @@
+# cmake -DDOCUMENT=<page.md> -DSOURCE_DIR=<project> -P CheckQuotes.cmake
+# Fails when a block a page quotes from a file of the project differs from
+# that file: a quote is a line "<!-- quote: <path> -->" followed by a fenced
+# code block holding the file's whole text, both indented alike when the
+# block stands in a list item (the indentation is not part of the text).
+file(READ "${DOCUMENT}" page)
+string(REGEX MATCHALL "[ ]*<!-- quote: [^ ]+ -->\n[ ]*```[a-z]*\n" heads "${page}")
+if(NOT heads)
+  message(FATAL_ERROR "${DOCUMENT} quotes no file")
+endif()
+set(failed)
+foreach(head IN LISTS heads)
+  string(REGEX REPLACE "[ ]*<!-- quote: ([^ ]+) -->.*" "\\1" path "${head}")
+  string(REGEX MATCH "\n([ ]*)```" fence "${head}")
+  set(indent "${CMAKE_MATCH_1}")
+  file(READ "${SOURCE_DIR}/${path}" expected)
+  string(FIND "${page}" "${head}" at)
+  string(LENGTH "${head}" head_length)
+  math(EXPR start "${at} + ${head_length}")
+  string(SUBSTRING "${page}" ${start} -1 rest)
+  string(FIND "${rest}" "\n${indent}```" end)
+  math(EXPR end "${end} + 1")
+  string(SUBSTRING "${rest}" 0 ${end} quoted)
+  if(indent)
+  # Line by line: a "^" of CMake's regular expressions matches again after each replacement.
+  string(REPLACE "\n${indent}" "\n" quoted "\n${quoted}")
+  string(SUBSTRING "${quoted}" 1 -1 quoted)
+  endif()
+  if(NOT quoted STREQUAL expected)
+    list(APPEND failed ${path})
+  endif()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "${DOCUMENT} quotes an older text of: ${failed}")
+endif()
