@@ -87,6 +87,7 @@ set_target_properties(BPUApplication PROPERTIES EXPORT_NAME Application)
 set_target_properties(BPUBasePluginComponent PROPERTIES EXPORT_NAME BasePluginComponent)
 if(TARGET BPUTestSupport)
   set_target_properties(BPUTestSupport PROPERTIES EXPORT_NAME TestSupport)
+  set_target_properties(BPUAllocationFaults PROPERTIES EXPORT_NAME AllocationFaults)
 endif()
 
 # bpu_install_set(<set> COMPONENT <component> [DEV_COMPONENT <component>]
@@ -217,7 +218,7 @@ endif()
 if(BPU_BUILD_TESTING_KIT)
   bpu_install_set(BasePluginUtilitiesTestingTargets COMPONENT Testing EXCLUDE_FROM_ALL
     DESTINATION ${bpu_testing_config_dir} LIBDIR ${BPU_STANDIN_LIBDIR} BINDIR ${BPU_STANDIN_BINDIR}
-    TARGETS BPUApplication BPUBasePluginComponent BPUTestSupport
+    TARGETS BPUApplication BPUBasePluginComponent BPUTestSupport BPUAllocationFaults
     HEADERS ${PROJECT_SOURCE_DIR}/platform/kernel/include/ ${PROJECT_SOURCE_DIR}/platform/application/include/
             ${PROJECT_SOURCE_DIR}/component/include/ ${PROJECT_SOURCE_DIR}/platform/testing/include/)
   bpu_install_package(BasePluginUtilitiesTesting COMPONENT Testing EXCLUDE_FROM_ALL

@@ -2,7 +2,7 @@
 // or guaranteed by its maker and indexed on the first lookup by name.
 #include "bpu/testing/InjectionLoop.h"
 #include "bpu/testing/ReferenceBalanceTest.h"
-#include "ReplacedNew.h"
+#include "bpu/testing/AllocationFaults.h"
 #include "bpu/application/Application.h"
 #include "bpu/application/ModelGenerator.h"
 
@@ -140,10 +140,9 @@ TEST_F(ModelNamesTest, AnEntryThatRanOutOfMemoryLeavesNoNameTheNextOneTakesAgain
         ModelMapping& mapping = b.mapping(b.assembly("Top"));
         b.entry(mapping, nullptr, {});
         b.entry(mapping, nullptr, {});
-        test::InjectionLoop("ModelBuilder::entry",
-                            {test::FaultKind::allocation([](long n) { test::failAllocation(n); },
-                                                         [] { return test::allocationFailureFired(); })})
-            .run([&](test::Injection& at) { at.run([&] { b.entry(mapping, nullptr, {}); }); });
+        test::InjectionLoop("ModelBuilder::entry", {test::allocationFaultKind()}).run([&](test::Injection& at) {
+            at.run([&] { b.entry(mapping, nullptr, {}); });
+        });
         Model& model = adopt(b.build());
         std::set<std::string> names;
         for (VEK::EOM::IEOMModelMappingEntryInterface* entry : mapping.entries()) {

@@ -2,7 +2,7 @@
 // observes: an observer must not turn a failed allocation into a failure of a
 // path that cannot fail (a release, a dispose), which would end the program.
 #include "DressUpTesting.h"
-#include "ReplacedNew.h"
+#include "bpu/testing/AllocationFaults.h"
 #include "bpu/testing/InjectionLoop.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +23,7 @@ class MarkerAllocationTest : public DressUpTest {};
 
 TEST_F(MarkerAllocationTest, EveryAllocationFailsWithTheJournalObserving)
 {
-    const FaultKind allocation =
-        FaultKind::allocation([](long n) { failAllocation(n); }, [] { return allocationFailureFired(); });
+    const FaultKind allocation = allocationFaultKind();
     for (const Observation& observation : observations) {
         for (const bool show : {true, false}) {
             const std::string operation = std::string("showDressUpVisibilityControlMarker(") +

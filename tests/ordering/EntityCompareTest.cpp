@@ -2,7 +2,7 @@
 
 #include "bpu/testing/InjectionLoop.h"
 #include "bpu/testing/ReferenceBalanceTest.h"
-#include "ReplacedNew.h"
+#include "bpu/testing/AllocationFaults.h"
 #include "bpu/application/Application.h"
 #include "kernel/VEKException_22.h"
 #include "Utilities/EntityReferenceCompare.h"

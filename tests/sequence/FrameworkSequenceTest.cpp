@@ -1,7 +1,7 @@
 #include "sequence/FrameworkSequence.h"
 
 #include "bpu/testing/InjectionLoop.h"
-#include "ReplacedNew.h"
+#include "bpu/testing/AllocationFaults.h"
 #include "TrackedElement.h"
 #include "bpu/kernel/KernelFaults.h"
 #include "bpu/kernel/KernelInspection.h"
@@ -164,12 +164,6 @@ TEST(FrameworkSequenceTest, TheLastHandleDestroysEachElementOnceAndReturnsTheBlo
     EXPECT_EQ(outstandingSeqBlocks(), blocks);
 }
 
-bpu::test::FaultKind allocationFault()
-{
-    return bpu::test::FaultKind::allocation([](long n) { bpu::test::failAllocation(n); },
-                                            [] { return bpu::test::allocationFailureFired(); });
-}
-
 // The first default handle of an element type makes the library's empty
 // block. When that allocation fails, nothing is published: the next default
 // handle tries again, and in the end exactly one block exists.
@@ -195,7 +189,7 @@ void firstUseOfTheEmptyBlockFails(const bpu::test::FaultKind& fault)
 
 TEST(FrameworkSequenceTest, AFailedFirstUseOfTheEmptyBlockPublishesNothing)
 {
-    firstUseOfTheEmptyBlockFails<TrackedElement<struct FirstUseAllocationTag>>(allocationFault());
+    firstUseOfTheEmptyBlockFails<TrackedElement<struct FirstUseAllocationTag>>(bpu::test::allocationFaultKind());
     firstUseOfTheEmptyBlockFails<TrackedElement<struct FirstUseKernelTag>>(
         bpu::test::FaultKind::kernelCall(VEK::standin::KernelCall::allocSeqData));
 }
@@ -381,7 +375,7 @@ TEST(FrameworkSequenceTest, AFailedChangeLeavesEverythingAsItWas)
         bool everyChange; // every change above meets this fault at least once
     };
     const Fault faults[] = {
-        {allocationFault(), true},
+        {bpu::test::allocationFaultKind(), true},
         {{"element copy", [](long n) { E::failCopy(n); }, [] { return !E::copyFailureArmed(); }, [] { E::failCopy(0); },
           bpu::test::Arrival::otherException("std::runtime_error")},
          false},

@@ -89,16 +89,4 @@ private:
     std::string path_;
 };
 
-// Makes the shared libraries loaded so far take these functions, named by
-// their mangled names, where they take them from the C++ runtime: for a test
-// program whose replaced global operator new and delete must serve the
-// libraries' allocations too. ELF does so by itself (the program's definitions
-// interpose); on Windows each DLL imports them from the runtime DLL, and this
-// rewrites those imports. Libraries loaded later keep the runtime's.
-struct RuntimeReplacement {
-    const char* mangledName;
-    void* function;
-};
-void replaceRuntimeFunctionsOfLoadedLibraries(const RuntimeReplacement* replacements, std::size_t count);
-
 } // namespace bpu::test::platform

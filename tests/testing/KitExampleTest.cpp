@@ -1,6 +1,8 @@
 // The worked example of docs/testing-kit.md, built and run with the suite so
 // that the page cannot drift from the kit: a module tests its own code, which
-// calls the library, with the fixture, the check and the driver.
+// calls the library, with the fixture, the check and the driver. The page
+// quotes the parts between the snippet lines.
+#include "bpu/testing/AllocationFaults.h"
 #include "bpu/testing/FrameworkThrow.h"
 #include "bpu/testing/InjectionLoop.h"
 #include "bpu/testing/ReferenceBalanceTest.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -39,6 +42,7 @@ std::unique_ptr<Model> oneMarkedPart()
     return b.build();
 }
 
+// snippet: fixture
 class RefreshMarkersTest : public bpu::test::ReferenceBalanceTest {};
 
 TEST_F(RefreshMarkersTest, RaisesTheHidingEventThenBothShowingEvents)
@@ -50,7 +54,34 @@ TEST_F(RefreshMarkersTest, RaisesTheHidingEventThenBothShowingEvents)
 
     EXPECT_EQ(model.eventManager().events().size(), 3u);
 }
+// end snippet
 
+// snippet: per-case
+TEST_F(RefreshMarkersTest, RaisesWhatEachModelHolds)
+{
+    const struct {
+        const char* name;
+        std::unique_ptr<Model> (*build)();
+        std::size_t events;
+    } cases[] = {
+        {"one marked part", oneMarkedPart, 3},
+        {"an empty model", [] { return ModelBuilder().build(); }, 1}, // the hiding event only
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Model& model = adopt(c.build());
+            ServiceInstaller services(model);
+            refreshMarkers(*BasePluginComponent::makeUtilities());
+            EXPECT_EQ(model.eventManager().events().size(), c.events);
+            model.eventManager().clearEvents(); // recorded events hold references on lists
+        }
+        expectBalanced(c.name); // destroys this case's model and names the case on a leak
+    }
+}
+// end snippet
+
+// snippet: check
 TEST_F(RefreshMarkersTest, AModelObjectThatIsNoModelReachesTheCaller)
 {
     Model& model = adopt(oneMarkedPart());
@@ -63,22 +94,26 @@ TEST_F(RefreshMarkersTest, AModelObjectThatIsNoModelReachesTheCaller)
                            "Object does not implement the desired interface.");
     EXPECT_TRUE(model.eventManager().events().empty());
 }
+// end snippet
 
+// snippet: driver
 TEST_F(RefreshMarkersTest, EveryOutsideFailureReachesTheCallerWithNothingHeld)
 {
-    InjectionLoop("refreshMarkers", bpu::test::everyFaultKind()).run([](Injection& at) {
-        std::unique_ptr<Model> model = oneMarkedPart();
+    std::vector<bpu::test::FaultKind> kinds = bpu::test::everyFaultKind();
+    kinds.push_back(bpu::test::allocationFaultKind()); // the program links AllocationFaults
+    InjectionLoop("refreshMarkers", kinds).run([](Injection& at) {
+        std::unique_ptr<Model> model = oneMarkedPart(); // a fresh world at each point
         {
             ServiceInstaller services(*model);
             const std::unique_ptr<Utilities> utilities = BasePluginComponent::makeUtilities();
-            at.run([&] { refreshMarkers(*utilities); });
+            at.run([&] { refreshMarkers(*utilities); }); // armed, run, caught, disarmed
         }
         if (!at.fired()) {
             EXPECT_EQ(model->eventManager().events().size(), 3u);
         }
-        // Recorded events hold references on the model's lists.
-        model->eventManager().clearEvents();
+        model->eventManager().clearEvents(); // recorded events hold references on lists
     });
 }
+// end snippet
 
 } // namespace

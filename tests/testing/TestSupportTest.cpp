@@ -4,6 +4,7 @@
 // Each case runs the check under gtest's own reporter and reads what it
 // reported.
 #include "bpu/testing/FrameworkThrow.h"
+#include "bpu/testing/InjectedFaultBreakpoint.h"
 #include "bpu/testing/InjectionLoop.h"
 #include "bpu/testing/ReferenceBalanceTest.h"
 
@@ -94,6 +95,44 @@ TEST_F(TestSupportTest, FrameworkThrowChecksClassNumberAndMessageTogether)
     }
 }
 
+// The ASSERT_ form shares the EXPECT_ form's body: the same verdicts, and a
+// failure ends the function it is in.
+TEST_F(TestSupportTest, AssertFrameworkThrowEndsTheTestOnAFailureOnly)
+{
+    const struct {
+        const char* name;
+        std::function<void()> raise;
+        const char* failure; // null: none
+    } cases[] = {
+        {"all three as asked", [] { raiseSystem(5, "five"); }, nullptr},
+        {"another message", [] { raiseSystem(5, "fivefold"); }, "with error number 5 and message \"fivefold\""},
+        {"nothing raised", [] {}, "Actual: it raised nothing."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool wentOn = false;
+        ::testing::TestPartResultArray results;
+        {
+            const ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            [&] {
+                ASSERT_FRAMEWORK_THROW(c.raise(), VEK::VEKSystemException_22, 5, "five");
+                wentOn = true;
+            }();
+        }
+        if (!c.failure) {
+            EXPECT_EQ(results.size(), 0);
+            EXPECT_TRUE(wentOn);
+            continue;
+        }
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_TRUE(results.GetTestPartResult(0).fatally_failed());
+        EXPECT_NE(std::string(results.GetTestPartResult(0).message()).find(c.failure), std::string::npos)
+            << results.GetTestPartResult(0).message();
+        EXPECT_FALSE(wentOn);
+    }
+}
+
 // Code under test for the loop: one instance node, asked for a strict
 // assembly and a lenient entity, and for its sub-instances.
 using CodeUnderTest = std::function<void(const VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>&)>;
@@ -152,6 +191,17 @@ TEST_F(TestSupportTest, InjectionLoopFailsWhatTheCodeGetsWrongAndOnlyThat)
          {"IEOMInstanceInterface.getSubInstances call 1: the failure did not arrive unchanged: expected "
           "VEK::VEKSystemException_22 2090000001 \"Injected failure in IEOMInstanceInterface.getSubInstances\", got "
           "nothing"}},
+        {"an operation's failure replaced by one of the same class and number",
+         [](const auto& instance) {
+             try {
+                 static_cast<void>(instance->getSubInstances());
+             } catch (const VEK::VEKException_22& failure) {
+                 raiseSystem(failure.code(), "the sub-instances could not be listed");
+             }
+         },
+         {"IEOMInstanceInterface.getSubInstances call 1: the failure did not arrive unchanged: expected "
+          "VEK::VEKSystemException_22 2090000001 \"Injected failure in IEOMInstanceInterface.getSubInstances\", got "
+          "VEK::VEKSystemException_22 2090000001 \"the sub-instances could not be listed\""}},
         {"a reference kept",
          [&kept](const auto& instance) {
              kept.push_back(instance);
@@ -176,7 +226,9 @@ TEST_F(TestSupportTest, InjectionLoopFailsWhatTheCodeGetsWrongAndOnlyThat)
     }
 
     // The correct code is driven through every point: the sub-instances call
-    // and all three queries (the strict one, the lenient one, and none more).
+    // and all three queries (the strict one, the lenient one, and none more);
+    // the breakpoint function is called once at each.
+    const long breakpointHits = bpu::test::injectedFaultsFired();
     const bpu::test::InjectionSummary summary =
         InjectionLoop("correct code", kinds, strictCasts).run([&](Injection& at) {
             const auto instance = counted<VEK::EOM::IEOMInstanceInterface>(&node);
@@ -185,6 +237,142 @@ TEST_F(TestSupportTest, InjectionLoopFailsWhatTheCodeGetsWrongAndOnlyThat)
     EXPECT_EQ(summary.points, 3);
     EXPECT_EQ(summary.firedKinds, (std::set<std::string>{"IEOMInstanceInterface.getSubInstances", "queryInterface"}));
     EXPECT_EQ(summary.strictCastsFailedOn, std::set<std::string>{"node"});
+    EXPECT_EQ(bpu::test::injectedFaultsFired() - breakpointHits, summary.points);
+}
+
+// An operation's fault calls the breakpoint function from inside the failing
+// call, so a debugger stops with the call on the stack; a failed cast, which
+// has no hook, calls it once the call has returned.
+TEST_F(TestSupportTest, TheBreakpointFunctionIsCalledWhereTheFaultStrikes)
+{
+    Arena arena;
+    InstanceNode& node = arena.make<InstanceNode>("node", 1);
+    const struct {
+        FaultKind kind;
+        bool insideTheCall;
+    } cases[] = {{FaultKind::operation(Operation::getSubInstances), true}, {FaultKind::castFailure(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind.name);
+        long hitsInside = -1;
+        long hitsAfter = -1;
+        InjectionLoop(c.kind.name, {c.kind}, {}).run([&](Injection& at) {
+            const auto instance = counted<VEK::EOM::IEOMInstanceInterface>(&node);
+            const long before = bpu::test::injectedFaultsFired();
+            long atTheEndOfTheCall = -1;
+            at.run([&] {
+                try {
+                    VEKSmartPointer<VEK::EOM::IEOMAssemblyInterface> assembly;
+                    assembly.assign(instance, false);
+                    static_cast<void>(instance->getSubInstances());
+                } catch (const VEK::VEKException_22&) {
+                    atTheEndOfTheCall = bpu::test::injectedFaultsFired() - before;
+                    throw;
+                }
+                atTheEndOfTheCall = bpu::test::injectedFaultsFired() - before;
+            });
+            if (at.fired()) {
+                hitsInside = atTheEndOfTheCall;
+                hitsAfter = bpu::test::injectedFaultsFired() - before;
+            }
+        });
+        EXPECT_EQ(hitsInside, c.insideTheCall ? 1 : 0);
+        EXPECT_EQ(hitsAfter, 1);
+    }
+}
+
+// The loop's options: invariants of the test's own, checked at every point,
+// and the strong guarantee against the body's snapshot. The code under test
+// opens a session and appends to a log; correct code does either only once
+// nothing can fail any more.
+TEST_F(TestSupportTest, InjectionLoopChecksInvariantsAndTheStrongGuarantee)
+{
+    Arena arena;
+    InstanceNode& node = arena.make<InstanceNode>("node", 1);
+    int openSessions = 0;
+    std::vector<std::string> log;
+    const auto logText = [&log] {
+        std::string text;
+        for (const std::string& line : log) text += line + ";";
+        return text;
+    };
+    const std::vector<FaultKind> kinds = {FaultKind::operation(Operation::getSubInstances)};
+
+    const struct {
+        const char* name;
+        std::function<void(const VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>&)> code;
+        std::vector<std::string> failures;
+    } cases[] = {
+        {"correct code",
+         [&](const auto& instance) {
+             static_cast<void>(instance->getSubInstances());
+             log.push_back("listed");
+         },
+         {}},
+        {"a session left open on failure",
+         [&](const auto& instance) {
+             ++openSessions;
+             static_cast<void>(instance->getSubInstances());
+             --openSessions;
+         },
+         // Checked at every point: the session left open stays open.
+         {"getSubInstances call 1: no session is left open does not hold: 1 open",
+          "getSubInstances call 2: no session is left open does not hold: 1 open"}},
+        {"the log changed before the failure",
+         [&](const auto& instance) {
+             log.push_back("listing");
+             static_cast<void>(instance->getSubInstances());
+         },
+         {"getSubInstances call 1: the failed call changed the state (no strong guarantee):\n  before: \n  after:  "
+          "listing;"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> failures = failuresOf([&] {
+            // snippet: options
+            InjectionLoop(c.name, kinds, {})
+                .withInvariant("no session is left open",
+                               [&] {
+                                   if (openSessions == 0) return ::testing::AssertionSuccess();
+                                   return ::testing::AssertionFailure() << openSessions << " open";
+                               })
+                .run([&](Injection& at) {
+                    log.clear();
+                    const auto instance = counted<VEK::EOM::IEOMInstanceInterface>(&node);
+                    at.run([&] { c.code(instance); }, logText); // logText(): the state, as text
+                });
+            // end snippet
+        });
+        openSessions = 0;
+        expectFailures(failures, c.failures);
+    }
+}
+
+// The per-case check names the case that leaked, and only that one: once the
+// leaked handle is released, the next case and the end-of-test check start
+// afresh.
+TEST_F(TestSupportTest, ExpectBalancedNamesTheCaseThatLeaked)
+{
+    Arena arena;
+    InstanceNode& node = arena.make<InstanceNode>("node", 1);
+    std::vector<VEKSmartPointer<VEK::EOM::IEOMInstanceInterface>> kept;
+    const struct {
+        const char* name;
+        bool keepsAHandle;
+    } cases[] = {{"a model of its own", false}, {"a handle kept", true}, {"the case after", false}};
+    std::vector<std::string> failures;
+    for (const auto& c : cases) {
+        {
+            ModelBuilder b;
+            b.part("Bolt", &b.assembly("Top"), {concentratedRepresentation});
+            Model& model = adopt(b.build());
+            ServiceInstaller services(model);
+            if (c.keepsAHandle) kept.push_back(counted<VEK::EOM::IEOMInstanceInterface>(&node));
+        }
+        for (const std::string& failure : failuresOf([&] { expectBalanced(c.name); })) failures.push_back(failure);
+        kept.clear();
+    }
+    expectFailures(failures, {"framework objects out of balance after case \"a handle kept\":\nleak: InstanceNode "
+                              "\"node\" (count 1)"});
 }
 
 } // namespace

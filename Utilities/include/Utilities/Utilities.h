@@ -47,8 +47,11 @@ public:
     VEK::VEKSmartPointer<VEK::PersistenceFW::CAEData::IModelInterface> getCurrentModel();
 
     /// The event manager's id of the domain `name`, cached per name after the
-    /// first successful answer. 0 without an event manager; after a failed
-    /// lookup, whatever the event manager left.
+    /// first successful answer. 0 without an event manager (the cache is not
+    /// read then). When the lookup fails, the value the event manager wrote
+    /// into the id before failing is returned as it is: 0 when it wrote
+    /// nothing, 42 when a failing event manager wrote 42. A failed answer is
+    /// not cached, so the next call for the name asks again.
     long long getDomainId(const std::string& name);
 
     /// Switches the dress-up visibility control markers of the current model on

@@ -5,6 +5,7 @@
 #include "kernel/VEKException_22.h"
 #include "kernel/VEKSystemException_22.h"
 #include "bpu/testing/FrameworkThrow.h"
+#include "bpu/testing/InjectedFaultBreakpoint.h"
 #include "bpu/testing/InjectionReport.h"
 
 #include <gtest/gtest.h>
@@ -115,21 +116,33 @@ std::string Arrival::describe() const
 
 FaultKind FaultKind::operation(app::Operation operation)
 {
-    const std::string name(app::operationName(operation));
-    return {
-        name, [operation](long n) { app::faults().throwOnCall(operation, n); }, [] { return app::faults().fired(); },
-        [] { app::faults().disarm(); },
-        Arrival::frameworkException(systemExceptionName(), app::injectedFailureCode, "Injected failure in " + name)};
+    FaultKind kind;
+    kind.name = std::string(app::operationName(operation));
+    kind.arrives = Arrival::frameworkException(systemExceptionName(), app::injectedFailureCode,
+                                               "Injected failure in " + kind.name);
+    // The raiser stops at the breakpoint inside the failing call, then raises
+    // what the injector raises by default.
+    kind.arm = [operation, name = kind.name, message = kind.arrives.message](long n) {
+        app::faults().throwOnCall(operation, n, [name, message](app::Operation) {
+            injectedFaultFired(name.c_str());
+            VEK::VEKSystemException_22 failure(app::injectedFailureCode, message, false);
+            failure.throwit("VEKException");
+        });
+    };
+    kind.fired = [] { return app::faults().fired(); };
+    kind.disarm = [] { app::faults().disarm(); };
+    kind.announcesFiring = true;
+    return kind;
 }
 
 FaultKind FaultKind::castFailure(std::int32_t status)
 {
-    FaultKind kind{"queryInterface",
-                   [status](long n) { app::faults().failQuery(n, status); },
-                   [] { return app::faults().fired(); },
-                   [] { app::faults().disarm(); },
-                   {}};
+    FaultKind kind;
+    kind.name = "queryInterface";
     if (status != 1) kind.name += " answering " + std::to_string(status);
+    kind.arm = [status](long n) { app::faults().failQuery(n, status); };
+    kind.fired = [] { return app::faults().fired(); };
+    kind.disarm = [] { app::faults().disarm(); };
     kind.cast = true;
     kind.castStatus = status;
     return kind;
@@ -137,19 +150,29 @@ FaultKind FaultKind::castFailure(std::int32_t status)
 
 FaultKind FaultKind::kernelCall(VEK::standin::KernelCall call)
 {
-    const std::string name(VEK::standin::kernelCallName(call));
-    const bool allocation = VEK::standin::kernelFailureOf(call) == VEK::standin::KernelFailure::Allocation;
-    return {name, [call](long n) { VEK::standin::failKernelCall(call, n); },
-            [] { return VEK::standin::kernelFaultFired(); }, [] { VEK::standin::disarmKernelFault(); },
-            allocation ? Arrival::outOfMemory()
-                       : Arrival::frameworkException(systemExceptionName(), VEK::standin::injectedKernelFailureCode,
-                                                     "Injected failure in " + name)};
+    FaultKind kind;
+    kind.name = std::string(VEK::standin::kernelCallName(call));
+    kind.arm = [call](long n) { VEK::standin::failKernelCall(call, n); };
+    kind.fired = [] { return VEK::standin::kernelFaultFired(); };
+    kind.disarm = [] { VEK::standin::disarmKernelFault(); };
+    if (VEK::standin::kernelFailureOf(call) == VEK::standin::KernelFailure::Allocation) {
+        kind.arrives = Arrival::outOfMemory();
+    } else {
+        kind.arrives = Arrival::frameworkException(systemExceptionName(), VEK::standin::injectedKernelFailureCode,
+                                                   "Injected failure in " + kind.name);
+    }
+    return kind;
 }
 
 FaultKind FaultKind::allocation(std::function<void(long)> arm, std::function<bool()> fired)
 {
-    const auto disarm = [arm] { arm(0); };
-    return {"allocation", std::move(arm), std::move(fired), disarm, Arrival::outOfMemory()};
+    FaultKind kind;
+    kind.name = "allocation";
+    kind.disarm = [arm] { arm(0); };
+    kind.arm = std::move(arm);
+    kind.fired = std::move(fired);
+    kind.arrives = Arrival::outOfMemory();
+    return kind;
 }
 
 std::vector<FaultKind> operationFaultKinds()
@@ -171,9 +194,10 @@ std::vector<FaultKind> everyFaultKind()
 
 std::string Injection::where() const { return kind_.name + " call " + std::to_string(n_); }
 
-void Injection::run(const std::function<void()>& operation)
+void Injection::run(const std::function<void()>& operation, const std::function<std::string()>& snapshot)
 {
     ++runs_;
+    if (snapshot) stateBefore_ = snapshot();
     kind_.arm(n_);
     try {
         operation();
@@ -187,11 +211,19 @@ void Injection::run(const std::function<void()>& operation)
     }
     fired_ = kind_.fired();
     kind_.disarm();
+    if (fired_ && !kind_.announcesFiring) injectedFaultFired(kind_.name.c_str());
+    if (snapshot) stateAfter_ = snapshot();
 }
 
 InjectionLoop::InjectionLoop(std::string operation, std::vector<FaultKind> kinds, StrictCasts strictCasts)
     : operation_(std::move(operation)), kinds_(std::move(kinds)), strictCasts_(std::move(strictCasts))
 {
+}
+
+InjectionLoop& InjectionLoop::withInvariant(std::string name, std::function<::testing::AssertionResult()> check)
+{
+    invariants_.push_back({std::move(name), std::move(check)});
+    return *this;
 }
 
 namespace {
@@ -243,6 +275,10 @@ InjectionSummary InjectionLoop::run(const std::function<void(Injection&)>& body)
             }
             if (!app::ledger().balanced()) ADD_FAILURE() << where << ": out of balance:\n" << app::ledger().report();
             app::ledger().reset();
+            for (const Invariant& invariant : invariants_) {
+                const ::testing::AssertionResult holds = invariant.check();
+                if (!holds) ADD_FAILURE() << where << ": " << invariant.name << " does not hold: " << holds.message();
+            }
             if (at.runs_ != 1) {
                 ADD_FAILURE() << where << ": the body ran the operation " << at.runs_ << " times, not once";
                 break;
@@ -260,6 +296,10 @@ InjectionSummary InjectionLoop::run(const std::function<void(Injection&)>& body)
                                           ? castVerdict(kind, at.arrival_, strictCasts_, summary.strictCastsFailedOn)
                                           : operationVerdict(kind, at.arrival_);
             if (!wrong.empty()) ADD_FAILURE() << where << ": " << wrong;
+            if (at.failed() && at.stateBefore_ != at.stateAfter_) {
+                ADD_FAILURE() << where << ": the failed call changed the state (no strong guarantee):\n  before: "
+                              << *at.stateBefore_ << "\n  after:  " << *at.stateAfter_;
+            }
         }
     }
     return summary;

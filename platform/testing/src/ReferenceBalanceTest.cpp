@@ -6,11 +6,13 @@
 #include "bpu/application/ServiceInstaller.h"
 #include "bpu/kernel/KernelFaults.h"
 #include "bpu/kernel/KernelInspection.h"
+#include "bpu/testing/FrameworkExceptionReport.h"
 
 namespace bpu::test {
 
 void ReferenceBalanceTest::SetUp()
 {
+    reportEscapingFrameworkExceptions();
     app::faults().reset();
     app::journal().clearTotals();
     VEK::standin::resetKernelFaults();
@@ -24,13 +26,25 @@ void ReferenceBalanceTest::TearDown()
     app::faults().reset();
     VEK::standin::resetKernelFaults();
 
+    checkBalance("after the test");
+}
+
+void ReferenceBalanceTest::expectBalanced(const std::string& caseName)
+{
+    destroyModels();
+    checkBalance("after case \"" + caseName + "\"");
+}
+
+void ReferenceBalanceTest::checkBalance(const std::string& when)
+{
     const std::string report = app::ledger().report();
-    if (!report.empty()) ADD_FAILURE() << "framework objects out of balance after the test:\n" << report;
+    if (!report.empty()) ADD_FAILURE() << "framework objects out of balance " << when << ":\n" << report;
     const long resultData = VEK::standin::liveResultData();
     if (resultData != resultDataAtStart_) {
-        ADD_FAILURE() << "kernel result data alive: " << resultData << " after the test, " << resultDataAtStart_
+        ADD_FAILURE() << "kernel result data alive: " << resultData << " " << when << ", " << resultDataAtStart_
                       << " before it";
     }
+    resultDataAtStart_ = resultData;
     app::ledger().reset();
 }
 

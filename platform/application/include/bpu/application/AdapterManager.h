@@ -1,7 +1,10 @@
 #pragma once
 // The adapter-manager service: isEntityReferenceLess is a strict weak order of
 // its own over entity references (the handle is not looked at):
-//   Ascending  — by partA, then partB, then partC (the default)
+//   Ascending  — by partA, then partB, then partC (the default); an
+//                in-memory entity's partA is its id, which ModelBuilder gives
+//                in order of creation, so Ascending is the order the test
+//                built the entities in
 //   Descending — the reverse of Ascending
 //   Custom     — a given predicate (it must be a strict weak order)
 // The call journal counts the calls; the argument pairs are recorded on request.

@@ -77,6 +77,12 @@ public:
     SelectionManager& selectionManager() noexcept { return *selectionManager_; }
     EventManager& eventManager() noexcept { return *eventManager_; }
     AdapterManager& adapterManager() noexcept { return *adapterManager_; }
+    // What a test reads needs no change: the same objects through a const model.
+    const EomModel& eomModel() const noexcept { return *eomModel_; }
+    const ModelAssembly& assembly() const noexcept { return *assembly_; }
+    const EntityList& entityList() const noexcept { return *entityList_; }
+    const EventManager& eventManager() const noexcept { return *eventManager_; }
+    const AdapterManager& adapterManager() const noexcept { return *adapterManager_; }
 
     // Objects by the name they were made with; std::out_of_range when there is
     // no object of that name and type. Lookups may run on several threads at

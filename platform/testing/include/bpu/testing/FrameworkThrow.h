@@ -1,5 +1,6 @@
 #pragma once
-// EXPECT_FRAMEWORK_THROW(statement, Class, errorNumber, message): the
+// EXPECT_FRAMEWORK_THROW(statement, Class, errorNumber, message) and
+// ASSERT_FRAMEWORK_THROW(...), which ends the test on a failure: the
 // statement raises an exception of exactly `Class` (a class of the
 // framework's exception family) carrying that error number and that message.
 // One check for the three, so that a test cannot check the class and forget
@@ -66,11 +67,17 @@ template <class Class, class Statement>
 } // namespace detail
 } // namespace bpu::test
 
-// The result's message() is named outside the arguments: no argument may
-// stand in for it.
-#define EXPECT_FRAMEWORK_THROW(statement, Class, errorNumber, text) \
+// One body for both forms; `on_failure` is GoogleTest's way of reporting a
+// non-fatal or a fatal failure. The result's name stands outside the
+// arguments: no argument may stand in for it.
+#define BPU_FRAMEWORK_THROW_(statement, Class, errorNumber, text, on_failure) \
   GTEST_AMBIGUOUS_ELSE_BLOCKER_ \
   if (const ::testing::AssertionResult bpu_framework_throw_ = ::bpu::test::detail::frameworkThrow<Class>( \
           [&] { statement; }, {#statement, #Class, typeid(Class), (errorNumber), (text)})) \
     ; \
-  else ADD_FAILURE() << bpu_framework_throw_.message()
+  else on_failure(bpu_framework_throw_.message())
+
+#define EXPECT_FRAMEWORK_THROW(statement, Class, errorNumber, text) \
+  BPU_FRAMEWORK_THROW_(statement, Class, errorNumber, text, GTEST_NONFATAL_FAILURE_)
+#define ASSERT_FRAMEWORK_THROW(statement, Class, errorNumber, text) \
+  BPU_FRAMEWORK_THROW_(statement, Class, errorNumber, text, GTEST_FATAL_FAILURE_)

@@ -29,14 +29,29 @@
 //  - when K is a failed cast, the strict-cast table decides: a strict cast's
 //    failure must arrive as the cast failure naming the interface, and a
 //    lenient cast's failure must be swallowed (the code goes on without the
-//    object).
+//    object);
+//  - every invariant the test added holds (withInvariant);
+//  - where a failure arrived and the body handed at.run a snapshot of the
+//    state the operation works on, the state after the failed call equals the
+//    state before it: the strong guarantee, as an option of the body's.
 // Anything else is a failure of the test, with the point in its message.
+// A debugger stops where a fault strikes with a breakpoint on
+// injectedFaultFired (InjectedFaultBreakpoint.h).
+//
+//   loop.withInvariant("the service cache is empty", [] { ... return ::testing::AssertionSuccess(); });
+//   loop.run([&](Injection& at) {
+//       ...
+//       at.run([&] { list.append(item); }, [&] { return describe(list); });   // strong: unchanged on failure
+//   });
 #include "bpu/application/Operation.h"
 #include "bpu/kernel/KernelFaults.h"
 #include "bpu/testing/StrictCasts.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,6 +91,9 @@ struct FaultKind {
     // A failed cast (queryInterface answering `castStatus`).
     bool cast = false;
     std::int32_t castStatus = 0;
+    // The injector calls injectedFaultFired() itself, from inside the failing
+    // call; for other kinds the loop calls it when the failed call returned.
+    bool announcesFiring = false;
 
     // The n-th call of an in-memory operation raises VEKSystemException_22
     // with app::injectedFailureCode.
@@ -85,12 +103,13 @@ struct FaultKind {
     // The n-th kernel call of `call` fails as the kernel's fault table says.
     static FaultKind kernelCall(VEK::standin::KernelCall call);
     // The n-th allocation raises std::bad_alloc: the test program's own
-    // operator new provides `arm` (n, and 0 to disarm) and `fired`.
+    // operator new provides `arm` (n, and 0 to disarm) and `fired`. A program
+    // that links AllocationFaults takes allocationFaultKind() instead.
     static FaultKind allocation(std::function<void(long)> arm, std::function<bool()> fired);
 };
 
 // Every in-memory operation, a failed cast and every kernel call. A test
-// program with its own operator new adds FaultKind::allocation.
+// program that links AllocationFaults adds allocationFaultKind().
 std::vector<FaultKind> everyFaultKind();
 // Every in-memory operation only.
 std::vector<FaultKind> operationFaultKinds();
@@ -104,8 +123,11 @@ public:
     std::string where() const;
 
     // Arms this point's fault, runs `operation`, catches what arrives and
-    // disarms. Call it once per point.
-    void run(const std::function<void()>& operation);
+    // disarms. Call it once per point. With `snapshot` (the state the
+    // operation works on, as text), a failed call must leave the state as it
+    // found it: the snapshot is taken before arming and after disarming, so
+    // its own calls count for no point.
+    void run(const std::function<void()>& operation, const std::function<std::string()>& snapshot = {});
 
     // After run: whether the fault struck, and what reached the caller.
     bool fired() const noexcept { return fired_; }
@@ -121,6 +143,9 @@ private:
     int runs_ = 0;
     bool fired_ = false;
     Arrival arrival_;
+    // With a snapshot: the state before and after the call.
+    std::optional<std::string> stateBefore_;
+    std::optional<std::string> stateAfter_;
 };
 
 // What a loop drove.
@@ -137,14 +162,25 @@ public:
     // `operation` names what the body runs, for messages and the report.
     InjectionLoop(std::string operation, std::vector<FaultKind> kinds, StrictCasts strictCasts = libraryStrictCasts());
 
+    // Adds a check made at every point, once the body has returned and its
+    // objects are gone (the loop's own contracts are checked first). A
+    // failure names the invariant and the point, with the check's message.
+    InjectionLoop& withInvariant(std::string name, std::function<::testing::AssertionResult()> check);
+
     // Runs `body` at every point of every kind, in the order of the kinds;
     // prints how many points it drove.
     InjectionSummary run(const std::function<void(Injection&)>& body) const;
 
 private:
+    struct Invariant {
+        std::string name;
+        std::function<::testing::AssertionResult()> check;
+    };
+
     std::string operation_;
     std::vector<FaultKind> kinds_;
     StrictCasts strictCasts_;
+    std::vector<Invariant> invariants_;
 };
 
 } // namespace bpu::test

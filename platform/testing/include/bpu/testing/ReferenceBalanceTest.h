@@ -17,6 +17,21 @@
 //       ...
 //   }
 //
+// A table test that builds one model per case checks each case where it ends,
+// so that a leak names its case; the end-of-test check stays:
+//
+//   for (const auto& c : cases) {
+//       {
+//           bpu::app::Model& model = adopt(c.build());
+//           bpu::app::ServiceInstaller services(model);
+//           ...
+//       }
+//       expectBalanced(c.name);   // "framework objects out of balance after case \"two parts\": ..."
+//   }
+//
+// SetUp also installs the report of a framework exception that leaves a test
+// (FrameworkExceptionReport.h).
+//
 // A test that overrides SetUp or TearDown calls the fixture's too. Counted
 // handles kept in a derived fixture's members are released in its TearDown
 // before the fixture's, which checks the balance.
@@ -25,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace bpu::test {
@@ -38,8 +54,19 @@ protected:
     app::Model& adopt(std::unique_ptr<app::Model> model);
     // Destroys the adopted models now (e.g. to check the ledger mid-test).
     void destroyModels() noexcept;
+    // The end-of-test check now, for one case of the test: destroys the
+    // adopted models, fails the test naming `caseName` when objects are out of
+    // balance or kernel result data made since the last check is alive, and
+    // then resets the ledger, so the next case and the end-of-test check see
+    // only what comes after; an object still held is reported again by each
+    // later check until it is released. Call it when the case's handles and
+    // service installer are gone: what they hold counts as held.
+    void expectBalanced(const std::string& caseName);
 
 private:
+    // The check both make; `when` ends its messages' first line ("after the test").
+    void checkBalance(const std::string& when);
+
     std::vector<std::unique_ptr<app::Model>> models_;
     long resultDataAtStart_ = 0;
 };
