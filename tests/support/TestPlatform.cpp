@@ -170,6 +170,22 @@ struct FedPipe::State {
     std::thread writer;
 };
 
+namespace {
+// Writes `bytes` bytes (endlessly for 0) once a reader connects; stops when
+// the reader goes.
+void feed(HANDLE pipe, std::size_t bytes)
+{
+    if (!ConnectNamedPipe(pipe, nullptr) && GetLastError() != ERROR_PIPE_CONNECTED) return;
+    const std::vector<char> chunk(4096, ' ');
+    for (std::size_t sent = 0; bytes == 0 || sent < bytes;) {
+        const std::size_t size = bytes == 0 ? chunk.size() : std::min(chunk.size(), bytes - sent);
+        DWORD written = 0;
+        if (!WriteFile(pipe, chunk.data(), static_cast<DWORD>(size), &written, nullptr)) return;
+        sent += written;
+    }
+}
+} // namespace
+
 FedPipe::FedPipe(std::size_t bytes) : state_(std::make_unique<State>())
 {
     state_->path = "\\\\.\\pipe\\bpu-test-" + std::to_string(GetCurrentProcessId()) + "-" +
@@ -177,17 +193,13 @@ FedPipe::FedPipe(std::size_t bytes) : state_(std::make_unique<State>())
     state_->pipe = CreateNamedPipeA(state_->path.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 1 << 16,
                                     1 << 16, 0, nullptr);
     if (state_->pipe == INVALID_HANDLE_VALUE) return;
+    // The writer owns the pipe's handle from here and closes it when done.
     state_->writer = std::thread([pipe = state_->pipe, bytes] {
-        if (!ConnectNamedPipe(pipe, nullptr) && GetLastError() != ERROR_PIPE_CONNECTED) return;
-        const std::vector<char> chunk(4096, ' ');
-        for (std::size_t sent = 0; bytes == 0 || sent < bytes;) {
-            const std::size_t size = bytes == 0 ? chunk.size() : std::min(chunk.size(), bytes - sent);
-            DWORD written = 0;
-            if (!WriteFile(pipe, chunk.data(), static_cast<DWORD>(size), &written, nullptr)) return; // reader gone
-            sent += written;
-        }
-        FlushFileBuffers(pipe); // the reader gets everything, then the end of the stream
-        DisconnectNamedPipe(pipe);
+        feed(pipe, bytes);
+        // Closed, not disconnected: the reader still reads what is buffered,
+        // then the end of the stream, where a disconnected pipe would give it
+        // a read error.
+        CloseHandle(pipe);
     });
 }
 
@@ -198,8 +210,9 @@ FedPipe::~FedPipe()
         const HANDLE reader = CreateFileA(state_->path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         if (reader != INVALID_HANDLE_VALUE) CloseHandle(reader);
         state_->writer.join();
+    } else if (state_->pipe != INVALID_HANDLE_VALUE) {
+        CloseHandle(state_->pipe);
     }
-    if (state_->pipe != INVALID_HANDLE_VALUE) CloseHandle(state_->pipe);
 }
 
 const std::string& FedPipe::path() const noexcept { return state_->path; }
