@@ -6,25 +6,13 @@
 # on the first command that fails. REPLACE names the page's placeholders and
 # what they are here (the page's /opt/bpu is a folder of the test's, its
 # build/release this build tree); nothing else of the text changes.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/FencedBlock.cmake)
 file(READ "${DOCUMENT}" page)
 string(REGEX MATCH "<!-- snippet: ${SNIPPET} -->\n[ ]*```[a-z]*\n" head "${page}")
 if(NOT head)
   message(FATAL_ERROR "${DOCUMENT} has no snippet ${SNIPPET}")
 endif()
-string(REGEX MATCH "\n([ ]*)```" fence "${head}")
-set(indent "${CMAKE_MATCH_1}")
-string(FIND "${page}" "${head}" at)
-string(LENGTH "${head}" head_length)
-math(EXPR start "${at} + ${head_length}")
-string(SUBSTRING "${page}" ${start} -1 rest)
-string(FIND "${rest}" "\n${indent}```" end)
-math(EXPR end "${end} + 1")
-string(SUBSTRING "${rest}" 0 ${end} text)
-if(indent)
-  # Line by line: a "^" of CMake's regular expressions matches again after each replacement.
-  string(REPLACE "\n${indent}" "\n" text "\n${text}")
-  string(SUBSTRING "${text}" 1 -1 text)
-endif()
+bpu_fenced_block("${page}" "${head}" text rest)
 string(REPLACE "|" ";" REPLACE "${REPLACE}")
 foreach(pair IN LISTS REPLACE)
   string(FIND "${pair}" "=>" arrow)
