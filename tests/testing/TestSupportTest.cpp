@@ -9,6 +9,8 @@
 #include "bpu/testing/ReferenceBalanceTest.h"
 
 #include "bpu/application/Application.h"
+#include "bpu/kernel/KernelFaults.h"
+#include "kernel/VEKAny_22_9.h"
 #include "kernel/VEKSystemException_22.h"
 #include "kernel/VEKUserException_22.h"
 
@@ -240,9 +242,17 @@ TEST_F(TestSupportTest, InjectionLoopFailsWhatTheCodeGetsWrongAndOnlyThat)
     EXPECT_EQ(bpu::test::injectedFaultsFired() - breakpointHits, summary.points);
 }
 
-// An operation's fault calls the breakpoint function from inside the failing
-// call, so a debugger stops with the call on the stack; a failed cast, which
-// has no hook, calls it once the call has returned.
+// A kind of a test's own: the kit's failed cast, armed without its hook.
+FaultKind withoutHook(FaultKind kind)
+{
+    kind.arm = [status = kind.castStatus](long n) { faults().failQuery(n, status); };
+    kind.announcesFiring = false;
+    return kind;
+}
+
+// Every kind the kit makes calls the breakpoint function from inside the
+// failing call, so a debugger stops with the call on the stack; a kind of the
+// test's own, without a hook, gets it from the loop once the call returned.
 TEST_F(TestSupportTest, TheBreakpointFunctionIsCalledWhereTheFaultStrikes)
 {
     Arena arena;
@@ -250,7 +260,13 @@ TEST_F(TestSupportTest, TheBreakpointFunctionIsCalledWhereTheFaultStrikes)
     const struct {
         FaultKind kind;
         bool insideTheCall;
-    } cases[] = {{FaultKind::operation(Operation::getSubInstances), true}, {FaultKind::castFailure(), false}};
+    } cases[] = {
+        {FaultKind::operation(Operation::getSubInstances), true},
+        {FaultKind::castFailure(), true},
+        {FaultKind::castFailure(20005), true},
+        {FaultKind::kernelCall(VEK::standin::KernelCall::anyConstruct), true},
+        {withoutHook(FaultKind::castFailure()), false},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind.name);
         long hitsInside = -1;
@@ -264,7 +280,8 @@ TEST_F(TestSupportTest, TheBreakpointFunctionIsCalledWhereTheFaultStrikes)
                     VEKSmartPointer<VEK::EOM::IEOMAssemblyInterface> assembly;
                     assembly.assign(instance, false);
                     static_cast<void>(instance->getSubInstances());
-                } catch (const VEK::VEKException_22&) {
+                    const VEK::VEKAny_22_9 value;
+                } catch (...) {
                     atTheEndOfTheCall = bpu::test::injectedFaultsFired() - before;
                     throw;
                 }

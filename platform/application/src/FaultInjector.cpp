@@ -35,7 +35,7 @@ void FaultInjector::throwOnCall(Operation operation, long n, Raiser raise)
     startWatching(faultArmed);
 }
 
-void FaultInjector::failQuery(long n, std::int32_t status)
+void FaultInjector::failQuery(long n, std::int32_t status, FiringHook onFire)
 {
     if (n < 1) throw std::invalid_argument("failQuery counts queries from 1");
     if (status == 0) throw std::invalid_argument("a failed query answers a status other than 0");
@@ -48,6 +48,7 @@ void FaultInjector::failQuery(long n, std::int32_t status)
         failedQueryInterface_.reset();
     }
     queryStatus_.store(status, std::memory_order_relaxed);
+    queryHook_.store(onFire, std::memory_order_relaxed);
     queryRemaining_.store(n, std::memory_order_relaxed);
     queryArmed_.store(true, std::memory_order_release);
     startWatching(faultArmed);
@@ -72,6 +73,7 @@ std::int32_t FaultInjector::enterQuery(std::string_view objectName, const VEK::V
         failedQueryInterface_ = id ? std::optional<VEK::VEKInterfaceId>(*id) : std::nullopt;
     }
     fired_.store(true, std::memory_order_release);
+    if (const FiringHook hook = queryHook_.load(std::memory_order_relaxed)) hook("queryInterface");
     return queryStatus_.load(std::memory_order_relaxed);
 }
 

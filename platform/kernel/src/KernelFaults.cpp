@@ -33,6 +33,7 @@ struct FaultState {
     std::atomic<bool> fired{false};
     std::atomic<long> remaining{0};
     std::atomic<KernelCall> target{KernelCall::allocSeqData};
+    std::atomic<standin::KernelFaultHook> hook{nullptr};
     std::atomic<long> calls[kernelCallCount] = {};
     // The pending action of runAtNextKernelCall: taken by exchange, so it
     // runs once even when several threads enter the call together.
@@ -59,6 +60,10 @@ void kernel::enterKernelCall(KernelCall call)
     if (state_.remaining.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
     state_.armed.store(false, std::memory_order_relaxed);
     state_.fired.store(true, std::memory_order_relaxed);
+    // The names are literals, so terminated.
+    if (const standin::KernelFaultHook hook = state_.hook.load(std::memory_order_relaxed)) {
+        hook(callInfo[indexOf(call)].name.data());
+    }
     if (callInfo[indexOf(call)].failure == KernelFailure::Allocation) throw std::bad_alloc();
     raiseSystemException(standin::injectedKernelFailureCode,
                          "Injected failure in " + std::string(callInfo[indexOf(call)].name));
@@ -78,12 +83,13 @@ std::optional<KernelCall> findKernelCall(std::string_view name) noexcept
 
 KernelFailure kernelFailureOf(KernelCall call) noexcept { return callInfo[indexOf(call)].failure; }
 
-void failKernelCall(KernelCall call, long n)
+void failKernelCall(KernelCall call, long n, KernelFaultHook onFire)
 {
     if (n < 1) throw std::invalid_argument("failKernelCall counts calls from 1");
     state_.armed.store(false, std::memory_order_relaxed);
     state_.fired.store(false, std::memory_order_relaxed);
     state_.target.store(call, std::memory_order_relaxed);
+    state_.hook.store(onFire, std::memory_order_relaxed);
     state_.remaining.store(n, std::memory_order_relaxed);
     state_.armed.store(true, std::memory_order_release);
 }

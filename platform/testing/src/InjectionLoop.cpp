@@ -140,9 +140,10 @@ FaultKind FaultKind::castFailure(std::int32_t status)
     FaultKind kind;
     kind.name = "queryInterface";
     if (status != 1) kind.name += " answering " + std::to_string(status);
-    kind.arm = [status](long n) { app::faults().failQuery(n, status); };
+    kind.arm = [status](long n) { app::faults().failQuery(n, status, &injectedFaultFired); };
     kind.fired = [] { return app::faults().fired(); };
     kind.disarm = [] { app::faults().disarm(); };
+    kind.announcesFiring = true;
     kind.cast = true;
     kind.castStatus = status;
     return kind;
@@ -152,9 +153,10 @@ FaultKind FaultKind::kernelCall(VEK::standin::KernelCall call)
 {
     FaultKind kind;
     kind.name = std::string(VEK::standin::kernelCallName(call));
-    kind.arm = [call](long n) { VEK::standin::failKernelCall(call, n); };
+    kind.arm = [call](long n) { VEK::standin::failKernelCall(call, n, &injectedFaultFired); };
     kind.fired = [] { return VEK::standin::kernelFaultFired(); };
     kind.disarm = [] { VEK::standin::disarmKernelFault(); };
+    kind.announcesFiring = true;
     if (VEK::standin::kernelFailureOf(call) == VEK::standin::KernelFailure::Allocation) {
         kind.arrives = Arrival::outOfMemory();
     } else {

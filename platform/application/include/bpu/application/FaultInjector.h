@@ -56,6 +56,10 @@ public:
     // framework's family, through throwit). One that returns is followed by
     // the injector's own failure.
     using Raiser = std::function<void(Operation)>;
+    // Told the moment an armed cast failure strikes, inside the failing
+    // queryInterface (a debugger's breakpoint stops there); must neither
+    // throw nor allocate.
+    using FiringHook = void (*)(const char* what) noexcept;
 
     // Arms: the n-th subsequent call (n >= 1) of `operation` raises, by
     // default VEKSystemException_22 with injectedFailureCode, else as
@@ -64,8 +68,8 @@ public:
     void throwOnCall(Operation operation, long n, Raiser raise = {});
     // Arms a failed cast instead: the n-th subsequent queryInterface (n >= 1)
     // on any in-memory object answers `status` (1: no such interface) in
-    // place of the object's own answer.
-    void failQuery(long n, std::int32_t status = 1);
+    // place of the object's own answer, telling `onFire` first.
+    void failQuery(long n, std::int32_t status = 1, FiringHook onFire = nullptr);
     // Disarms without forgetting whether it fired.
     void disarm() noexcept;
     // True when the fault armed last has raised.
@@ -105,6 +109,7 @@ private:
     std::atomic<bool> queryArmed_{false};
     std::atomic<long> queryRemaining_{0};
     std::atomic<std::int32_t> queryStatus_{1};
+    std::atomic<FiringHook> queryHook_{nullptr};
     std::string failedQueryObject_;                           // guarded by mutex_
     std::optional<VEK::VEKInterfaceId> failedQueryInterface_; // guarded by mutex_
 };

@@ -76,9 +76,14 @@ VEK_KERNEL_API std::string_view kernelCallName(KernelCall call) noexcept;
 VEK_KERNEL_API std::optional<KernelCall> findKernelCall(std::string_view name) noexcept;
 VEK_KERNEL_API KernelFailure kernelFailureOf(KernelCall call) noexcept;
 
-// Arms: the n-th subsequent call (n >= 1) of `call` fails; later calls behave
-// again. std::invalid_argument for n < 1.
-VEK_KERNEL_API void failKernelCall(KernelCall call, long n);
+// Told the moment an armed fault strikes, inside the failing call, with the
+// call's name (a debugger's breakpoint stops there); must neither throw nor
+// allocate.
+using KernelFaultHook = void (*)(const char* call) noexcept;
+
+// Arms: the n-th subsequent call (n >= 1) of `call` fails, telling `onFire`
+// first; later calls behave again. std::invalid_argument for n < 1.
+VEK_KERNEL_API void failKernelCall(KernelCall call, long n, KernelFaultHook onFire = nullptr);
 // Disarms without forgetting whether it fired.
 VEK_KERNEL_API void disarmKernelFault() noexcept;
 // True when the fault armed last has failed its call.

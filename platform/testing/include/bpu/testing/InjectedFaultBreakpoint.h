@@ -5,11 +5,11 @@
 //   (gdb) break bpu::test::injectedFaultFired
 //   (lldb) breakpoint set --name bpu::test::injectedFaultFired
 //
-// An in-memory operation's fault driven by InjectionLoop (FaultKind::operation)
-// and an allocation's (AllocationFaults.h) call it from inside the failing
-// call. The stand-ins' cast failure and kernel-call faults have no hook of
-// their own: for those kinds the loop calls it when the failed call has
-// returned, with the point in `kind`, so that a breakpoint stops at that point.
+// Every fault kind of InjectionLoop calls it from inside the failing call: an
+// in-memory operation's raiser, the failed queryInterface, the failing kernel
+// call (through the hooks the injectors take when armed), and the replaced
+// allocation functions (AllocationFaults.h). A FaultKind of a test's own that
+// has no such hook gets it from the loop once the failed call has returned.
 namespace bpu::test {
 
 // `kind` names the fault ("allocation", "IEOMInstanceInterface.getObject",

@@ -92,7 +92,8 @@ struct FaultKind {
     bool cast = false;
     std::int32_t castStatus = 0;
     // The injector calls injectedFaultFired() itself, from inside the failing
-    // call; for other kinds the loop calls it when the failed call returned.
+    // call (every kind the kit makes); otherwise the loop calls it when the
+    // failed call has returned.
     bool announcesFiring = false;
 
     // The n-th call of an in-memory operation raises VEKSystemException_22
