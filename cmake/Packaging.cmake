@@ -151,7 +151,8 @@ elseif(BPU_DEBIAN_PACKAGES)
                          Platform:${BPU_STANDIN_LIBDIR}:ServiceCacheBasePlugin
                          Testing:${BPU_STANDIN_LIBDIR}:BPUApplication
                          Testing:${BPU_STANDIN_LIBDIR}:BPUBasePluginComponent
-                         Testing:${BPU_STANDIN_LIBDIR}:BPUTestSupport)
+                         Testing:${BPU_STANDIN_LIBDIR}:BPUTestSupport
+                         Testing:${BPU_STANDIN_LIBDIR}:BPUAllocationFaults)
     string(REPLACE ":" ";" entry "${entry}")
     list(GET entry 0 component)
     list(GET entry 1 folder)
