@@ -13,16 +13,8 @@ set(CMAKE_OBJDUMP ${BPU_MINGW_TRIPLET}-objdump CACHE FILEPATH "")
 # The dependencies that .ci/windows-deps prepared, in its cache folder (the
 # same default and the same environment variable as the script), and the cross
 # compiler's own root. Programs are the build machine's.
-if(NOT BPU_WINDOWS_DEPS)
-  if(DEFINED ENV{BPU_WINDOWS_DEPS})
-    set(BPU_WINDOWS_DEPS "$ENV{BPU_WINDOWS_DEPS}")
-  elseif(DEFINED ENV{XDG_CACHE_HOME})
-    set(BPU_WINDOWS_DEPS "$ENV{XDG_CACHE_HOME}/bpu-windows-deps")
-  else()
-    set(BPU_WINDOWS_DEPS "$ENV{HOME}/.cache/bpu-windows-deps")
-  endif()
-endif()
-set(BPU_WINDOWS_DEPS "${BPU_WINDOWS_DEPS}" CACHE PATH "Cache folder of .ci/windows-deps")
+include(${CMAKE_CURRENT_LIST_DIR}/DependencyCache.cmake)
+bpu_dependency_cache(BPU_WINDOWS_DEPS bpu-windows-deps)
 set(CMAKE_FIND_ROOT_PATH /usr/${BPU_MINGW_TRIPLET} ${BPU_WINDOWS_DEPS}/prefix)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

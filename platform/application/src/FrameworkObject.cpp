@@ -144,8 +144,8 @@ std::int32_t ObjectBase::statusFor(const VEK::VEKInterfaceId& id) const
 void ObjectBase::enter(Operation operation)
 {
     // One load when nothing watches (EntryWatch.h). The totals alone, the
-    // host's case, are counted on the calling thread's own tally, without a
-    // lock and without the frame the other watchers need.
+    // host's case, are counted without a locked instruction (CallTotals.h),
+    // and without the frame the other watchers need.
     const unsigned watchers = entryWatchers();
     if (watchers == totalsCounted) {
         countCall(totalsRole, operation);
